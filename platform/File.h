@@ -1,0 +1,12 @@
+#pragma once
+// Whole-file reading and atomic replacement, by name relative to the working folder.
+#include <string>
+
+enum class FileStatus { Ok, Missing, Unreadable };
+
+/// Reads the whole file into bytes.
+FileStatus ReadWholeFile(const std::string& path, std::string& bytes);
+
+/// Replaces the file with bytes through a temporary file in the same folder, so a
+/// crash or a full disk never leaves it truncated. Returns false (and a reason) on failure.
+bool ReplaceFile(const std::string& path, const std::string& bytes, std::string* reason = nullptr);

@@ -1,0 +1,24 @@
+#include "platform/InputMode.h"
+
+#include <map>
+
+namespace {
+InputMode g_mode = InputMode::Hangul;
+std::map<int, std::function<void(InputMode)>> g_listeners;
+int g_nNextListener = 1;
+}  // namespace
+
+void SetInputMode(InputMode mode) {
+    g_mode = mode;
+    const auto listeners = g_listeners;  // a listener may remove itself
+    for (const auto& [id, listener] : listeners) listener(mode);
+}
+
+InputMode CurrentInputMode() { return g_mode; }
+
+int AddInputModeListener(std::function<void(InputMode)> listener) {
+    g_listeners.emplace(g_nNextListener, std::move(listener));
+    return g_nNextListener++;
+}
+
+void RemoveInputModeListener(int nId) { g_listeners.erase(nId); }

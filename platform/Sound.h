@@ -1,0 +1,14 @@
+#pragma once
+// Wave files played by bare file name without waiting; a missing file plays nothing.
+#include <string>
+
+class ISoundPlayer {
+public:
+    virtual ~ISoundPlayer() = default;
+    virtual void Play(const std::string& name) = 0;
+};
+
+/// Starts playing the wave file and returns at once.
+void PlaySoundAsync(const std::string& name);
+/// Test seam: a player that records requests (nullptr restores the real one).
+void SetSoundPlayerForTesting(ISoundPlayer* pPlayer);

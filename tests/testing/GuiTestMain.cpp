@@ -1,0 +1,16 @@
+// Runs the widget tests offscreen: modal dialogs are answered by the tests, timers are
+// driven by hand, and no sound is played.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "platform/Modal.h"
+#include "platform/ScreenView.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    SetModalTestMode(true);
+    CScreenView::SetManualTimersForTesting(true);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, testing and running need, when missing.
+# Sourced by ./run and ./test; runs apt-get as root, or through sudo.
+nrgs_packages=(
+    cmake g++ make pkg-config
+    qt6-base-dev qt6-multimedia-dev libhangul-dev
+    libgtest-dev libbenchmark-dev
+    fonts-unifont fonts-nanum
+)
+
+nrgs_install_missing() {
+    local missing=() pkg
+    for pkg in "${nrgs_packages[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Please install as root: ${missing[*]}" >&2; return 1; }
+        sudo="sudo"
+    fi
+    $sudo apt-get update -q >/dev/null && \
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+nrgs_build() {
+    local dir=$1
+    cmake -S "$nrgs_root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+        cmake --build "$dir" -j "$(nproc)"
+}
