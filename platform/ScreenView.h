@@ -18,6 +18,9 @@ public:
 
     /// Called once by the frame after the screen's window exists.
     virtual void OnInitialUpdate() {}
+    /// False when the screen cannot be shown (a practice screen left without a text):
+    /// the frame then discards it and stays where it was.
+    virtual bool IsReady() const { return true; }
     /// Window events, also driven directly by tests.
     virtual void OnTimer(int /*nId*/) {}
     virtual void OnMouseMove(QPoint /*point*/) {}
