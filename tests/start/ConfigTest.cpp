@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Codec.h"
+#include "platform/File.h"
+#include "start/Config.h"
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+const std::string H0(GroupHeader(0));
+const std::string H1(GroupHeader(1));
+const std::string H2(GroupHeader(2));
+const std::string H3(GroupHeader(3));
+
+// File bytes: each line ended by CR LF.
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += line + "\r\n";
+    return out;
+}
+
+// A small well-formed body after lines 1 and 2: one entry in each group.
+std::string Body() {
+    return Lines({H0, "a", "a.nrg", H1, "b", "b.nrg", H2, "c", "c.nrg", H3, "d", "d.nrg"});
+}
+const std::array<Entries, 4> kBodyGroups = {
+    Entries{{"a", "a.nrg"}}, Entries{{"b", "b.nrg"}}, Entries{{"c", "c.nrg"}},
+    Entries{{"d", "d.nrg"}}};
+
+Entries EntriesOf(const TextGroup& group) {
+    Entries entries;
+    for (int i = 0; i <= group.lastIndex; ++i) entries.emplace_back(group.titles[i], group.files[i]);
+    return entries;
+}
+
+std::string Kor(const char* utf8) { return ToCp949(QString::fromUtf8(utf8)); }
+
+struct ReadCase {
+    std::string name;
+    std::string bytes;
+    int nSound;
+    int nRepeat;
+    std::array<Entries, 4> groups;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<ReadCase> ReadCases() {
+    std::string body = Body();
+    std::vector<ReadCase> cases = {
+        {"WellFormed", "1\r\n30\r\n" + body, 1, 30, kBodyGroups},
+        {"LastFileNameWithoutCrLf", "1\r\n30\r\n" + body.substr(0, body.size() - 2), 1, 30,
+         kBodyGroups},
+        {"BlankLineAfterLastEntryAddsNothing", "1\r\n30\r\n" + body + "\r\n", 1, 30, kBodyGroups},
+        {"TitleAtTheEndIsDropped", "1\r\n30\r\n" + body + "e\r\n", 1, 30, kBodyGroups},
+        {"ThirdLineIsNotExamined", "1\r\n30\r\n0123456789" + body.substr(10), 1, 30, kBodyGroups},
+        // Skipping 13 bytes past a 5-byte header eats 5 bytes of the first title.
+        {"ShorterHeaderShiftsTheRest",
+         "1\r\n30\r\n" + Lines({"[abc]", "ABCDEFGH", "a.nrg"}) + body.substr(22), 1, 30,
+         {Entries{{"FGH", "a.nrg"}}, kBodyGroups[1], kBodyGroups[2], kBodyGroups[3]}},
+        {"RepeatWithLeadingSpace", "0\r\n 12\r\n" + body, 0, 12, kBodyGroups},
+        {"RepeatOfLettersIsZero", "1\r\nabc\r\n" + body, 1, 0, kBodyGroups},
+        {"RepeatNegative", "1\r\n-3\r\n" + body, 1, -3, kBodyGroups},
+        {"SoundNotADigitIsZero", "x\r\n30\r\n" + body, 0, 30, kBodyGroups},
+        {"TitlesKeepSpaces", "1\r\n30\r\n" + Lines({H0, Kor("노인과 바다(1)"), " o .nrg", H1, H2, H3}),
+         1, 30, {Entries{{Kor("노인과 바다(1)"), " o .nrg"}}, {}, {}, {}}},
+        // The title equal to the next header closes the Korean group; what follows is read
+        // as the English group, up to and past the real header (a file-name line).
+        {"TitleEqualToNextHeaderEndsGroupEarly",
+         "1\r\n30\r\n" + Lines({H0, H1, "odd.nrg", "k", "k.nrg", H1, "e", "e.nrg", H2, H3}), 1,
+         30, {Entries{}, Entries{{"odd.nrg", "k"}, {"k.nrg", H1}, {"e", "e.nrg"}}, {}, {}}},
+        {"EmptyGroupsAreEmpty", "1\r\n30\r\n" + Lines({H0, H1, H2, H3}), 1, 30, {}},
+        {"EmptyFile", "", 0, 0, {}},
+        {"EndsInsideFirstGroup", "1\r\n30\r\n" + Lines({H0, "a", "a.nrg", "b"}), 1, 30,
+         {Entries{{"a", "a.nrg"}}, {}, {}, {}}},
+        {"EndsInsideLine2", "1\r\n3", 1, 3, {}},
+        // With LF line ends there is no CR: line 2 runs to the end of the file.
+        {"LfLineEnds", "1\n30\n[xx]\na\na.nrg\n", 1, 0, {}},
+    };
+
+    ReadCase many{"MoreThan50EntriesKeepsTheFirst50", "1\r\n30\r\n" + H0 + "\r\n", 1, 30, {}};
+    for (int i = 0; i < 60; ++i) {
+        const std::string title = "t" + std::to_string(i), file = "f" + std::to_string(i);
+        many.bytes += Lines({title, file});
+        if (i < TextGroup::kMaxEntries) many.groups[0].emplace_back(title, file);
+    }
+    many.bytes += Lines({H1, "b", "b.nrg", H2, H3});
+    many.groups[1] = kBodyGroups[1];
+    cases.push_back(many);
+    return cases;
+}
+
+class ParseConfigTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ParseConfigTest, ReadsAsTheProgramAlwaysHas) {
+    const ReadCase& c = GetParam();
+    const ConfigData config = ParseConfig(c.bytes);
+    EXPECT_EQ(config.bSound, c.nSound);
+    EXPECT_EQ(config.nRepeat, c.nRepeat);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(EntriesOf(config.groups[i]), c.groups[i]) << "group " << i;
+        EXPECT_EQ(config.groups[i].lastIndex, int(c.groups[i].size()) - 1) << "group " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallFiles, ParseConfigTest, ::testing::ValuesIn(ReadCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// Runs each test in a new empty working folder, restored afterwards; resets the globals.
+class ConfigFileTest : public ::testing::Test {
+protected:
+    ConfigFileTest() : m_old(QDir::currentPath()) {
+        QDir::setCurrent(m_dir.path());
+        ApplyConfig(ConfigData{});
+    }
+    ~ConfigFileTest() override {
+        QDir::setCurrent(m_old);
+        if (!m_mount.isEmpty()) umount2(m_mount.toLocal8Bit().constData(), MNT_DETACH);
+        if (!m_readOnly.isEmpty()) QFile::setPermissions(m_readOnly, kWritable);
+    }
+
+    static std::string FileBytes(const QString& path = kConfigFileName) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }
+
+    // A small tmpfs mounted on a new folder, when the test may mount one.
+    bool MountTmpfs(const QString& name, const char* options) {
+        const QString path = m_dir.filePath(name);
+        QDir().mkpath(path);
+        if (mount("tmpfs", path.toLocal8Bit().constData(), "tmpfs", 0, options) != 0) {
+            return false;
+        }
+        m_mount = path;
+        return true;
+    }
+
+    // A folder holding the given nrgs.cfg (none when empty) that cannot be written to:
+    // by permissions, or, for root who ignores them, as a read-only mount.
+    bool MakeReadOnlyFolder(const QString& name, const std::string& bytes) {
+        const QString path = m_dir.filePath(name);
+        const auto writeFile = [&] {
+            if (!bytes.empty()) {
+                EXPECT_TRUE(ReplaceFile((path + "/nrgs.cfg").toStdString(), bytes));
+            }
+        };
+        QDir().mkpath(path);
+        writeFile();
+        m_readOnly = path;
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        if (access(path.toLocal8Bit().constData(), W_OK) != 0) return true;
+        QFile::setPermissions(path, kWritable);
+        if (!MountTmpfs(name, "size=64k")) return false;
+        writeFile();
+        return mount("tmpfs", path.toLocal8Bit().constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                     "size=64k") == 0;
+    }
+
+    static constexpr QFile::Permissions kWritable{QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ExeOwner};
+    QTemporaryDir m_dir;
+    QString m_old;
+    QString m_mount;
+    QString m_readOnly;
+};
+
+TEST_F(ConfigFileTest, CreatesTheDefaultFileAndSavesItUnchanged) {
+    LoadConfig();
+    EXPECT_EQ(FileBytes(), std::string(kDefaultConfig));
+    EXPECT_EQ(kDefaultConfig.size(), 802u);
+    EXPECT_EQ(g_bSound, 1);
+    EXPECT_EQ(g_nRepeat, 30);
+    EXPECT_EQ(g_shortKor.lastIndex, 1);
+    EXPECT_EQ(g_shortEng.lastIndex, 1);
+    EXPECT_EQ(g_longKor.lastIndex, 17);
+    EXPECT_EQ(g_longEng.lastIndex, 4);
+    EXPECT_EQ(FromCp949(g_longKor.titles[4]), QString::fromUtf8("노인과 바다(1)"));
+    EXPECT_EQ(g_longKor.files[17], "so4.nrg");
+    EXPECT_EQ(g_longEng.titles[4], "THE MAMMON AND THE ARCHER");
+
+    QFile::remove(kConfigFileName);
+    ASSERT_TRUE(SaveConfig());
+    EXPECT_EQ(FileBytes(), std::string(kDefaultConfig));
+}
+
+TEST_F(ConfigFileTest, DefaultTextHoldsTheShippedCatalogue) {
+    const char* utf8 =
+        "1|30|[단문한글]|한글명언|enuncik.nrg|한글속담|commonk.nrg|[단문영어]|영어단어|"
+        "engword.nrg|영어속담|commone.nrg|[장문한글]|초혼|callsoul.nrg|별헤는 밤|star.nrg|"
+        "빵가게 습격|attack.nrg|동백꽃|flower.nrg|노인과 바다(1)|old1.nrg|노인과 바다(2)|"
+        "old2.nrg|노인과 바다(3)|old3.nrg|노인과 바다(4)|old4.nrg|노인과 바다(5)|old5.nrg|"
+        "노인과 바다(6)|old6.nrg|어린왕자(1)|prince1.nrg|어린왕자(2)|prince2.nrg|"
+        "어린왕자(3)|prince3.nrg|어린왕자(4)|prince4.nrg|소크라테스의 변명(1)|so1.nrg|"
+        "소크라테스의 변명(2)|so2.nrg|소크라테스의 변명(3)|so3.nrg|소크라테스의 변명(4)|"
+        "so4.nrg|[장문영어]|THE COP AND THE ANTHEM|cop.nrg|LIFE OF AESOP|aesopl.nrg|"
+        "THE DUPLICITY OF HARGRAVES(1)|dupli1.nrg|THE DUPLICITY OF HARGRAVES(2)|dupli2.nrg|"
+        "THE MAMMON AND THE ARCHER|mammon.nrg|";
+    const QString text = QString::fromUtf8(utf8).replace('|', QStringLiteral("\r\n"));
+    EXPECT_EQ(std::string(kDefaultConfig), ToCp949(text));
+}
+
+TEST_F(ConfigFileTest, SavedSettingsChangeOnlyTheFirstTwoLines) {
+    LoadConfig();
+    g_bSound = 0;
+    g_nRepeat = 5;
+    ASSERT_TRUE(SaveConfig());
+    EXPECT_EQ(FileBytes(), "0\r\n5\r\n" + std::string(kDefaultConfig.substr(7)));
+    ApplyConfig(ConfigData{});
+    LoadConfig();
+    EXPECT_EQ(g_bSound, 0);
+    EXPECT_EQ(g_nRepeat, 5);
+    EXPECT_EQ(g_longKor.lastIndex, 17);
+}
+
+TEST_F(ConfigFileTest, EmptyGroupIsSavedWithoutEntries) {
+    LoadConfig();
+    g_shortEng.lastIndex = -1;
+    ASSERT_TRUE(SaveConfig());
+    const std::string bytes = FileBytes();
+    EXPECT_NE(bytes.find(H1 + "\r\n" + H2 + "\r\n"), std::string::npos);
+    EXPECT_EQ(ParseConfig(bytes).groups[1].lastIndex, -1);
+}
+
+TEST_F(ConfigFileTest, FolderThatCannotBeWrittenKeepsTheOldFile) {
+    const std::string old = "1\r\n30\r\n" + Body();
+    if (!MakeReadOnlyFolder("ro", old)) {
+        GTEST_SKIP() << "no read-only folder can be made here";
+    }
+    QDir::setCurrent(m_dir.filePath("ro"));
+    LoadConfig();
+    g_nRepeat = 7;
+    std::string reason;
+    EXPECT_FALSE(SaveConfig(&reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(FileBytes(), old);
+}
+
+TEST_F(ConfigFileTest, FolderThatCannotBeWrittenRunsOnTheDefaults) {
+    if (!MakeReadOnlyFolder("ro", "")) {
+        GTEST_SKIP() << "no read-only folder can be made here";
+    }
+    QDir::setCurrent(m_dir.filePath("ro"));
+    LoadConfig();
+    EXPECT_FALSE(QFile::exists(kConfigFileName));
+    EXPECT_EQ(g_bSound, 1);
+    EXPECT_EQ(g_nRepeat, 30);
+    EXPECT_EQ(g_longKor.lastIndex, 17);
+}
+
+TEST_F(ConfigFileTest, FullDiskKeepsTheOldFile) {
+    if (!MountTmpfs("full", "size=16k")) {
+        GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+    }
+    QDir::setCurrent(m_mount);
+    LoadConfig();
+    {
+        // Fill what is left of the disk.
+        QFile filler(QStringLiteral("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    g_nRepeat = 12345;
+    std::string reason;
+    EXPECT_FALSE(SaveConfig(&reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(FileBytes(), std::string(kDefaultConfig));
+}
+
+}  // namespace
