@@ -1,11 +1,8 @@
-#include <QApplication>
-#include <QWidget>
+#include "app/NrgsApp.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QString::fromUtf8("나래글판 v1.04"));
-    window.setFixedSize(600, 380);
-    window.show();
+    if (const int nExit = HandleCommandLine(argc, argv); nExit >= 0) return nExit;
+    CNrgsApp app(argc, argv);
+    if (!app.InitInstance()) return 1;
     return app.exec();
 }

@@ -1,0 +1,35 @@
+#pragma once
+// The application: reads the command line, builds the one document and the main window
+// with its start screen, and shows the window.
+#include <QApplication>
+#include <memory>
+
+#include "app/nrgsDoc.h"
+
+class CMainFrame;
+
+class CNrgsApp : public QApplication {
+    Q_OBJECT
+public:
+    CNrgsApp(int& argc, char** argv);
+    ~CNrgsApp() override;
+
+    /// Builds and shows the main window; false ends the program at once.
+    bool InitInstance();
+    CMainFrame* MainFrame() const { return m_pFrame.get(); }
+
+private:
+    CNrgsDoc m_doc;
+    std::unique_ptr<CMainFrame> m_pFrame;
+};
+
+/// Answers --help and --version on the terminal, before any window system is needed.
+/// Returns the exit code when the program should end here, -1 to go on.
+int HandleCommandLine(int argc, char** argv);
+
+/// After the toolkit took its own options: reports an argument left over, and says so.
+bool RejectUnknownArguments(const QStringList& arguments);
+
+/// For measuring start-up: when the variable NRGS_EXIT_AFTER_FIRST_PAINT is set, the
+/// program ends right after the first paint of its window.
+void ExitAfterFirstPaintIfAsked(QWidget& window);

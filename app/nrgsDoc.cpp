@@ -1,0 +1,3 @@
+#include "app/nrgsDoc.h"
+
+bool CNrgsDoc::OnNewDocument() { return true; }

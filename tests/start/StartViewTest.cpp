@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QFile>
+#include <QPainter>
+#include <memory>
+#include <vector>
+
+#include "app/nrgs.h"
+#include "platform/Modal.h"
+#include "start/nrgsView.h"
+#include "testing/Fakes.h"
+
+namespace {
+
+// The start screen with a record of the areas each paint redrew.
+class CRecordingStartView : public CNrgsView {
+public:
+    using CNrgsView::CNrgsView;
+    std::vector<QRect> m_painted;
+
+protected:
+    void OnDraw(QPainter& dc) override {
+        m_painted.push_back(dc.clipBoundingRect().toAlignedRect());
+        CNrgsView::OnDraw(dc);
+    }
+};
+
+struct Button {
+    int nCode;
+    int left, top, right, bottom;
+    QPoint Center() const { return QPoint((left + right) / 2, (top + bottom) / 2); }
+    QRect Rect() const { return QRect(left, top, right - left, bottom - top); }
+};
+
+const Button kButtons[] = {
+    {CNrgsView::kShort, 147, 149, 259, 187}, {CNrgsView::kLong, 335, 149, 451, 188},
+    {CNrgsView::kGame, 255, 209, 330, 250},  {CNrgsView::kSetup, 67, 208, 183, 250},
+    {CNrgsView::kAbout, 393, 209, 567, 251},
+};
+const QRect kWhole(0, 0, 600, 380);
+
+class StartViewTest : public ::testing::Test {
+protected:
+    void TearDown() override { SetModalTestMode(true); }
+
+    // Builds the screen (which reads nrgs.cfg) in a shown frame, painted once.
+    CRecordingStartView& View() {
+        if (!m_pView) {
+            m_pView = new CRecordingStartView(&m_frame);
+            m_pView->OnInitialUpdate();
+            m_frame.show();
+            Flush();
+            m_pView->m_painted.clear();
+        }
+        return *m_pView;
+    }
+    // Lets queued repaints and posted messages happen.
+    static void Flush() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+    // Moves the pointer and returns the areas repainted because of it.
+    std::vector<QRect> MoveTo(QPoint point) {
+        View().m_painted.clear();
+        View().OnMouseMove(point);
+        Flush();
+        return View().m_painted;
+    }
+
+    CTempWorkDir m_dir;
+    CSoundRecorder m_sound;
+    CFakeFrame m_frame;
+    CRecordingStartView* m_pView = nullptr;
+};
+
+TEST_F(StartViewTest, ButtonsHoldTheirRectanglesWithRightAndBottomEdgesOutside) {
+    for (const Button& b : kButtons) {
+        SCOPED_TRACE(b.nCode);
+        const struct {
+            QPoint point;
+            int nHover;
+        } cases[] = {
+            {{b.left, b.top}, b.nCode},          {{b.right - 1, b.bottom - 1}, b.nCode},
+            {{b.right, b.top}, CNrgsView::kNone}, {{b.left, b.bottom}, CNrgsView::kNone},
+            {{b.left - 1, b.top}, CNrgsView::kNone}, {{b.left, b.top - 1}, CNrgsView::kNone},
+        };
+        for (const auto& c : cases) {
+            View().OnMouseMove(c.point);
+            EXPECT_EQ(View().Hover(), c.nHover) << c.point.x() << "," << c.point.y();
+        }
+    }
+}
+
+TEST_F(StartViewTest, EnteringRepaintsTheButtonMovingOutsideRepaintsAll) {
+    const Button& shortB = kButtons[0];
+    const Button& longB = kButtons[1];
+    const struct {
+        QPoint point;
+        int nHover, nLastHover;
+        bool bPlain;
+        std::vector<QRect> painted;
+    } steps[] = {
+        {{10, 10}, CNrgsView::kNone, CNrgsView::kNone, true, {kWhole}},
+        {shortB.Center(), CNrgsView::kShort, CNrgsView::kNone, false, {shortB.Rect()}},
+        {{shortB.left + 1, shortB.top + 1}, CNrgsView::kShort, CNrgsView::kNone, false, {}},
+        {{shortB.right, shortB.top}, CNrgsView::kNone, CNrgsView::kShort, true, {kWhole}},
+        {longB.Center(), CNrgsView::kLong, CNrgsView::kShort, false, {longB.Rect()}},
+        // A jump from one button straight onto another moves the highlight.
+        {shortB.Center(), CNrgsView::kShort, CNrgsView::kShort, false,
+         {shortB.Rect().united(longB.Rect())}},
+        {{599, 379}, CNrgsView::kNone, CNrgsView::kShort, true, {kWhole}},
+    };
+    int nStep = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(nStep++);
+        EXPECT_EQ(MoveTo(s.point), s.painted);
+        EXPECT_EQ(View().Hover(), s.nHover);
+        EXPECT_EQ(View().LastHover(), s.nLastHover);
+        EXPECT_EQ(View().IsPlain(), s.bPlain);
+    }
+}
+
+TEST_F(StartViewTest, HighlightPictureShowsOnlyWhileThePointerIsOnItsButton) {
+    for (const Button& b : kButtons) {
+        SCOPED_TRACE(b.nCode);
+        MoveTo({5, 5});
+        const QImage plain = View().OffscreenPicture().copy(b.Rect());
+        MoveTo(b.Center());
+        EXPECT_NE(View().OffscreenPicture().copy(b.Rect()), plain);
+        MoveTo({5, 5});
+        EXPECT_EQ(View().OffscreenPicture().copy(b.Rect()), plain);
+    }
+}
+
+TEST_F(StartViewTest, ClicksPlayTheClickSoundAndPostTheirScreenAfterReturning) {
+    const struct {
+        const char* name;
+        QPoint point;
+        int bSound;
+        std::vector<int> posted;
+    } cases[] = {
+        {"short", kButtons[0].Center(), 1, {WM_SHOW_SHORT}},
+        {"long", kButtons[1].Center(), 1, {WM_SHOW_LONG}},
+        {"long, sound off", kButtons[1].Center(), 0, {WM_SHOW_LONG}},
+        {"game", kButtons[2].Center(), 1, {}},
+        {"short's right edge", {259, 160}, 1, {}},
+        {"long's bottom edge", {400, 188}, 1, {}},
+        {"outside", {5, 5}, 1, {}},
+        {"outside, sound off", {5, 5}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        View();
+        g_bSound = c.bSound;
+        m_sound.m_played.clear();
+        m_frame.m_messages.clear();
+        View().OnLButtonDown(c.point);
+        EXPECT_TRUE(m_frame.m_messages.empty()) << "posted, never sent";
+        Flush();
+        EXPECT_EQ(m_frame.m_messages, c.posted);
+        EXPECT_EQ(m_sound.m_played, c.bSound ? std::vector<std::string>{"click.wav"}
+                                             : std::vector<std::string>{});
+    }
+    EXPECT_EQ(UnansweredModalRuns(), 0);
+}
+
+TEST_F(StartViewTest, ConstructionReadsTheConfiguration) {
+    m_dir.Write("nrgs.cfg", "0\r\n12\r\n");
+    View();
+    EXPECT_EQ(g_bSound, 0);
+    EXPECT_EQ(g_nRepeat, 12);
+}
+
+}  // namespace
