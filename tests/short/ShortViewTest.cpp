@@ -1,0 +1,203 @@
+// The short practice screen run offscreen on a test clock, typed tick by tick.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <memory>
+
+#include "app/nrgs.h"
+#include "platform/Dialog.h"
+#include "platform/Modal.h"
+#include "platform/Random.h"
+#include "platform/TypingField.h"
+#include "short/ShortView.h"
+#include "testing/DialogAnswers.h"
+#include "testing/Fakes.h"
+
+namespace {
+
+class ShortViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_work.Write("kor.nrg", "abc");
+        m_work.Write("eng.nrg", "xyz");
+        g_shortKor.lastIndex = 0;
+        g_shortKor.titles[0] = "kor";
+        g_shortKor.files[0] = "kor.nrg";
+        g_shortEng.lastIndex = 0;
+        g_shortEng.titles[0] = "eng";
+        g_shortEng.files[0] = "eng.nrg";
+        g_bSound = 1;
+        g_nRepeat = 30;
+        SeedRandom(7);
+        m_frame.show();
+    }
+
+    /// Enters the screen, choosing the first Korean text with Enter.
+    std::unique_ptr<CShortView> Open() {
+        QueueModalAnswer(PressEnter);
+        auto view = std::make_unique<CShortView>(&m_frame);
+        view->OnInitialUpdate();
+        view->show();
+        Paint();
+        return view;
+    }
+
+    void Paint() { QApplication::processEvents(); }
+
+    /// One tick, 10 ms after the last, with the field holding text; then the paint.
+    void Tick(CShortView& view, const std::string& text) {
+        view.Field().SetText(text);
+        m_clock.Advance(10);
+        view.OnTimer(0);
+        Paint();
+    }
+    void Type(CShortView& view, std::initializer_list<std::string> texts) {
+        for (const auto& text : texts) Tick(view, text);
+    }
+
+    static bool IsRingAt(const CShortView& view, int x, int y) {
+        return view.OffscreenPicture().pixelColor(x, y) == Qt::black;
+    }
+
+    CTempWorkDir m_work;
+    CTestClock m_clock;
+    CSoundRecorder m_sounds;
+    CFakeFrame m_frame;
+};
+
+TEST_F(ShortViewTest, SentenceTypedRightAndFinishedByEnter) {
+    auto view = Open();
+    ASSERT_TRUE(view->IsReady());
+    EXPECT_EQ(view->Sentence(), "abc");
+    // The empty tick starts the count at 1; four changes over five ticks.
+    Type(*view, {"", "a", "ab", "abc"});
+    EXPECT_EQ(view->Current(), 0) << "typed to exactly its length, the sentence stays";
+    Tick(*view, "abc\r");
+    EXPECT_EQ(view->Current(), 4 * 6000 / 5);
+    EXPECT_EQ(view->Best(), 4800);
+    EXPECT_EQ(view->Average(), 4800);
+    EXPECT_EQ(view->LastErrors(), 0);
+    EXPECT_EQ(view->Field().GetText(), "");
+    EXPECT_EQ(m_sounds.m_played, std::vector<std::string>{"update.wav"});
+
+    Type(*view, {"", "a", "ab", "abc", "abc", "abc", "abc", "abc", "abc", "abc", "abc\r"});
+    EXPECT_EQ(view->Current(), 4 * 6000 / 11);
+    EXPECT_EQ(view->Best(), 4800);
+    EXPECT_EQ(view->Average(), (4800 + 2181) / 2);
+}
+
+TEST_F(ShortViewTest, WrongCharacterGetsOneRingAndCountsEvenWhenCorrected) {
+    auto view = Open();
+    Type(*view, {"", "x"});
+    EXPECT_TRUE(IsRingAt(*view, 75 + 2, 128 + 2)) << "the ring's left edge, under the first byte";
+    EXPECT_EQ(view->MarkCount(), 1);
+    EXPECT_EQ(m_sounds.m_played, std::vector<std::string>{"error.wav"});
+    Type(*view, {"", "a", "ab", "abc", "abc\r"});
+    EXPECT_EQ(view->LastErrors(), 1);
+    EXPECT_FALSE(IsRingAt(*view, 77, 130)) << "the finished sentence repaints the strip";
+}
+
+TEST_F(ShortViewTest, MouseMoveDoesNotLoseAPendingMark) {
+    auto view = Open();
+    view->Field().SetText("x");
+    view->OnTimer(0);
+    view->OnMouseMove(QPoint(10, 10));
+    view->OnMouseMove(QPoint(520, 320));  // onto 문장선택
+    Paint();
+    EXPECT_EQ(view->MarkCount(), 1);
+}
+
+TEST_F(ShortViewTest, RunEndsWithThePromptAndYesKeepsTheFigures) {
+    g_nRepeat = 2;
+    auto view = Open();
+    Type(*view, {"", "a", "ab", "abc", "abc\r"});
+    EXPECT_EQ(view->RunPos(), 1);
+    QueueModalAnswer(PressEnter);  // 예
+    Type(*view, {"", "a", "ab", "abc\r"});
+    EXPECT_EQ(QueuedModalAnswers(), 0) << "the prompt was shown";
+    EXPECT_EQ(view->RunPos(), 0);
+    EXPECT_EQ(view->Best(), 4800);
+    EXPECT_EQ(view->Average(), (4800 + 3 * 6000 / 4) / 2);
+    EXPECT_TRUE(m_frame.m_messages.empty());
+
+    Type(*view, {"", "a", "ab", "abc", "abc\r"});
+    QueueModalAnswer(PressEscape);  // 아니오
+    Type(*view, {"", "a", "ab", "abc", "abc\r"});
+    Paint();
+    EXPECT_EQ(m_frame.m_messages, std::vector<int>{WM_SHOW_START});
+}
+
+TEST_F(ShortViewTest, RepeatCountOfOneOrLessAsksAfterEverySentence) {
+    g_nRepeat = 0;
+    auto view = Open();
+    QueueModalAnswer(PressEnter);
+    Type(*view, {"", "a\r\r\r"});
+    EXPECT_EQ(QueuedModalAnswers(), 0);
+}
+
+TEST_F(ShortViewTest, HoverHighlightsTheButtonUnderThePointer) {
+    auto view = Open();
+    const QColor plain = view->OffscreenPicture().pixelColor(548, 328);
+    view->OnMouseMove(QPoint(548, 328));  // 문장선택
+    EXPECT_EQ(view->PendingPaint(), kPaintFirstButton);
+    Paint();
+    EXPECT_NE(view->OffscreenPicture().pixelColor(548, 328), plain);
+    view->OnMouseMove(QPoint(548, 305));  // between the buttons
+    EXPECT_EQ(view->PendingPaint(), kPaintPlain);
+    Paint();
+    EXPECT_EQ(view->OffscreenPicture().pixelColor(548, 328), plain);
+    view->OnMouseMove(QPoint(587, 301));  // the last pixel of 시작화면
+    EXPECT_EQ(view->PendingPaint(), kPaintSecondButton);
+    view->OnMouseMove(QPoint(588, 301));  // its right edge lies outside
+    EXPECT_EQ(view->PendingPaint(), kPaintPlain);
+}
+
+TEST_F(ShortViewTest, ChoosingAnotherTextResetsTheFiguresAndEscKeepsThem) {
+    auto view = Open();
+    Type(*view, {"", "a", "ab", "abc", "abc\r"});
+    ASSERT_GT(view->Best(), 0);
+
+    QueueModalAnswer(PressEscape);
+    view->OnLButtonDown(QPoint(548, 328));
+    EXPECT_EQ(view->File(), "kor.nrg");
+    EXPECT_GT(view->Best(), 0);
+
+    QueueModalAnswer([](QDialog& dlg) {
+        auto* list = static_cast<CDialog&>(dlg).GetDlgItem(1005);
+        ASSERT_NE(list, nullptr);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(&dlg, Qt::Key_Return);
+    });
+    view->OnLButtonDown(QPoint(548, 328));
+    EXPECT_EQ(view->File(), "eng.nrg");
+    EXPECT_EQ(view->Sentence(), "xyz");
+    EXPECT_EQ(view->Best(), 0);
+    EXPECT_EQ(view->Average(), 0);
+    EXPECT_EQ(m_sounds.m_played.back(), "click.wav");
+}
+
+TEST_F(ShortViewTest, SilentWhenSoundIsOff) {
+    g_bSound = 0;
+    auto view = Open();
+    Type(*view, {"", "x", "", "a", "ab", "abc", "abc\r"});
+    view->OnLButtonDown(QPoint(5, 5));
+    EXPECT_TRUE(m_sounds.m_played.empty());
+}
+
+TEST_F(ShortViewTest, MissingTextOrEscLeavesTheScreenUnready) {
+    QueueModalAnswer(PressEscape);
+    EXPECT_FALSE(CShortView(&m_frame).IsReady());
+
+    g_shortKor.files[0] = "none.nrg";
+    QueueModalAnswer(PressEnter);
+    QString message;
+    QueueModalAnswer([&message](QDialog& box) {
+        message = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        box.accept();
+    });
+    EXPECT_FALSE(CShortView(&m_frame).IsReady());
+    EXPECT_TRUE(message.contains(QStringLiteral("none.nrg"))) << message.toStdString();
+}
+
+}  // namespace
