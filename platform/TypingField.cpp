@@ -1,0 +1,244 @@
+#include "platform/TypingField.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "platform/Codec.h"
+#include "platform/Drawing.h"
+#include "platform/InputMode.h"
+#include "platform/UsKeyboard.h"
+
+namespace {
+
+constexpr int kCellWidth = 8;  // pixels per byte
+constexpr int kHeight = 16;
+
+std::optional<bool> g_bSystemIm;
+
+// Byte offsets where the characters of code page 949 text start, and its end.
+std::vector<size_t> CharStarts(const std::string& text) {
+    std::vector<size_t> starts;
+    size_t i = 0;
+    while (i < text.size()) {
+        starts.push_back(i);
+        i += static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size() ? 2 : 1;
+    }
+    starts.push_back(text.size());
+    return starts;
+}
+
+// The keys Korean users switch between Hangul and English with (right Alt aside).
+bool IsModeToggle(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Hangul || (key.key() == Qt::Key_Space && key.modifiers() == Qt::ShiftModifier);
+}
+
+bool IsRightAlt(const QKeyEvent& key) {
+    return key.key() == Qt::Key_AltGr || (key.key() == Qt::Key_Alt && key.nativeScanCode() == kRightAltKeyCode);
+}
+
+// Chords with these reach no handler: the clipboard and undo keys among them.
+bool IsChord(const QKeyEvent& key) {
+    return key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+bool IsPrintable(const QString& text) {
+    return !text.isEmpty() &&
+           std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+}  // namespace
+
+bool CTypingField::UsesSystemInputMethod() {
+    if (!g_bSystemIm) g_bSystemIm = qgetenv("NRGS_SYSTEM_IM") == "1";
+    return *g_bSystemIm;
+}
+
+void CTypingField::SetSystemInputMethod(bool bSystem) { g_bSystemIm = bSystem; }
+
+CTypingField::CTypingField(QWidget* pParent) : QWidget(pParent), m_bSystemIm(UsesSystemInputMethod()) {
+    // Without a system input method the raw keys must arrive, not an input method's text.
+    setAttribute(Qt::WA_InputMethodEnabled, m_bSystemIm);
+    setAttribute(Qt::WA_NoMousePropagation);  // clicks in the field are the field's
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::IBeamCursor);
+    setFont(PracticeFont());
+    m_nModeListener = AddInputModeListener([this](InputMode) { FinishComposition(); });
+}
+
+CTypingField::~CTypingField() { RemoveInputModeListener(m_nModeListener); }
+
+void CTypingField::Create(const QRect& rc) {
+    setGeometry(rc);
+    raise();
+    show();
+}
+
+void CTypingField::SetDefaultCharFormat() {
+    setFont(PracticeFont());
+    update();
+}
+
+std::string CTypingField::GetText() const { return m_strCommitted + ToCp949(Composition()); }
+
+void CTypingField::SetText(const std::string& cp949) {
+    m_composer.Reset();
+    m_strImPreedit.clear();
+    m_strCommitted = cp949;
+    Changed();
+}
+
+void CTypingField::SelectAllAndClear() { SetText(std::string()); }
+
+void CTypingField::SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+bool CTypingField::event(QEvent* pEvent) {
+    // Every key is the field's while it has the focus: no shortcut takes one away.
+    if (pEvent->type() == QEvent::ShortcutOverride) {
+        pEvent->accept();
+        return true;
+    }
+    return QWidget::event(pEvent);
+}
+
+void CTypingField::keyPressEvent(QKeyEvent* pEvent) {
+    pEvent->accept();
+    // Right Alt toggles the mode when it is released without another key in between, so
+    // layouts that need it for a character (AltGr) keep that character.
+    m_bRightAltAlone = IsRightAlt(*pEvent);
+    if (m_bRightAltAlone || IsChord(*pEvent)) return;
+    if (IsModeToggle(*pEvent) && !m_bSystemIm) {
+        ToggleInputMode();
+        return;
+    }
+    switch (pEvent->key()) {
+    case Qt::Key_Backspace: Backspace(); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: FinishComposition(); Append(QStringLiteral("\r")); return;
+    case Qt::Key_Tab: FinishComposition(); Append(QStringLiteral("\t")); return;
+    default: TypeKey(*pEvent);
+    }
+}
+
+void CTypingField::keyReleaseEvent(QKeyEvent* pEvent) {
+    pEvent->accept();
+    if (IsRightAlt(*pEvent) && m_bRightAltAlone && !pEvent->isAutoRepeat() && !m_bSystemIm) ToggleInputMode();
+    m_bRightAltAlone = false;
+}
+
+void CTypingField::TypeKey(const QKeyEvent& key) {
+    const bool bShift = key.modifiers() & Qt::ShiftModifier;
+    const char usKey = UsQwertyChar(key.nativeScanCode(), key.key(), bShift);
+    if (!m_bSystemIm && CurrentInputMode() == InputMode::Hangul && usKey != 0) {
+        TypeHangulKey(usKey);
+    } else if (IsPrintable(key.text())) {
+        FinishComposition();
+        Append(key.text());
+    }
+}
+
+void CTypingField::TypeHangulKey(char key) {
+    const bool bTaken = m_composer.Process(key);
+    QString finished = m_composer.Committed();  // before the flush replaces it
+    if (!bTaken) finished += m_composer.Flush() + QChar(key);
+    if (finished.isEmpty()) Changed();
+    else Append(finished);
+}
+
+void CTypingField::Backspace() {
+    if (m_composer.Backspace()) {
+        Changed();
+        return;
+    }
+    if (m_strCommitted.empty()) return;
+    ReplaceBeforeCaret(-1, 1, QString());
+}
+
+void CTypingField::FinishComposition() {
+    if (!m_composer.IsEmpty()) Append(m_composer.Flush());
+}
+
+void CTypingField::ToggleInputMode() {
+    SetInputMode(CurrentInputMode() == InputMode::Hangul ? InputMode::Alpha : InputMode::Hangul);
+}
+
+void CTypingField::ReplaceBeforeCaret(int nFrom, int nLength, const QString& text) {
+    const std::vector<size_t> starts = CharStarts(m_strCommitted);
+    const int nChars = static_cast<int>(starts.size()) - 1;
+    const int nBegin = std::clamp(nChars + nFrom, 0, nChars);
+    const int nEnd = std::clamp(nBegin + nLength, nBegin, nChars);
+    m_strCommitted.replace(starts[nBegin], starts[nEnd] - starts[nBegin], ToCp949(text));
+    Changed();
+}
+
+void CTypingField::Changed() {
+    m_bModified = true;
+    update();
+}
+
+QString CTypingField::Composition() const { return m_bSystemIm ? m_strImPreedit : m_composer.Preedit(); }
+
+QRect CTypingField::CaretRect() const {
+    const int nBytes = static_cast<int>(GetText().size());
+    return QRect(kCellWidth * nBytes, 0, 1, kHeight);
+}
+
+void CTypingField::inputMethodEvent(QInputMethodEvent* pEvent) {
+    if (!m_bSystemIm) {
+        pEvent->ignore();
+        return;
+    }
+    m_strImPreedit = pEvent->preeditString();
+    ReplaceBeforeCaret(pEvent->replacementStart(), pEvent->replacementLength(), pEvent->commitString());
+    pEvent->accept();
+}
+
+QVariant CTypingField::inputMethodQuery(Qt::InputMethodQuery query) const {
+    switch (query) {
+    case Qt::ImEnabled: return m_bSystemIm;
+    case Qt::ImCursorRectangle: return CaretRect();
+    case Qt::ImFont: return font();
+    case Qt::ImSurroundingText: return FromCp949(m_strCommitted);
+    case Qt::ImCursorPosition:
+    case Qt::ImAnchorPosition: return FromCp949(m_strCommitted).size();
+    case Qt::ImHints: return static_cast<int>(Qt::ImhNoPredictiveText);
+    default: return QWidget::inputMethodQuery(query);
+    }
+}
+
+void CTypingField::focusInEvent(QFocusEvent* pEvent) {
+    update();
+    QWidget::focusInEvent(pEvent);
+}
+
+void CTypingField::focusOutEvent(QFocusEvent* pEvent) {
+    FinishComposition();
+    update();
+    QWidget::focusOutEvent(pEvent);
+}
+
+void CTypingField::mousePressEvent(QMouseEvent* pEvent) {
+    setFocus(Qt::MouseFocusReason);  // the caret stays where it is: at the end
+    pEvent->accept();
+}
+
+bool CTypingField::focusNextPrevChild(bool) { return false; }  // Tab is typed, as in a multi-line edit
+
+void CTypingField::paintEvent(QPaintEvent*) {
+    QPainter dc(this);
+    dc.fillRect(rect(), Qt::white);
+    const std::string composing = ToCp949(Composition());
+    std::string shown = m_strCommitted + composing;
+    std::replace_if(shown.begin(), shown.end(), [](char c) { return c >= 0 && c < 0x20; }, ' ');
+    TextOut(dc, 0, 0, shown);
+    // The syllable under composition is underlined, as input methods show it.
+    const int nComposeX = kCellWidth * static_cast<int>(m_strCommitted.size());
+    if (!composing.empty()) {
+        dc.fillRect(QRect(nComposeX, kHeight - 1, kCellWidth * static_cast<int>(composing.size()), 1), Qt::black);
+    }
+    if (hasFocus()) dc.fillRect(CaretRect(), Qt::black);
+}
