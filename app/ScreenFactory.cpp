@@ -1,7 +1,12 @@
 #include "app/ScreenFactory.h"
 
-#include "platform/ScreenView.h"
+#include "long/LongView.h"
+#include "short/ShortView.h"
 
-CScreenView* CreatePracticeScreen(int /*nView*/, QWidget* /*pParent*/) {
-    return nullptr;  // TEMPORARY until the practice screens build
+CScreenView* CreatePracticeScreen(int nView, QWidget* pParent) {
+    switch (nView) {
+        case 1: return new CShortView(pParent);
+        case 2: return new CLongView(pParent);
+        default: return nullptr;
+    }
 }

@@ -1,14 +1,17 @@
 #include "start/nrgsView.h"
 
 #include <QPainter>
+#include <cstdlib>
 #include <string>
 
 #include "app/nrgs.h"
 #include "platform/Messages.h"
-#include "platform/Modal.h"
 #include "platform/Resources.h"
 #include "platform/Sound.h"
+#include "start/AboutDlg.h"
 #include "start/Config.h"
+#include "start/SaveConfigOrWarn.h"
+#include "start/SetupDlg.h"
 
 namespace {
 
@@ -115,10 +118,18 @@ void CNrgsView::OnLButtonDown(QPoint point) {
 }
 
 void CNrgsView::RunSetupDialog() {
-    // TEMPORARY until the settings dialog lands
-    SaveConfig();
+    CSetupDlg dlg;
+    dlg.m_bSound = g_bSound ? 1 : 0;
+    dlg.m_strRepeat = std::to_string(g_nRepeat);
+    dlg.DoModal();
+    if (dlg.m_bOK) {
+        g_bSound = dlg.m_bSound;
+        g_nRepeat = std::atoi(dlg.m_strRepeat.c_str());
+    }
+    SaveConfigOrWarn();  // also after cancelling: the file is rewritten as it stands
 }
 
 void CNrgsView::RunAboutDialog() {
-    // TEMPORARY until the About dialog lands
+    CAboutDlg dlg;
+    dlg.DoModal();
 }

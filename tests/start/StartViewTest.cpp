@@ -4,12 +4,17 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPainter>
 #include <memory>
 #include <vector>
 
 #include "app/nrgs.h"
 #include "platform/Modal.h"
+#include "start/AboutDlg.h"
+#include "start/SetupDlg.h"
 #include "start/nrgsView.h"
 #include "testing/Fakes.h"
 
@@ -128,9 +133,9 @@ TEST_F(StartViewTest, HighlightPictureShowsOnlyWhileThePointerIsOnItsButton) {
         MoveTo({5, 5});
         const QImage plain = View().OffscreenPicture().copy(b.Rect());
         MoveTo(b.Center());
-        EXPECT_NE(View().OffscreenPicture().copy(b.Rect()), plain);
+        EXPECT_TRUE(View().OffscreenPicture().copy(b.Rect()) != plain);
         MoveTo({5, 5});
-        EXPECT_EQ(View().OffscreenPicture().copy(b.Rect()), plain);
+        EXPECT_TRUE(View().OffscreenPicture().copy(b.Rect()) == plain);
     }
 }
 
@@ -171,6 +176,80 @@ TEST_F(StartViewTest, ConstructionReadsTheConfiguration) {
     View();
     EXPECT_EQ(g_bSound, 0);
     EXPECT_EQ(g_nRepeat, 12);
+}
+
+// A configuration with non-default settings and a one-entry catalogue.
+const std::string kOwnConfig =
+    "0\r\n12\r\n[\xb4\xdc\xb9\xae\xc7\xd1\xb1\xdb]\r\na\r\na.nrg\r\n"
+    "[\xb4\xdc\xb9\xae\xbf\xb5\xbe\xee]\r\nb\r\nb.nrg\r\n"
+    "[\xc0\xe5\xb9\xae\xc7\xd1\xb1\xdb]\r\nc\r\nc.nrg\r\n"
+    "[\xc0\xe5\xb9\xae\xbf\xb5\xbe\xee]\r\nd\r\nd.nrg\r\n";
+
+std::string ReadConfigFile() {
+    QFile file("nrgs.cfg");
+    file.open(QIODevice::ReadOnly);
+    return file.readAll().toStdString();
+}
+
+// Dates the file back, so that a rewrite shows in its modification time.
+void AgeConfigFile() {
+    QFile file("nrgs.cfg");
+    file.open(QIODevice::ReadWrite);
+    file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+}
+
+bool ConfigFileIsFresh() {
+    return QFileInfo("nrgs.cfg").lastModified() > QDateTime::currentDateTime().addSecs(-60);
+}
+
+TEST_F(StartViewTest, CancellingTheSettingsStillRewritesTheFileUnchanged) {
+    m_dir.Write("nrgs.cfg", kOwnConfig);
+    View().OnMouseMove(kButtons[3].Center());
+    AgeConfigFile();
+    bool bShown = false;
+    QueueModalAnswer([&](QDialog& dlg) {
+        auto& setup = dynamic_cast<CSetupDlg&>(dlg);
+        bShown = setup.m_strRepeat == "12" && setup.m_bSound == 0;
+        static_cast<QLineEdit*>(setup.GetDlgItem(1001))->setText("7");
+        dlg.reject();
+    });
+    View().OnLButtonDown(kButtons[3].Center());
+    EXPECT_TRUE(bShown);
+    EXPECT_EQ(View().Hover(), CNrgsView::kNone);
+    EXPECT_EQ(g_nRepeat, 12);
+    EXPECT_TRUE(ConfigFileIsFresh());
+    EXPECT_EQ(ReadConfigFile(), kOwnConfig);
+}
+
+TEST_F(StartViewTest, ConfirmedSettingsAreTakenAndSaved) {
+    m_dir.Write("nrgs.cfg", kOwnConfig);
+    View();
+    g_bSound = 1;  // the dialog starts from the settings in force
+    QueueModalAnswer([](QDialog& dlg) {
+        auto& setup = dynamic_cast<CSetupDlg&>(dlg);
+        EXPECT_TRUE(static_cast<QCheckBox*>(setup.GetDlgItem(1000))->isChecked());
+        static_cast<QCheckBox*>(setup.GetDlgItem(1000))->setChecked(false);
+        static_cast<QLineEdit*>(setup.GetDlgItem(1001))->setText(" 7");
+        dlg.accept();
+    });
+    View().OnLButtonDown(kButtons[3].Center());
+    EXPECT_EQ(g_bSound, 0);
+    EXPECT_EQ(g_nRepeat, 7);
+    EXPECT_EQ(ReadConfigFile(), "0\r\n7\r\n" + kOwnConfig.substr(7));
+}
+
+TEST_F(StartViewTest, AboutShowsItsPictureAndWritesNothing) {
+    View().OnMouseMove(kButtons[4].Center());
+    AgeConfigFile();
+    bool bAbout = false;
+    QueueModalAnswer([&](QDialog& dlg) {
+        bAbout = dynamic_cast<CAboutDlg*>(&dlg) != nullptr;
+        dlg.reject();
+    });
+    View().OnLButtonDown(kButtons[4].Center());
+    EXPECT_TRUE(bAbout);
+    EXPECT_EQ(View().Hover(), CNrgsView::kNone);
+    EXPECT_FALSE(ConfigFileIsFresh());
 }
 
 }  // namespace

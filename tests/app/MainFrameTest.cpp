@@ -1,0 +1,162 @@
+// The real main window run offscreen: start-up and the switches between its screens.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <memory>
+
+#include "app/MainFrm.h"
+#include "app/nrgsDoc.h"
+#include "long/LongView.h"
+#include "platform/Modal.h"
+#include "platform/TypingField.h"
+#include "short/ShortView.h"
+#include "start/nrgsView.h"
+#include "testing/DialogAnswers.h"
+#include "testing/Fakes.h"
+
+namespace {
+
+const QPoint kShortButton(200, 165);
+const QPoint kLongButton(390, 165);
+const QPoint kShortHomeButton(548, 286);  // 시작화면 on the short practice screen
+const QRect kClient(0, 0, 600, 380);
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The first entries of the default catalogue, short Korean and long Korean.
+        m_dir.Write("enuncik.nrg", "abc\r\ndef");
+        m_dir.Write("callsoul.nrg", "ab");
+    }
+    void TearDown() override { SetModalTestMode(true); }
+
+    CMainFrame& Frame() {
+        if (!m_pFrame) {
+            m_pFrame = std::make_unique<CMainFrame>(m_doc);
+            m_pFrame->show();
+            Flush();
+        }
+        return *m_pFrame;
+    }
+    // Delivers posted messages and finishes the screens that were left.
+    static void Flush() {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The one visible screen fills the client area; the start screen is the same object.
+    void ExpectShowing(CScreenView* pView) {
+        EXPECT_EQ(Frame().GetActiveView(), pView);
+        EXPECT_TRUE(pView->isVisible());
+        EXPECT_EQ(pView->geometry(), kClient);
+        EXPECT_EQ(Frame().GetStartView()->isVisible(), pView == Frame().GetStartView());
+        EXPECT_EQ(Frame().findChildren<CNrgsView*>().size(), 1);
+        EXPECT_LE(Frame().findChildren<CScreenView*>().size(), 2);
+    }
+    template <typename View>
+    View* Active() {
+        return qobject_cast<View*>(Frame().GetActiveView());
+    }
+
+    CTempWorkDir m_dir;
+    CTestClock m_clock;
+    CSoundRecorder m_sound;
+    CNrgsDoc m_doc;
+    std::unique_ptr<CMainFrame> m_pFrame;
+};
+
+TEST_F(MainFrameTest, StartsOnTheStartScreenInAFixedWindowAndCreatesTheConfiguration) {
+    ASSERT_FALSE(QFileInfo::exists("nrgs.cfg"));
+    ExpectShowing(Frame().GetStartView());
+    EXPECT_EQ(QFileInfo("nrgs.cfg").size(), 802);
+    EXPECT_EQ(Frame().windowTitle(), QString::fromUtf8("나래글판 v1.04"));
+    EXPECT_EQ(Frame().size(), kClient.size());
+    EXPECT_EQ(Frame().minimumSize(), Frame().maximumSize());
+    const Qt::WindowFlags flags = Frame().windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(MainFrameTest, EachEntryBuildsANewPracticeScreenAndTheConfigurationIsReadOnce) {
+    CNrgsView* pStart = Frame().GetStartView();
+    QFile::remove("nrgs.cfg");  // a second reading would create it again
+
+    QueueModalAnswer(PressEnter);
+    pStart->OnLButtonDown(kShortButton);
+    ExpectShowing(pStart);  // the switch waits for the posted message
+    Flush();
+    QPointer<CShortView> pFirst = Active<CShortView>();
+    ASSERT_TRUE(pFirst);
+    ExpectShowing(pFirst);
+
+    pFirst->OnLButtonDown(kShortHomeButton);
+    Flush();
+    ExpectShowing(pStart);
+    EXPECT_FALSE(pFirst) << "a practice screen is destroyed when it is left";
+
+    QueueModalAnswer(PressEnter);
+    pStart->OnLButtonDown(kShortButton);
+    Flush();
+    ASSERT_TRUE(Active<CShortView>());
+    ExpectShowing(Active<CShortView>());
+    EXPECT_FALSE(QFileInfo::exists("nrgs.cfg"));
+    EXPECT_EQ(QueuedModalAnswers(), 0);
+    EXPECT_EQ(UnansweredModalRuns(), 0);
+
+    EXPECT_TRUE(Frame().close()) << "closing asks nothing";
+    EXPECT_EQ(UnansweredModalRuns(), 0);
+}
+
+TEST_F(MainFrameTest, AChooserDismissedOrAMissingTextKeepsTheStartScreen) {
+    const struct {
+        const char* name;
+        QPoint button;
+        bool bTextThere;
+    } cases[] = {
+        {"short, Esc", kShortButton, true},
+        {"long, Esc", kLongButton, true},
+        {"long, missing text", kLongButton, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.bTextThere) QFile::remove("callsoul.nrg");
+        QueueModalAnswer(c.bTextThere ? PressEscape : PressEnter);
+        if (!c.bTextThere) QueueModalAnswer(PressEnter);  // the message box naming the file
+        Frame().GetStartView()->OnLButtonDown(c.button);
+        Flush();
+        ExpectShowing(Frame().GetStartView());
+        EXPECT_EQ(Frame().findChildren<CScreenView*>().size(), 1) << "the new screen is gone";
+        EXPECT_EQ(QueuedModalAnswers(), 0);
+    }
+    EXPECT_EQ(UnansweredModalRuns(), 0);
+}
+
+TEST_F(MainFrameTest, AnsweringYesAtTheEndOfALongTextLeadsThroughTheStartToANewLongScreen) {
+    QueueModalAnswer(PressEnter);
+    Frame().GetStartView()->OnLButtonDown(kLongButton);
+    Flush();
+    QPointer<CLongView> pFirst = Active<CLongView>();
+    ASSERT_TRUE(pFirst);
+
+    QueueModalAnswer(PressEnter);  // 예, practise again
+    bool bChoseOverStart = false;
+    QueueModalAnswer([&](QDialog& dlg) {  // the new screen's chooser
+        bChoseOverStart = Frame().GetActiveView() == Frame().GetStartView();
+        PressEnter(dlg);
+    });
+    for (const char* text : {"", "a", "ab", "ab\r"}) {
+        pFirst->Field(pFirst->Row()).SetText(text);
+        m_clock.Advance(10);
+        pFirst->OnTimer(1);
+    }
+    Flush();
+    EXPECT_TRUE(bChoseOverStart);
+    EXPECT_FALSE(pFirst);
+    ASSERT_TRUE(Active<CLongView>());
+    ExpectShowing(Active<CLongView>());
+    EXPECT_EQ(QueuedModalAnswers(), 0);
+}
+
+}  // namespace
