@@ -1,0 +1,77 @@
+#pragma once
+// One picture in the device-independent bitmap format, attached to memory that holds a
+// packed DIB (a 40-byte info header, the colour table, then the pixel rows), and drawn
+// whole at a given place and size. The memory is not copied.
+#include <QPoint>
+#include <QRgb>
+#include <QSize>
+#include <QVector>
+#include <cstdint>
+
+class QPainter;
+
+/// The 40-byte info header at the start of a packed DIB (little-endian fields).
+struct BitmapInfoHeader {
+    uint32_t biSize;
+    int32_t biWidth;
+    int32_t biHeight;  // positive: bottom row first
+    uint16_t biPlanes;
+    uint16_t biBitCount;
+    uint32_t biCompression;
+    uint32_t biSizeImage;  // 0: computed from width, height and bit count
+    int32_t biXPelsPerMeter;
+    int32_t biYPelsPerMeter;
+    uint32_t biClrUsed;  // 0: the bit count's full table
+    uint32_t biClrImportant;
+};
+static_assert(sizeof(BitmapInfoHeader) == 40);
+
+class CDib {
+public:
+    /// Who frees the header block (m_nHeaderOwner).
+    enum { kOwnerNone = 0, kOwnerHeap = 1, kOwnerGlobal = 2 };
+
+    CDib() = default;
+    ~CDib();
+    CDib(const CDib&) = delete;
+    CDib& operator=(const CDib&) = delete;
+
+    /// Takes the packed DIB at pDib (4-byte aligned). With bOwn the object frees it later:
+    /// the block hMem from std::malloc when given, else pDib from
+    /// new unsigned char[]. Shows
+    /// "AttachMemory error" and returns false when the header is not a usable one.
+    bool AttachMemory(const void* pDib, bool bOwn = false, void* hMem = nullptr);
+    /// The palette's entry count, or 0 when the picture has none. Qt paints in true
+    /// colour, so nothing is selected into the painter.
+    unsigned RealizePaletteIn(QPainter& dc, bool bBackground = false) const;
+    /// Draws the whole picture into the rectangle at origin with extent size; false
+    /// when there is no picture to draw.
+    bool Draw(QPainter& dc, QPoint origin, QSize size) const;
+    /// Builds the palette from the colour table; false when there is no table.
+    bool MakePalette();
+    /// Frees what the object owns and empties it.
+    void Clear();
+
+    const BitmapInfoHeader* Header() const { return m_pHeader; }
+    const unsigned char* Bits() const { return m_pBits; }
+    const unsigned char* ColorTable() const { return m_pColorTable; }
+    uint32_t BitsSize() const { return m_nBitsSize; }
+    int ColorTableEntries() const { return m_nColorTableEntries; }
+    const QVector<QRgb>& Palette() const { return m_palette; }
+    int HeaderOwner() const { return m_nHeaderOwner; }
+    int BitsOwner() const { return m_nBitsOwner; }
+
+private:
+    void MeasureImage();
+    void CountColors(int nBitCount);
+
+    const unsigned char* m_pColorTable = nullptr;
+    const unsigned char* m_pBits = nullptr;
+    const BitmapInfoHeader* m_pHeader = nullptr;
+    void* m_hMem = nullptr;
+    int m_nHeaderOwner = kOwnerNone;
+    int m_nBitsOwner = 0;  // 1: m_pBits is a separate new[] block of ours
+    uint32_t m_nBitsSize = 0;
+    int m_nColorTableEntries = 0;
+    QVector<QRgb> m_palette;  // empty: no palette
+};

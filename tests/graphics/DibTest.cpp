@@ -1,0 +1,195 @@
+#include "graphics/Dib.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPainter>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/Modal.h"
+
+namespace {
+
+// A packed DIB in a word-aligned buffer: header, colour table, pixel rows.
+struct DibBuffer {
+    std::vector<uint32_t> words;
+    unsigned char* bytes() { return reinterpret_cast<unsigned char*>(words.data()); }
+    BitmapInfoHeader& header() { return *reinterpret_cast<BitmapInfoHeader*>(words.data()); }
+    unsigned char* table() { return bytes() + 40; }
+};
+
+DibBuffer MakeDib(int bitCount, int width, int height, uint32_t clrUsed, int tableEntries,
+                  size_t bitsBytes, uint32_t sizeImage = 0) {
+    DibBuffer dib;
+    dib.words.assign((40 + 4 * tableEntries + bitsBytes + 3) / 4, 0);
+    dib.header() = BitmapInfoHeader{40, width, height, 1, uint16_t(bitCount), 0, sizeImage, 0, 0, clrUsed, 0};
+    return dib;
+}
+
+QImage Target(QColor fill = Qt::magenta) {
+    QImage img(6, 5, QImage::Format_RGB32);
+    img.fill(fill);
+    return img;
+}
+
+struct MeasureCase {
+    const char* name;
+    int bitCount, width, height;
+    uint32_t clrUsed, sizeImage;
+    int entries;
+    uint32_t bitsSize;
+};
+
+class DibMeasureTest : public ::testing::TestWithParam<MeasureCase> {};
+
+TEST_P(DibMeasureTest, CountsTheTableAndSizesThePixels) {
+    const MeasureCase& c = GetParam();
+    DibBuffer dib = MakeDib(c.bitCount, c.width, c.height, c.clrUsed, c.entries, 0, c.sizeImage);
+    CDib pic;
+    ASSERT_TRUE(pic.AttachMemory(dib.bytes()));
+    EXPECT_EQ(pic.ColorTableEntries(), c.entries);
+    EXPECT_EQ(pic.BitsSize(), c.bitsSize);
+    EXPECT_EQ(pic.ColorTable(), dib.bytes() + 40);
+    EXPECT_EQ(pic.Bits(), dib.bytes() + 40 + 4 * c.entries);
+    EXPECT_EQ(pic.Palette().size(), c.entries);
+    EXPECT_EQ(pic.MakePalette(), c.entries > 0);
+    QImage img = Target();
+    QPainter dc(&img);
+    EXPECT_EQ(pic.RealizePaletteIn(dc), unsigned(c.entries));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, DibMeasureTest,
+    ::testing::Values(MeasureCase{"TrueColourScreen", 24, 600, 380, 0, 0, 0, 684000},
+                      MeasureCase{"ImageSizeFieldKept", 24, 5, 5, 0, 1234, 0, 1234},
+                      MeasureCase{"FullByteTable", 8, 10, 2, 0, 0, 256, 24},
+                      MeasureCase{"TwentyColoursUsed", 8, 10, 2, 20, 0, 20, 24},
+                      MeasureCase{"Nibbles", 4, 3, 1, 0, 0, 16, 4},
+                      MeasureCase{"MonochromeRowPadded", 1, 33, 2, 0, 0, 2, 16},
+                      MeasureCase{"TopDownRows", 32, 3, -2, 0, 0, 0, 24}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DibTest, DrawsTrueColourRowsBottomFirst) {
+    // 2 x 2 pixels, rows of 6 bytes padded to 8; the first row in memory is the bottom one.
+    DibBuffer dib = MakeDib(24, 2, 2, 0, 0, 16);
+    const unsigned char rows[16] = {0, 0, 255, 0, 255, 0, 0, 0,     // bottom: red, green
+                                    255, 0, 0, 255, 255, 255, 0, 0};  // top: blue, white
+    std::memcpy(dib.bytes() + 40, rows, sizeof rows);
+    CDib pic;
+    ASSERT_TRUE(pic.AttachMemory(dib.bytes()));
+    QImage img = Target();
+    QPainter dc(&img);
+    EXPECT_TRUE(pic.Draw(dc, QPoint(1, 2), QSize(2, 2)));
+    dc.end();
+    EXPECT_EQ(img.pixel(1, 2), qRgb(0, 0, 255));
+    EXPECT_EQ(img.pixel(2, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(img.pixel(1, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(img.pixel(2, 3), qRgb(0, 255, 0));
+    EXPECT_EQ(img.pixel(0, 2), qRgb(255, 0, 255));  // nothing outside the rectangle
+    EXPECT_EQ(img.pixel(3, 3), qRgb(255, 0, 255));
+    EXPECT_EQ(img.pixel(1, 4), qRgb(255, 0, 255));
+}
+
+TEST(DibTest, DrawsIndexedPixelsThroughTheirTwentyColours) {
+    // 20 table entries (80 bytes), then 2 x 2 indexed pixels in rows of 4 bytes.
+    DibBuffer dib = MakeDib(8, 2, 2, 20, 20, 8);
+    for (int i = 0; i < 20; ++i) {
+        const unsigned char entry[4] = {uchar(i), uchar(10 * i), uchar(200 - i), 0};  // blue, green, red
+        std::memcpy(dib.table() + 4 * i, entry, 4);
+    }
+    const unsigned char rows[8] = {1, 2, 0, 0, 19, 7, 0, 0};  // bottom row, then top row
+    std::memcpy(dib.table() + 80, rows, sizeof rows);
+    CDib pic;
+    ASSERT_TRUE(pic.AttachMemory(dib.bytes()));
+    ASSERT_EQ(pic.Bits(), dib.bytes() + 40 + 80);
+    EXPECT_EQ(pic.Palette()[19], qRgb(181, 190, 19));
+    QImage img = Target();
+    QPainter dc(&img);
+    EXPECT_TRUE(pic.Draw(dc, QPoint(0, 0), QSize(2, 2)));
+    dc.end();
+    EXPECT_EQ(img.pixel(0, 0), qRgb(181, 190, 19));
+    EXPECT_EQ(img.pixel(1, 0), qRgb(193, 70, 7));
+    EXPECT_EQ(img.pixel(0, 1), qRgb(199, 10, 1));
+    EXPECT_EQ(img.pixel(1, 1), qRgb(198, 20, 2));
+}
+
+TEST(DibTest, EmptyObjectDrawsNothing) {
+    CDib pic;
+    QImage img = Target();
+    QPainter dc(&img);
+    EXPECT_FALSE(pic.Draw(dc, QPoint(0, 0), QSize(6, 5)));
+    EXPECT_EQ(pic.RealizePaletteIn(dc), 0u);
+    dc.end();
+    EXPECT_EQ(img, Target());
+}
+
+TEST(DibTest, RejectsAHeaderThatIsNot40BytesWithAMessageBox) {
+    DibBuffer dib = MakeDib(24, 2, 2, 0, 0, 16);
+    dib.header().biSize = 12;  // an OS/2 core header
+    QString shown;
+    QueueModalAnswer([&shown](QDialog& dlg) {
+        shown = static_cast<QMessageBox&>(dlg).text();
+        dlg.accept();
+    });
+    CDib pic;
+    EXPECT_FALSE(pic.AttachMemory(dib.bytes()));
+    EXPECT_EQ(shown, QStringLiteral("AttachMemory error"));
+    EXPECT_EQ(QueuedModalAnswers(), 0);
+    EXPECT_EQ(pic.Header(), reinterpret_cast<const BitmapInfoHeader*>(dib.bytes()));
+    EXPECT_EQ(pic.Bits(), nullptr);
+    QImage img = Target();
+    QPainter dc(&img);
+    EXPECT_FALSE(pic.Draw(dc, QPoint(0, 0), QSize(2, 2)));
+}
+
+TEST(DibTest, FreesOnlyWhatItWasGiven) {
+    const DibBuffer model = MakeDib(24, 1, 1, 0, 0, 4);
+    const size_t size = model.words.size() * 4;
+    CDib pic;
+    ASSERT_TRUE(pic.AttachMemory(model.words.data()));
+    EXPECT_EQ(pic.HeaderOwner(), CDib::kOwnerNone);
+
+    auto* heap = new unsigned char[size];
+    std::memcpy(heap, model.words.data(), size);
+    ASSERT_TRUE(pic.AttachMemory(heap, true));
+    EXPECT_EQ(pic.HeaderOwner(), CDib::kOwnerHeap);
+
+    void* global = std::malloc(size);  // a second attach frees the first block
+    std::memcpy(global, model.words.data(), size);
+    ASSERT_TRUE(pic.AttachMemory(global, true, global));
+    EXPECT_EQ(pic.HeaderOwner(), CDib::kOwnerGlobal);
+    pic.Clear();
+    EXPECT_EQ(pic.Header(), nullptr);
+    EXPECT_EQ(pic.HeaderOwner(), CDib::kOwnerNone);
+}
+
+// Trace lines go to the debug log: the palette's size, and the reason a header is refused.
+TEST(DibTest, WritesTraceLinesToTheDebugLog) {
+    static QStringList lines;
+    lines.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("nrgs.dib.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext& where, const QString& text) {
+            if (QByteArray(where.category) == "nrgs.dib") lines << text;
+        });
+    DibBuffer trueColour = MakeDib(24, 1, 1, 0, 0, 4);
+    DibBuffer indexed = MakeDib(8, 1, 1, 0, 256, 4);
+    DibBuffer core = MakeDib(24, 1, 1, 0, 0, 4);
+    core.header().biSize = 12;
+    QueueModalAnswer([](QDialog& dlg) { dlg.accept(); });
+    CDib pic;
+    pic.AttachMemory(trueColour.bytes());
+    pic.AttachMemory(indexed.bytes());
+    pic.AttachMemory(core.bytes());
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_EQ(lines, QStringList({QStringLiteral("CDib::MakePalette -- m_nColorTableEntries = 256"),
+                                  QStringLiteral("Not a valid Windows bitmap -- probably an OS/2 bitmap")}));
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "platform/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cstdint>
+
+#include "graphics/Dib.h"
+
+namespace {
+
+struct BitmapCase {
+    int id, width, height;
+};
+
+class BitmapResourceTest : public ::testing::TestWithParam<BitmapCase> {};
+
+TEST_P(BitmapResourceTest, IsAnAlignedTrueColourPictureOfItsSize) {
+    const BitmapCase& c = GetParam();
+    const unsigned char* pDib = FindBitmapResource(c.id);
+    ASSERT_NE(pDib, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(pDib) % 4, 0u);
+    EXPECT_EQ(FindBitmapResource(c.id), pDib);  // the same memory for the whole run
+    const auto& h = *reinterpret_cast<const BitmapInfoHeader*>(pDib);
+    EXPECT_EQ(h.biSize, 40u);
+    EXPECT_EQ(h.biWidth, c.width);
+    EXPECT_EQ(h.biHeight, c.height);
+    EXPECT_EQ(h.biBitCount, 24);
+    EXPECT_EQ(h.biCompression, 0u);
+    EXPECT_EQ(h.biClrUsed, 0u);
+}
+
+// Each picture as CDib draws it is the picture as Qt's own BMP reader sees the file.
+TEST_P(BitmapResourceTest, DrawsAsTheFileReads) {
+    const BitmapCase& c = GetParam();
+    const QImage expected = QImage(QStringLiteral(":/res/bitmaps/%1.bmp").arg(c.id)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(expected.size(), QSize(c.width, c.height));
+    CDib pic;
+    ASSERT_TRUE(pic.AttachMemory(FindBitmapResource(c.id)));
+    QImage drawn(c.width + 4, c.height + 4, QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    QPainter dc(&drawn);
+    EXPECT_EQ(pic.RealizePaletteIn(dc), 0u);
+    EXPECT_TRUE(pic.Draw(dc, QPoint(2, 2), QSize(c.width, c.height)));
+    dc.end();
+    EXPECT_EQ(drawn.copy(2, 2, c.width, c.height), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, BitmapResourceTest,
+    ::testing::Values(BitmapCase{130, 600, 380}, BitmapCase{131, 112, 38}, BitmapCase{132, 116, 39},
+                      BitmapCase{133, 116, 42}, BitmapCase{134, 75, 41}, BitmapCase{135, 174, 42},
+                      BitmapCase{136, 600, 380}, BitmapCase{137, 80, 31}, BitmapCase{138, 80, 31},
+                      BitmapCase{139, 600, 380}, BitmapCase{140, 89, 34}, BitmapCase{141, 89, 34},
+                      BitmapCase{147, 311, 215}, BitmapCase{151, 387, 32}),
+    [](const auto& info) { return std::to_string(info.param.id); });
+
+TEST(IconResourceTest, EachIconHoldsItsTwoSizes) {
+    for (int id : {128, 146, 149, 150}) {
+        const QIcon icon = LoadIconResource(id);
+        ASSERT_FALSE(icon.isNull()) << id;
+        const QList<QSize> sizes = icon.availableSizes();
+        EXPECT_TRUE(sizes.contains(QSize(32, 32))) << id;
+        EXPECT_TRUE(sizes.contains(QSize(16, 16))) << id;
+    }
+}
+
+TEST(ResourceLookupTest, UnknownNumbersFindNothing) {
+    EXPECT_EQ(FindBitmapResource(129), nullptr);
+    EXPECT_TRUE(LoadIconResource(129).isNull());
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "Canvas.h"
+
+#include <QFontDatabase>
+
+QFont PictureFont(const QString& family, qreal px, int weight, bool italic) {
+    const bool bFound = QFontDatabase::families().contains(family);
+    if (!bFound) qWarning("font %s is missing; using NanumGothic", qPrintable(family));
+    QFont font(bFound ? family : family::kGothic);
+    font.setPixelSize(qRound(px));
+    font.setWeight(QFont::Weight(weight));
+    font.setItalic(italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QPainterPath TextAt(const QFont& font, const QString& text, QPointF origin) {
+    QPainterPath path;
+    path.addText(origin, font, text);
+    return path;
+}
+
+QPainterPath CenteredText(const QFont& font, const QString& text, const QRectF& box) {
+    QPainterPath path = TextAt(font, text, QPointF(0, 0));
+    const QRectF ink = path.boundingRect();
+    path.translate(box.center() - ink.center());
+    return path;
+}
+
+QImage NewLayer(QSize size) {
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+QColor Rgba(const char* hex, qreal alpha) {
+    QColor c(QString::fromLatin1(hex));
+    c.setAlphaF(float(alpha));
+    return c;
+}

@@ -1,0 +1,123 @@
+// The long practice screen: a starfield with lens flares, three white bands for the
+// lines, the average speed in a white oval, and two orange buttons.
+#include <QPainter>
+#include <QPainterPath>
+
+#include "Canvas.h"
+#include "Effects.h"
+#include "Pictures.h"
+#include "Sky.h"
+
+namespace {
+
+const QRect kSelect = Edges(398, 316, 487, 350);
+const QRect kHome = Edges(504, 315, 593, 349);
+
+void DrawHeader(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath title = TextAt(PictureFont(family::kSquare, 20), QString::fromUtf8("장문연습"), QPointF(24, 38));
+    DrawGlow(p, title, QColor(255, 170, 60, 170), 6);
+    p.fillPath(title, Qt::white);
+    const QPainterPath sub = TextAt(PictureFont(family::kSquare, 11), QStringLiteral("Long Text Practice"),
+                                    QPointF(title.boundingRect().right() + 10, 37));
+    p.fillPath(sub, QColor(220, 190, 150));
+}
+
+// Three white bands, one per line: the line, its typing field and its error marks.
+void DrawBands(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int r = 0; r < 3; ++r) {
+        // Each band reaches down to its row's error marks (y 113 + 80 r to 117 + 80 r).
+        const QRectF band(64, 59 + 79 * r, 471, 59 + r);
+        QPainterPath shape;
+        shape.addRoundedRect(band, 7, 7);
+        DrawGlow(p, shape, QColor(255, 225, 170, 200), 12, 1);
+        DrawGlow(p, shape, QColor(255, 255, 255, 230), 5, 1);
+        p.fillPath(shape, Qt::white);
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QColor(214, 220, 232));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(66, 88 + 80 * r, 465, 19));
+        p.restore();
+    }
+}
+
+void DrawAverage(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath oval;
+    oval.addEllipse(QPointF(277, 338), 37, 19);
+    DrawGlow(p, oval, QColor(120, 190, 255, 220), 8, 1);
+    p.fillPath(oval, Qt::white);
+    const QPainterPath label = CenteredText(PictureFont(family::kSquare, 22), QString::fromUtf8("평균타수"),
+                                            QRectF(136, 326, 96, 24));
+    DrawGlow(p, label, QColor(140, 200, 255, 200), 5, 1);
+    QLinearGradient blue(0, 326, 0, 350);
+    blue.setColorAt(0, QColor(150, 210, 255));
+    blue.setColorAt(1, QColor(60, 130, 255));
+    p.setPen(QPen(QColor(10, 20, 60), 1));
+    p.setBrush(blue);
+    p.drawPath(label);
+}
+
+void DrawButtonLabel(QPainter& p, const QRect& rc, const char* text, bool bLit) {
+    p.save();
+    p.setClipRect(rc);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath path = CenteredText(PictureFont(family::kSquare, 17), QString::fromUtf8(text), QRectF(rc));
+    if (bLit) {
+        // A soft-edged pill of yellow light that ends inside the button's rectangle.
+        QPainterPath halo, pill;
+        halo.addRoundedRect(QRectF(rc).adjusted(4, 4, -4, -4), 12, 12);
+        pill.addRoundedRect(QRectF(rc).adjusted(5, 5, -5, -5), 11, 11);
+        DrawGlow(p, halo, QColor(255, 200, 40), 4, 2);
+        QRadialGradient light(QRectF(rc).center() - QPointF(0, 4), rc.width() * 0.55);
+        light.setColorAt(0, QColor(255, 252, 190));
+        light.setColorAt(1, QColor(255, 206, 50));
+        p.fillPath(pill, light);
+        p.fillPath(path, QColor(15, 12, 5));
+    } else {
+        DrawShadow(p, path, QPointF(1, 1.5), 2, QColor(0, 0, 0, 230));
+        QLinearGradient orange(0, rc.top() + 8, 0, rc.bottom() - 8);
+        orange.setColorAt(0, QColor(255, 196, 80));
+        orange.setColorAt(1, QColor(255, 128, 20));
+        p.fillPath(path, orange);
+    }
+    p.restore();
+}
+
+QImage Background() {
+    SkyStyle sky;
+    sky.seed = 139;
+    sky.stars = 600;
+    sky.band = 0.45;
+    sky.bandAngle = -0.6;
+    sky.cloudA = QColor(120, 40, 60);
+    QImage canvas = NightSky(QSize(600, 380), sky);
+    QPainter p(&canvas);
+    DrawLensFlare(p, QPointF(540, 26), QPointF(300, 190), QColor(255, 210, 120), 1.0);
+    DrawLensFlare(p, QPointF(38, 298), QPointF(140, 250), QColor(255, 80, 60), 0.6);
+    DrawHeader(p);
+    DrawBands(p);
+    DrawAverage(p);
+    return canvas;
+}
+
+}  // namespace
+
+QList<Picture> LongScreenPictures() {
+    const QImage background = Background();
+    QImage screen = background.copy();
+    QPainter p(&screen);
+    DrawButtonLabel(p, kSelect, "문장선택", false);
+    DrawButtonLabel(p, kHome, "시작화면", false);
+    p.end();
+    auto lit = [&](const QRect& rc, const char* label) {
+        QImage img = background.copy(rc);
+        QPainter lp(&img);
+        lp.translate(-rc.topLeft());
+        DrawButtonLabel(lp, rc, label, true);
+        return img;
+    };
+    return {{139, screen}, {140, lit(kSelect, "문장선택")}, {141, lit(kHome, "시작화면")}};
+}

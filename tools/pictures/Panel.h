@@ -1,0 +1,16 @@
+#pragma once
+// Pieces of the practice screens' instrument panels and buttons.
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+/// A dark rounded metal plate with a lit top edge.
+void DrawPlate(QPainter& p, const QRectF& rc, double radius);
+/// A white display window whose inside is `inside` (kept pure white), in a dark bezel.
+void DrawWindow(QPainter& p, const QRect& inside);
+/// A dial face around centre: bezel, coloured scale and ticks over the top.
+void DrawDial(QPainter& p, QPointF centre, double radius);
+/// A label in small bold letters, centred in box.
+void DrawCaption(QPainter& p, const QRectF& box, const QString& text, QColor color, double px = 12);

@@ -1,0 +1,125 @@
+// The short practice screen: a starfield, a glowing white band for the sentence and the
+// typing field, and an instrument panel with four gauges and two buttons.
+#include <QPainter>
+#include <QPainterPath>
+
+#include "Canvas.h"
+#include "Effects.h"
+#include "Panel.h"
+#include "Pictures.h"
+#include "Sky.h"
+
+namespace {
+
+const QRect kHome = Edges(508, 271, 588, 302);
+const QRect kSelect = Edges(508, 313, 588, 344);
+
+// Where the screen writes each figure: up to four digits of 8 x 16 pixels.
+QRect FigureCell(int x, int y) { return QRect(x - 1, y - 1, 34, 18); }
+
+void DrawHeader(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath title = TextAt(PictureFont(family::kSquare, 20), QString::fromUtf8("단문연습"), QPointF(24, 38));
+    DrawGlow(p, title, QColor(90, 180, 255, 180), 6);
+    p.fillPath(title, Qt::white);
+    const QPainterPath sub = TextAt(PictureFont(family::kSquare, 11), QStringLiteral("Short Sentence Practice"),
+                                    QPointF(title.boundingRect().right() + 10, 37));
+    p.fillPath(sub, QColor(150, 180, 220));
+}
+
+// A beam of white light across the screen; plain white where text and field lie.
+void DrawBand(QImage& canvas) {
+    QPainter p(&canvas);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath band;
+    band.addRoundedRect(QRectF(30, 66, 540, 80), 16, 16);
+    DrawGlow(p, band, QColor(120, 180, 255, 255), 22, 1);
+    DrawGlow(p, band, QColor(255, 255, 255, 255), 10, 2);
+    p.fillPath(band, Qt::white);
+    // A faint frame shows where to type, outside the field itself.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(205, 215, 232));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(73, 103, 449, 19));
+}
+
+void DrawPanel(QPainter& p) {
+    DrawPlate(p, QRectF(14, 256, 572, 116), 14);
+    DrawCaption(p, QRectF(204, 261, 92, 14), QStringLiteral("NRGS v1.04"), QColor(255, 176, 30), 11);
+    DrawDial(p, QPointF(119, 318), 46);
+    DrawDial(p, QPointF(386, 310), 46);
+    // The middle console holding the average and the error count.
+    QPainterPath console;
+    console.addRoundedRect(QRectF(172, 283, 162, 75), 8, 8);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(console, QColor(8, 10, 16, 200));
+    p.setPen(QPen(QColor(90, 105, 135), 1));
+    p.drawPath(console);
+    DrawWindow(p, FigureCell(103, 311).adjusted(-3, -2, 3, 2));
+    DrawWindow(p, FigureCell(370, 303).adjusted(-3, -2, 3, 2));
+    DrawWindow(p, FigureCell(226, 297).adjusted(-3, -2, 3, 2));
+    DrawWindow(p, FigureCell(260, 331).adjusted(-3, -2, 3, 2));
+    const QColor caption(225, 235, 250);
+    DrawCaption(p, QRectF(90, 336, 58, 14), QString::fromUtf8("최고타수"), caption);
+    DrawCaption(p, QRectF(357, 328, 58, 14), QString::fromUtf8("현재타수"), caption);
+    DrawCaption(p, QRectF(268, 298, 58, 16), QString::fromUtf8("평균타수"), caption);
+    DrawCaption(p, QRectF(204, 332, 50, 16), QString::fromUtf8("오타수"), caption);
+    // A groove sets the buttons apart from the gauges.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(6, 8, 12));
+    p.drawLine(478, 270, 478, 358);
+    p.setPen(QColor(80, 92, 115));
+    p.drawLine(479, 270, 479, 358);
+    DrawPlate(p, QRectF(kHome).adjusted(0, 0, -1, -1), 6);
+    DrawPlate(p, QRectF(kSelect).adjusted(0, 0, -1, -1), 6);
+}
+
+void DrawButtonLabel(QPainter& p, const QRect& rc, const char* label, bool bLit) {
+    p.save();
+    p.setClipRect(rc);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath text = CenteredText(PictureFont(family::kSquare, 15), QString::fromUtf8(label), QRectF(rc));
+    if (bLit) {
+        QPainterPath frame;
+        frame.addRoundedRect(QRectF(rc).adjusted(1.5, 1.5, -2.5, -2.5), 5, 5);
+        p.setPen(QPen(QColor(170, 220, 255), 1.2));
+        p.setBrush(QColor(60, 130, 220, 60));
+        p.drawPath(frame);
+        DrawGlow(p, text, QColor(140, 210, 255), 5, 3);
+    }
+    p.fillPath(text, Qt::white);
+    p.restore();
+}
+
+QImage Background() {
+    SkyStyle sky;
+    sky.seed = 136;
+    sky.stars = 650;
+    sky.band = 0.55;
+    sky.bandAngle = 0.25;
+    QImage canvas = NightSky(QSize(600, 380), sky);
+    DrawBand(canvas);
+    QPainter p(&canvas);
+    DrawHeader(p);
+    DrawPanel(p);
+    return canvas;
+}
+
+}  // namespace
+
+QList<Picture> ShortScreenPictures() {
+    const QImage background = Background();
+    QImage screen = background.copy();
+    QPainter p(&screen);
+    DrawButtonLabel(p, kHome, "시작화면", false);
+    DrawButtonLabel(p, kSelect, "문장선택", false);
+    p.end();
+    auto lit = [&](const QRect& rc, const char* label) {
+        QImage img = background.copy(rc);
+        QPainter lp(&img);
+        lp.translate(-rc.topLeft());
+        DrawButtonLabel(lp, rc, label, true);
+        return img;
+    };
+    return {{136, screen}, {137, lit(kSelect, "문장선택")}, {138, lit(kHome, "시작화면")}};
+}

@@ -1,0 +1,190 @@
+// The start screen: a night sky, the stone title, the seal, the five menu labels and a
+// softly lit keyboard; and the highlight pictures drawn over the labels.
+#include <QPainter>
+#include <cmath>
+
+#include "Canvas.h"
+#include "Effects.h"
+#include "Keyboard.h"
+#include "Noise.h"
+#include "Pictures.h"
+#include "Sky.h"
+
+namespace {
+
+struct MenuItem {
+    int highlightId;
+    QRect rc;
+    const char* label;
+};
+
+const MenuItem kItems[] = {
+    {131, Edges(147, 149, 259, 187), "단문연습"},
+    {132, Edges(335, 149, 451, 188), "장문연습"},
+    {133, Edges(67, 208, 183, 250), "환경설정"},
+    {134, Edges(255, 209, 330, 250), "게임"},
+    {135, Edges(393, 209, 567, 251), "나래글판은 ..."},
+};
+
+QColor Mix(QColor a, QColor b, double t) {
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+// The letters' faces: a speckled stone texture lit from the top left over a soft bevel.
+void PaintStoneFaces(QImage& canvas, const QPainterPath& letters) {
+    QImage mask = NewLayer(canvas.size());
+    {
+        QPainter mp(&mask);
+        mp.setRenderHint(QPainter::Antialiasing);
+        mp.fillPath(letters, Qt::white);
+    }
+    const QImage height = Blur(mask, 4.5);
+    const ValueNoise stone(1301), grain(1302);
+    const QRect box = letters.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2) & canvas.rect().adjusted(1, 1, -1, -1);
+    const double lx = -0.62, ly = -0.78;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const double a = qAlpha(mask.pixel(x, y)) / 255.0;
+            if (a <= 0) continue;
+            auto h = [&](int px, int py) { return qAlpha(height.pixel(px, py)) / 255.0; };
+            const double nx = -(h(x + 1, y) - h(x - 1, y)) * 3.2, ny = -(h(x, y + 1) - h(x, y - 1)) * 3.2;
+            const double lambert = nx * lx + ny * ly;
+            const double t = stone.Fbm(x / 16.0, y / 16.0, 5);
+            const double speck = grain.At(x * 0.8, y * 0.8);
+            QColor c = Mix(QColor(118, 108, 96), QColor(236, 228, 212), std::clamp((t - 0.25) * 1.9, 0.0, 1.0));
+            double light = 0.92 + 1.25 * lambert + (speck - 0.5) * 0.22 - (speck > 0.88 ? 0.25 : 0.0);
+            light += 0.18 * (1.0 - double(y - box.top()) / box.height());  // lit from above
+            const double shine = std::pow(std::max(0.0, lambert), 2.0) * 1.6;
+            const double r = std::min(1.0, c.redF() * light + shine), g = std::min(1.0, c.greenF() * light + shine),
+                         b = std::min(1.0, c.blueF() * light + shine * 0.9);
+            const QRgb under = row[x];
+            auto blend = [&](double top, int bottom) { return int(std::clamp(top, 0.0, 1.0) * 255 * a + bottom * (1 - a)); };
+            row[x] = qRgb(blend(r, qRed(under)), blend(g, qGreen(under)), blend(b, qBlue(under)));
+        }
+    }
+}
+
+// The product name in large three-dimensional stone letters.
+void DrawTitle(QImage& canvas, QPainterPath letters) {
+    QPainter p(&canvas);
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawGlow(p, letters, QColor(255, 170, 90, 70), 18);
+    DrawShadow(p, letters, QPointF(11, 13), 7, QColor(0, 0, 0, 230));
+    const int depth = 9;
+    for (int i = depth; i >= 1; --i) {
+        const double t = double(i) / depth;
+        p.fillPath(letters.translated(0.55 * i, 0.85 * i), Mix(QColor(92, 80, 66), QColor(28, 24, 22), t));
+    }
+    p.end();
+    PaintStoneFaces(canvas, letters);
+}
+
+void DrawSubtitle(QPainter& p, const QRectF& titleInk) {
+    const QFont font = PictureFont(family::kSquare, 14, QFont::Bold);
+    const char* words[] = {"Typing", "Practice", "Program"};
+    const QFontMetricsF fm(font);
+    double y = titleInk.bottom() - 2 * 17;
+    for (const char* word : words) {
+        const QString text = QString::fromLatin1(word);
+        const QPainterPath path = TextAt(font, text, QPointF(titleInk.left() - 12 - fm.horizontalAdvance(text), y));
+        DrawGlow(p, path, QColor(255, 120, 20, 150), 4);
+        p.fillPath(path, QColor(255, 160, 50));
+        y += 17;
+    }
+}
+
+QImage Background() {
+    SkyStyle sky;
+    sky.seed = 130;
+    sky.stars = 900;
+    sky.band = 0.75;
+    sky.bandAngle = -0.42;
+    QImage canvas = NightSky(QSize(600, 380), sky);
+    const QFont titleFont = PictureFont(family::kSquare, 96, QFont::Bold);
+    QPainterPath title = CenteredText(titleFont, QString::fromUtf8("나래글판"), QRectF(196, 22, 372, 96));
+    QPainterPathStroker thicken;
+    thicken.setWidth(5);
+    thicken.setJoinStyle(Qt::RoundJoin);
+    title = title.united(thicken.createStroke(title)).simplified();
+    DrawTitle(canvas, title);
+    QPainter p(&canvas);
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawSubtitle(p, title.boundingRect());
+    QPainterPath sealShape;
+    sealShape.addRoundedRect(QRectF(25, 21, 56, 56), 5, 5);
+    DrawGlow(p, sealShape, QColor(255, 60, 40, 110), 10);
+    p.drawImage(QPointF(22, 18), SealStamp(62));
+    DrawKeyboard(p, 600, 270, 470);
+    return canvas;
+}
+
+// A menu label floating over its own mirrored reflection.
+void DrawLabel(QPainter& p, const QRect& rc, const QString& text, bool bLit) {
+    const QFont font = PictureFont(family::kSquare, 21, QFont::Bold);
+    const QRectF textBox(rc.left(), rc.top() + 3, rc.width(), 22);
+    const QPainterPath path = CenteredText(font, text, textBox);
+    const double mirrorY = path.boundingRect().bottom() + 1.5;
+    const QColor ink = bLit ? QColor(120, 255, 205) : QColor(255, 255, 255);
+    p.save();
+    p.setClipRect(rc);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (bLit) {
+        DrawGlow(p, path, QColor(40, 255, 170, 200), 7, 2);
+    } else {
+        DrawShadow(p, path, QPointF(1, 1.5), 2.5, QColor(0, 0, 0, 220));
+    }
+    DrawReflection(p, path, mirrorY, ink, rc.bottom() + 1 - mirrorY, bLit ? 0.45 : 0.3);
+    p.fillPath(path, ink);
+    p.restore();
+}
+
+// The game item's highlight: a yellow note promising the game for the next version.
+void DrawNote(QPainter& p, const QRect& rc) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF note = QRectF(rc).adjusted(2, 2, -2, -3);
+    QPainterPath shape;
+    shape.addRoundedRect(note, 2.5, 2.5);
+    DrawShadow(p, shape, QPointF(1, 2), 2.5, QColor(0, 0, 0, 200));
+    QLinearGradient paper(note.topLeft(), note.bottomRight());
+    paper.setColorAt(0, QColor(255, 246, 150));
+    paper.setColorAt(1, QColor(250, 214, 70));
+    p.fillPath(shape, paper);
+    // A strip of tape at the top.
+    p.fillRect(QRectF(note.center().x() - 11, note.top() - 2, 22, 6), QColor(255, 255, 255, 120));
+    p.setPen(QColor(20, 20, 20));
+    QFont font = PictureFont(family::kGothic, 12, QFont::Bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    p.setFont(font);
+    p.drawText(QRectF(note.left(), note.top() + 4, note.width(), 16), Qt::AlignCenter, QString::fromUtf8("다음버전을"));
+    p.drawText(QRectF(note.left(), note.top() + 19, note.width(), 16), Qt::AlignCenter, QString::fromUtf8("기대하세요"));
+    p.restore();
+}
+
+}  // namespace
+
+QList<Picture> StartScreenPictures() {
+    const QImage background = Background();
+    QImage screen = background.copy();
+    {
+        QPainter p(&screen);
+        for (const MenuItem& item : kItems) DrawLabel(p, item.rc, QString::fromUtf8(item.label), false);
+    }
+    QList<Picture> pictures{{130, screen}};
+    for (const MenuItem& item : kItems) {
+        QImage lit = background.copy(item.rc);
+        QPainter p(&lit);
+        p.translate(-item.rc.topLeft());
+        if (item.highlightId == 134) {
+            DrawNote(p, item.rc);
+        } else {
+            DrawLabel(p, item.rc, QString::fromUtf8(item.label), true);
+        }
+        p.end();
+        pictures.append({item.highlightId, lit});
+    }
+    return pictures;
+}
