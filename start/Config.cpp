@@ -9,6 +9,7 @@
 namespace {
 
 // Written as code page 949 bytes; the comments show each Korean line as text.
+// clang-format off
 constexpr std::string_view kDefaultText =
     "1\r\n30\r\n"
     "[\xB4\xDC\xB9\xAE\xC7\xD1\xB1\xDB]\r\n"                                    // [단문한글]
@@ -42,6 +43,7 @@ constexpr std::string_view kDefaultText =
     "THE DUPLICITY OF HARGRAVES(1)\r\ndupli1.nrg\r\n"
     "THE DUPLICITY OF HARGRAVES(2)\r\ndupli2.nrg\r\n"
     "THE MAMMON AND THE ARCHER\r\nmammon.nrg\r\n";
+// clang-format on
 static_assert(kDefaultText.size() == 802, "60 lines, 802 bytes");
 
 constexpr std::string_view kHeaders[4] = {
@@ -160,8 +162,8 @@ ConfigData ParseConfig(std::string_view bytes) {
 }
 
 std::string FormatConfig(const ConfigData& config) {
-    std::string out = std::to_string(config.bSound) + "\r\n" + std::to_string(config.nRepeat) +
-                      "\r\n";
+    std::string out =
+        std::to_string(config.bSound) + "\r\n" + std::to_string(config.nRepeat) + "\r\n";
     for (int i = 0; i < 4; ++i) {
         out.append(kHeaders[i]).append("\r\n");
         AppendGroup(out, config.groups[i]);

@@ -33,13 +33,13 @@ std::string Lines(const std::vector<std::string>& lines) {
 std::string Body() {
     return Lines({H0, "a", "a.nrg", H1, "b", "b.nrg", H2, "c", "c.nrg", H3, "d", "d.nrg"});
 }
-const std::array<Entries, 4> kBodyGroups = {
-    Entries{{"a", "a.nrg"}}, Entries{{"b", "b.nrg"}}, Entries{{"c", "c.nrg"}},
-    Entries{{"d", "d.nrg"}}};
+const std::array<Entries, 4> kBodyGroups = {Entries{{"a", "a.nrg"}}, Entries{{"b", "b.nrg"}},
+                                            Entries{{"c", "c.nrg"}}, Entries{{"d", "d.nrg"}}};
 
 Entries EntriesOf(const TextGroup& group) {
     Entries entries;
-    for (int i = 0; i <= group.lastIndex; ++i) entries.emplace_back(group.titles[i], group.files[i]);
+    for (int i = 0; i <= group.lastIndex; ++i)
+        entries.emplace_back(group.titles[i], group.files[i]);
     return entries;
 }
 
@@ -66,22 +66,32 @@ std::vector<ReadCase> ReadCases() {
         {"ThirdLineIsNotExamined", "1\r\n30\r\n0123456789" + body.substr(10), 1, 30, kBodyGroups},
         // Skipping 13 bytes past a 5-byte header eats 5 bytes of the first title.
         {"ShorterHeaderShiftsTheRest",
-         "1\r\n30\r\n" + Lines({"[abc]", "ABCDEFGH", "a.nrg"}) + body.substr(22), 1, 30,
+         "1\r\n30\r\n" + Lines({"[abc]", "ABCDEFGH", "a.nrg"}) + body.substr(22),
+         1,
+         30,
          {Entries{{"FGH", "a.nrg"}}, kBodyGroups[1], kBodyGroups[2], kBodyGroups[3]}},
         {"RepeatWithLeadingSpace", "0\r\n 12\r\n" + body, 0, 12, kBodyGroups},
         {"RepeatOfLettersIsZero", "1\r\nabc\r\n" + body, 1, 0, kBodyGroups},
         {"RepeatNegative", "1\r\n-3\r\n" + body, 1, -3, kBodyGroups},
         {"SoundNotADigitIsZero", "x\r\n30\r\n" + body, 0, 30, kBodyGroups},
-        {"TitlesKeepSpaces", "1\r\n30\r\n" + Lines({H0, Kor("노인과 바다(1)"), " o .nrg", H1, H2, H3}),
-         1, 30, {Entries{{Kor("노인과 바다(1)"), " o .nrg"}}, {}, {}, {}}},
+        {"TitlesKeepSpaces",
+         "1\r\n30\r\n" + Lines({H0, Kor("노인과 바다(1)"), " o .nrg", H1, H2, H3}),
+         1,
+         30,
+         {Entries{{Kor("노인과 바다(1)"), " o .nrg"}}, {}, {}, {}}},
         // The title equal to the next header closes the Korean group; what follows is read
         // as the English group, up to and past the real header (a file-name line).
         {"TitleEqualToNextHeaderEndsGroupEarly",
-         "1\r\n30\r\n" + Lines({H0, H1, "odd.nrg", "k", "k.nrg", H1, "e", "e.nrg", H2, H3}), 1,
-         30, {Entries{}, Entries{{"odd.nrg", "k"}, {"k.nrg", H1}, {"e", "e.nrg"}}, {}, {}}},
+         "1\r\n30\r\n" + Lines({H0, H1, "odd.nrg", "k", "k.nrg", H1, "e", "e.nrg", H2, H3}),
+         1,
+         30,
+         {Entries{}, Entries{{"odd.nrg", "k"}, {"k.nrg", H1}, {"e", "e.nrg"}}, {}, {}}},
         {"EmptyGroupsAreEmpty", "1\r\n30\r\n" + Lines({H0, H1, H2, H3}), 1, 30, {}},
         {"EmptyFile", "", 0, 0, {}},
-        {"EndsInsideFirstGroup", "1\r\n30\r\n" + Lines({H0, "a", "a.nrg", "b"}), 1, 30,
+        {"EndsInsideFirstGroup",
+         "1\r\n30\r\n" + Lines({H0, "a", "a.nrg", "b"}),
+         1,
+         30,
          {Entries{{"a", "a.nrg"}}, {}, {}, {}}},
         {"EndsInsideLine2", "1\r\n3", 1, 3, {}},
         // With LF line ends there is no CR: line 2 runs to the end of the file.

@@ -1,0 +1,190 @@
+#include "platform/Dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWindow>
+
+#include "platform/Codec.h"
+#include "platform/DialogControls.h"
+#include "platform/DialogEdit.h"
+#include "platform/DialogTemplate.h"
+#include "platform/MessageBox.h"
+#include "platform/Modal.h"
+
+CDialog::CDialog(int nTemplateId, QWidget* pParent) : QDialog(pParent), m_nTemplateId(nTemplateId) {
+    Build();
+}
+
+void CDialog::Build() {
+    const std::optional<DialogTemplate> tmpl = LoadDialogTemplate(m_nTemplateId);
+    if (!tmpl) {
+        qWarning("dialog template %d is missing", m_nTemplateId);
+        return;
+    }
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (tmpl->Has("WS_SYSMENU")) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(tmpl->strCaption);
+    setFont(DialogFont(tmpl->strFontFace, tmpl->nPointSize));
+
+    const QSize base = DialogBaseUnits(font());
+    const QRect rc = MapDialogRect(tmpl->rc, base);
+    m_ptTemplate = rc.topLeft();
+    setFixedSize(rc.size());
+    for (const DialogControl& control : tmpl->controls) {
+        QWidget* pWidget = CreateDialogControl(*this, control, base);
+        if (control.nId != -1) {
+            m_controls[control.nId] = pWidget;
+            ConnectControl(control.nId, pWidget);
+        }
+    }
+}
+
+void CDialog::ConnectControl(int nId, QWidget* pWidget) {
+    if (auto* pButton = qobject_cast<QPushButton*>(pWidget)) {
+        // The two command buttons every dialog knows; other buttons have no command.
+        if (nId == IDOK) connect(pButton, &QPushButton::clicked, this, [this] { OnOK(); });
+        if (nId == IDCANCEL) {
+            connect(pButton, &QPushButton::clicked, this, [this] { OnCancel(); });
+        }
+    } else if (auto* pList = qobject_cast<QListWidget*>(pWidget)) {
+        connect(pList, &QListWidget::itemDoubleClicked, this,
+                [this, nId] { OnListDoubleClick(nId); });
+        connect(pList, &QListWidget::itemPressed, this, [this, nId] { OnListSelChange(nId); });
+        connect(pList, &QListWidget::itemSelectionChanged, this,
+                [this, nId] { OnListSelChange(nId); });
+    }
+}
+
+QWidget* CDialog::GetDlgItem(int nId) const {
+    const auto it = m_controls.find(nId);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+int CDialog::DoModal() {
+    if (OnInitDialog()) FocusFirstTabStop();
+    PlaceBesideOwner();
+    return RunModal(*this);
+}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnOK() {
+    if (UpdateData(true)) EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::EndDialog(int nResult) { done(nResult); }
+
+void CDialog::accept() { OnOK(); }
+
+void CDialog::reject() { OnCancel(); }
+
+void CDialog::keyPressEvent(QKeyEvent* pEvent) {
+    // A dialog without push buttons (the About picture) still ends on Enter.
+    const bool bEnter = pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter;
+    if (bEnter && findChildren<QPushButton*>().isEmpty()) {
+        OnOK();
+        return;
+    }
+    QDialog::keyPressEvent(pEvent);
+}
+
+void CDialog::FocusFirstTabStop() {
+    for (QWidget* pChild : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (pChild->focusPolicy() == Qt::StrongFocus && pChild->isEnabled()) {
+            pChild->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+namespace {
+
+// The window a dialog belongs to: its parent's window; without a parent the active
+// window, or else the program's main window (the first visible one that is no dialog).
+QWidget* OwnerOf(const QDialog& dlg) {
+    if (dlg.parentWidget()) return dlg.parentWidget()->window();
+    QWidget* pActive = QApplication::activeWindow();
+    if (pActive && pActive != &dlg) return pActive;
+    for (QWidget* pWindow : QApplication::topLevelWidgets()) {
+        if (pWindow != &dlg && pWindow->isVisible() && !qobject_cast<QDialog*>(pWindow)) {
+            return pWindow;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void CDialog::PlaceBesideOwner() {
+    // The template places the dialog relative to its owner's client area.
+    QWidget* pOwner = OwnerOf(*this);
+    if (!pOwner) return;
+    if (!parentWidget()) {
+        winId();
+        if (windowHandle() && pOwner->windowHandle()) {
+            windowHandle()->setTransientParent(pOwner->windowHandle());
+        }
+    }
+    move(pOwner->mapToGlobal(QPoint(0, 0)) + m_ptTemplate);
+}
+
+bool CDialog::UpdateData(bool bSave) {
+    m_bExchangeFailed = false;
+    m_nLastExchanged = 0;
+    DoDataExchange(bSave);
+    return !m_bExchangeFailed;
+}
+
+void CDialog::DDX_Text(bool bSave, int nId, std::string& value) {
+    if (m_bExchangeFailed) return;
+    m_nLastExchanged = nId;
+    auto* pEdit = qobject_cast<QLineEdit*>(GetDlgItem(nId));
+    if (!pEdit) return;
+    if (bSave) {
+        value = ToCp949(pEdit->text());
+    } else {
+        pEdit->setText(FromCp949(value));
+    }
+}
+
+void CDialog::DDV_MaxChars(bool bSave, const std::string& value, int nChars) {
+    if (m_bExchangeFailed) return;
+    if (!bSave) {
+        if (auto* pEdit = dynamic_cast<CDialogEdit*>(GetDlgItem(m_nLastExchanged))) {
+            pEdit->SetLimit(nChars);
+        }
+    } else if (FromCp949(value).size() > nChars) {
+        ShowMessageBox(QString::fromUtf8("%1 이하의 문자를 입력하십시오.").arg(nChars));
+        FailExchange();
+    }
+}
+
+void CDialog::DDX_Check(bool bSave, int nId, int& value) {
+    if (m_bExchangeFailed) return;
+    m_nLastExchanged = nId;
+    auto* pCheck = qobject_cast<QCheckBox*>(GetDlgItem(nId));
+    if (!pCheck) return;
+    if (bSave) {
+        value = pCheck->isChecked() ? 1 : 0;
+    } else {
+        pCheck->setChecked(value == 1);
+    }
+}
+
+void CDialog::FailExchange() {
+    // The refused control gets the focus, its text selected for retyping.
+    m_bExchangeFailed = true;
+    QWidget* pControl = GetDlgItem(m_nLastExchanged);
+    if (!pControl) return;
+    pControl->setFocus(Qt::OtherFocusReason);
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl)) pEdit->selectAll();
+}

@@ -1,0 +1,160 @@
+#include "platform/DialogControls.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextLayout>
+
+#include "platform/DialogEdit.h"
+#include "platform/Resources.h"
+
+namespace {
+
+constexpr int kIconSize = 32;
+
+// The size of each bitmap the dialogs show, for the stand-in of a missing one.
+QSize BitmapSize(int nId) {
+    switch (nId) {
+        case 147:
+            return {311, 215};
+        case 151:
+            return {387, 32};
+        default:
+            return {kIconSize, kIconSize};
+    }
+}
+
+QPixmap StandIn(QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(QColor(0xD4, 0xD0, 0xC8));
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    return pixmap;
+}
+
+// Static text as the classic window system wraps it: at spaces, and where a line has no
+// space left between any two characters (Korean runs such as "단문연습반복횟수").
+class CStaticText : public QLabel {
+public:
+    CStaticText(const QString& text, QWidget* pParent) : QLabel(text, pParent) {
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setWordWrap(true);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int nWidth) const override {
+        QTextLayout layout;
+        return LayOut(layout, nWidth);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*pEvent*/) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        QTextLayout layout;
+        LayOut(layout, width());
+        layout.draw(&painter, QPointF(0, 0));
+    }
+
+private:
+    // Lays the text out in lines of the given width; returns the height it takes.
+    int LayOut(QTextLayout& layout, int nWidth) const {
+        layout.setText(text());
+        layout.setFont(font());
+        QTextOption option(alignment());
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        // Lines are as high as the font's whole-pixel height, the height dialog units use.
+        const int nLineHeight = QFontMetrics(font()).height();
+        int y = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(nWidth);
+            line.setPosition(QPointF(0, y));
+            y += nLineHeight;
+        }
+        layout.endLayout();
+        return y;
+    }
+};
+
+QWidget* CreateButton(QWidget& dlg, const DialogControl& control) {
+    if (control.Has("BS_GROUPBOX")) {
+        auto* pBox = new QGroupBox(control.strText, &dlg);
+        // A group frame lies under the controls it frames and lets the mouse through.
+        pBox->setAttribute(Qt::WA_TransparentForMouseEvents);
+        pBox->lower();
+        return pBox;
+    }
+    if (control.Has("BS_AUTOCHECKBOX") || control.Has("BS_CHECKBOX")) {
+        return new QCheckBox(control.strText, &dlg);
+    }
+    auto* pButton = new QPushButton(control.strText, &dlg);
+    pButton->setAutoDefault(true);
+    pButton->setDefault(control.Has("BS_DEFPUSHBUTTON"));
+    return pButton;
+}
+
+QWidget* CreateList(QWidget& dlg, const DialogControl& control) {
+    auto* pList = new QListWidget(&dlg);
+    pList->setHorizontalScrollBarPolicy(control.Has("WS_HSCROLL") ? Qt::ScrollBarAsNeeded
+                                                                  : Qt::ScrollBarAlwaysOff);
+    pList->setVerticalScrollBarPolicy(control.Has("WS_VSCROLL") ? Qt::ScrollBarAsNeeded
+                                                                : Qt::ScrollBarAlwaysOff);
+    pList->setFrameShape(control.Has("WS_BORDER") ? QFrame::StyledPanel : QFrame::NoFrame);
+    pList->setTextElideMode(Qt::ElideNone);
+    return pList;
+}
+
+QWidget* CreateStatic(QWidget& dlg, const DialogControl& control) {
+    if (control.Has("SS_ICON") || control.Has("SS_BITMAP")) {
+        auto* pPicture = new QLabel(&dlg);
+        pPicture->setPixmap(DialogPicture(control));
+        return pPicture;
+    }
+    return new CStaticText(control.strText, &dlg);
+}
+
+QWidget* CreateWidget(QWidget& dlg, const DialogControl& control) {
+    if (control.strKind == QLatin1String("button")) return CreateButton(dlg, control);
+    if (control.strKind == QLatin1String("listbox")) return CreateList(dlg, control);
+    if (control.strKind == QLatin1String("edit")) {
+        auto* pEdit = new CDialogEdit(&dlg);
+        pEdit->setFrame(control.Has("WS_BORDER"));
+        return pEdit;
+    }
+    return CreateStatic(dlg, control);
+}
+
+}  // namespace
+
+QPixmap DialogPicture(const DialogControl& control) {
+    if (control.Has("SS_ICON")) {
+        const QIcon icon = LoadIconResource(control.nImage);
+        return icon.isNull() ? StandIn({kIconSize, kIconSize})
+                             : icon.pixmap(QSize(kIconSize, kIconSize));
+    }
+    const QPixmap bitmap(QStringLiteral(":/res/bitmaps/%1.bmp").arg(control.nImage));
+    return bitmap.isNull() ? StandIn(BitmapSize(control.nImage)) : bitmap;
+}
+
+QWidget* CreateDialogControl(QWidget& dlg, const DialogControl& control, QSize baseUnits) {
+    QWidget* pWidget = CreateWidget(dlg, control);
+    const QRect rc = MapDialogRect(control.rc, baseUnits);
+    const auto* pLabel = qobject_cast<QLabel*>(pWidget);
+    if (pLabel && !pLabel->pixmap().isNull()) {
+        pWidget->setGeometry(QRect(rc.topLeft(), pLabel->pixmap().size()));
+    } else {
+        pWidget->setGeometry(rc);
+    }
+    // Tab visits the controls in template order, and only those marked as tab stops.
+    if (pWidget->focusPolicy() != Qt::NoFocus) {
+        pWidget->setFocusPolicy(control.Has("WS_TABSTOP") ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    return pWidget;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The settings dialog: sounds on or off, and the sentences of one short practice run.
+// It only moves values between its members and its controls; the caller takes them
+// into the settings and saves the file.
+#include <string>
+
+#include "platform/Dialog.h"
+
+class CSetupDlg : public CDialog {
+public:
+    explicit CSetupDlg(QWidget* pParent = nullptr);
+
+    bool m_bOK = false;       ///< true when closed with 설정, false when cancelled
+    std::string m_strRepeat;  ///< the repeat count as typed (code page 949)
+    int m_bSound = 0;         ///< the check box: 1 checked, 0 not
+
+protected:
+    void DoDataExchange(bool bSave) override;
+    void OnOK() override;
+    void OnCancel() override;
+};
