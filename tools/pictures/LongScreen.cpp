@@ -46,18 +46,18 @@ void DrawBands(QPainter& p) {
 void DrawAverage(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath oval;
-    oval.addEllipse(QPointF(277, 338), 37, 19);
+    oval.addEllipse(QPointF(274, 338), 35, 19);
     DrawGlow(p, oval, QColor(120, 190, 255, 220), 8, 1);
     p.fillPath(oval, Qt::white);
     const QPainterPath label = CenteredText(PictureFont(family::kSquare, 22), QString::fromUtf8("평균타수"),
-                                            QRectF(136, 326, 96, 24));
-    DrawGlow(p, label, QColor(140, 200, 255, 200), 5, 1);
-    QLinearGradient blue(0, 326, 0, 350);
-    blue.setColorAt(0, QColor(150, 210, 255));
-    blue.setColorAt(1, QColor(60, 130, 255));
-    p.setPen(QPen(QColor(10, 20, 60), 1));
-    p.setBrush(blue);
-    p.drawPath(label);
+                                            QRectF(134, 326, 96, 24));
+    DrawGlow(p, label, QColor(200, 230, 255, 150), 4, 1);
+    DrawShadow(p, label, QPointF(1, 1.5), 1.5, QColor(0, 10, 40, 255));
+    QLinearGradient blue(0, 327, 0, 349);
+    blue.setColorAt(0, QColor(185, 228, 255));
+    blue.setColorAt(0.5, QColor(90, 170, 255));
+    blue.setColorAt(1, QColor(50, 120, 250));
+    p.fillPath(label, blue);
 }
 
 void DrawButtonLabel(QPainter& p, const QRect& rc, const char* text, bool bLit) {
