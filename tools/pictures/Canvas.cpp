@@ -32,9 +32,3 @@ QImage NewLayer(QSize size) {
     img.fill(Qt::transparent);
     return img;
 }
-
-QColor Rgba(const char* hex, qreal alpha) {
-    QColor c(QString::fromLatin1(hex));
-    c.setAlphaF(float(alpha));
-    return c;
-}

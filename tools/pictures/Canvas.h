@@ -21,5 +21,3 @@ QPainterPath CenteredText(const QFont& font, const QString& text, const QRectF& 
 QPainterPath TextAt(const QFont& font, const QString& text, QPointF origin);
 /// A transparent image to draw a layer into.
 QImage NewLayer(QSize size);
-/// Colour from "#rrggbb" with an alpha 0..1.
-QColor Rgba(const char* hex, qreal alpha = 1.0);

@@ -3,7 +3,6 @@
 #include <QPainterPath>
 #include <cmath>
 #include <functional>
-#include <random>
 
 #include "Canvas.h"
 #include "Noise.h"

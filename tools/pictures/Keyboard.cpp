@@ -4,8 +4,6 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <cmath>
-#include <cstring>
-#include <string>
 #include <vector>
 
 #include "Canvas.h"
