@@ -41,6 +41,7 @@ protected:
         auto view = std::make_unique<CLongView>(&m_frame);
         view->OnInitialUpdate();
         view->show();
+        view->repaint();  // the first paint, as the window appears
         QApplication::processEvents();
         return view;
     }

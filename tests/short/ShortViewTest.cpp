@@ -39,6 +39,7 @@ protected:
         auto view = std::make_unique<CShortView>(&m_frame);
         view->OnInitialUpdate();
         view->show();
+        view->repaint();  // the first paint, as the window appears
         Paint();
         return view;
     }
@@ -138,15 +139,16 @@ TEST_F(ShortViewTest, RepeatCountOfOneOrLessAsksAfterEverySentence) {
 
 TEST_F(ShortViewTest, HoverHighlightsTheButtonUnderThePointer) {
     auto view = Open();
-    const QColor plain = view->OffscreenPicture().pixelColor(548, 328);
+    const QRect select(508, 313, 80, 31);
+    const QImage plain = view->OffscreenPicture().copy(select);
     view->OnMouseMove(QPoint(548, 328));  // 문장선택
     EXPECT_EQ(view->PendingPaint(), kPaintFirstButton);
     Paint();
-    EXPECT_NE(view->OffscreenPicture().pixelColor(548, 328), plain);
+    EXPECT_NE(view->OffscreenPicture().copy(select), plain);
     view->OnMouseMove(QPoint(548, 305));  // between the buttons
     EXPECT_EQ(view->PendingPaint(), kPaintPlain);
     Paint();
-    EXPECT_EQ(view->OffscreenPicture().pixelColor(548, 328), plain);
+    EXPECT_EQ(view->OffscreenPicture().copy(select), plain);
     view->OnMouseMove(QPoint(587, 301));  // the last pixel of 시작화면
     EXPECT_EQ(view->PendingPaint(), kPaintSecondButton);
     view->OnMouseMove(QPoint(588, 301));  // its right edge lies outside
