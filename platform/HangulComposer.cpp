@@ -3,11 +3,11 @@
 #include <hangul.h>
 
 #include <QtGlobal>
-#include <optional>
 
 namespace {
 
-std::optional<std::string> g_keyboard;
+constexpr const char* kDubeolsik = "2";
+std::string g_layout;  // empty until chosen
 
 bool IsOfferedKeyboard(const std::string& id) { return id == "2" || id == "3f" || id == "39"; }
 
@@ -52,19 +52,19 @@ QString Readable(const ucschar* text) {
 }  // namespace
 
 std::string HangulLayout() {
-    if (!g_keyboard) {
+    if (g_layout.empty()) {
         const QByteArray env = qgetenv("NRGS_KEYBOARD");
-        g_keyboard = "2";
-        if (!env.isEmpty() && !SetHangulLayout(env.toStdString())) {
-            qWarning("NRGS_KEYBOARD=%s is not a layout of ours (2, 3f, 39); using 2", env.constData());
+        if (!SetHangulLayout(env.toStdString())) {
+            if (!env.isEmpty()) qWarning("NRGS_KEYBOARD=%s is not a layout of ours (2, 3f, 39); using 2", env.constData());
+            g_layout = std::string(kDubeolsik);
         }
     }
-    return *g_keyboard;
+    return g_layout;
 }
 
 bool SetHangulLayout(const std::string& id) {
     if (!IsOfferedKeyboard(id)) return false;
-    g_keyboard = id;
+    g_layout = id;
     return true;
 }
 

@@ -126,7 +126,10 @@ void CTypingField::keyPressEvent(QKeyEvent* pEvent) {
 
 void CTypingField::keyReleaseEvent(QKeyEvent* pEvent) {
     pEvent->accept();
-    if (IsRightAlt(*pEvent) && m_bRightAltAlone && !pEvent->isAutoRepeat() && !m_bSystemIm) ToggleInputMode();
+    // Only the release of right Alt itself counts: a key let go meanwhile, typed before
+    // right Alt went down, does not.
+    if (!IsRightAlt(*pEvent) || pEvent->isAutoRepeat()) return;
+    if (m_bRightAltAlone && !m_bSystemIm) ToggleInputMode();
     m_bRightAltAlone = false;
 }
 

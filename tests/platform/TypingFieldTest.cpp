@@ -146,14 +146,29 @@ TEST_F(TypingFieldTest, ComposesFromWhereTheKeySitsWhateverTheLayout) {
     }
 }
 
-TEST_F(TypingFieldTest, RightAltWithAnotherKeyTypesThatKeyAndKeepsTheMode) {
+void SendKey(QWidget& widget, QEvent::Type type, Qt::Key key, unsigned nXKeyCode, const char* text) {
+    QKeyEvent event(type, key, Qt::NoModifier, nXKeyCode, 0, 0, QString::fromUtf8(text));
+    QApplication::sendEvent(&widget, &event);
+}
+
+TEST_F(TypingFieldTest, RightAltTogglesWhenReleasedWithNoKeyPressedMeanwhile) {
+    // Held for another key (AltGr+Q gives @ on a German layout): that key, no toggle.
     SetInputMode(InputMode::Alpha);
     CTypingField field(nullptr);
-    QTest::sendKeyEvent(QTest::Press, &field, Qt::Key_AltGr, QString(), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_At, QStringLiteral("@"), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, &field, Qt::Key_AltGr, QString(), Qt::NoModifier);
+    SendKey(field, QEvent::KeyPress, Qt::Key_AltGr, 108, "");
+    SendKey(field, QEvent::KeyPress, Qt::Key_At, 24, "@");
+    SendKey(field, QEvent::KeyRelease, Qt::Key_At, 24, "@");
+    SendKey(field, QEvent::KeyRelease, Qt::Key_AltGr, 108, "");
     EXPECT_EQ(CurrentInputMode(), InputMode::Alpha);
     EXPECT_EQ(field.GetText(), "@");
+
+    // A key typed before it and let go while it is down does not stop the toggle.
+    SendKey(field, QEvent::KeyPress, Qt::Key_B, 56, "b");
+    SendKey(field, QEvent::KeyPress, Qt::Key_Alt, 108, "");
+    SendKey(field, QEvent::KeyRelease, Qt::Key_B, 56, "b");
+    SendKey(field, QEvent::KeyRelease, Qt::Key_Alt, 108, "");
+    EXPECT_EQ(CurrentInputMode(), InputMode::Hangul);
+    EXPECT_EQ(field.GetText(), "@b");
 }
 
 TEST_F(TypingFieldTest, ModifiedFlagClearAndSetText) {
