@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kDubeolsik = "2";
 std::string g_layout;  // empty until chosen
 
-bool IsOfferedKeyboard(const std::string& id) { return id == "2" || id == "3f" || id == "39"; }
+bool IsOfferedLayout(const std::string& id) { return id == "2" || id == "3f" || id == "39"; }
 
 // A run of conjoining jamo as one character: the syllable they spell, the compatibility
 // jamo when there is only one, else '?'.
@@ -63,7 +63,7 @@ std::string HangulLayout() {
 }
 
 bool SetHangulLayout(const std::string& id) {
-    if (!IsOfferedKeyboard(id)) return false;
+    if (!IsOfferedLayout(id)) return false;
     g_layout = id;
     return true;
 }
