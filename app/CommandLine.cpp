@@ -16,9 +16,9 @@ void PrintVersion() {
                 v.productVersion.data());
 }
 
-void PrintHelp(const char* program) {
+void PrintHelp() {
     std::printf(
-        "Usage: %s [--help] [--version]\n"
+        "Usage: nrgs [--help] [--version]\n"
         "나래글판: a typing tutor for Korean (Hangul) and English.\n"
         "\n"
         "The program works in its working folder: it reads the settings and the catalogue\n"
@@ -26,8 +26,7 @@ void PrintHelp(const char* program) {
         "the practice texts (*.nrg) and the sounds (click.wav, error.wav, update.wav) there.\n"
         "\n"
         "  --help     show this help and exit\n"
-        "  --version  show the version and exit\n",
-        program);
+        "  --version  show the version and exit\n");
 }
 
 }  // namespace
@@ -35,7 +34,7 @@ void PrintHelp(const char* program) {
 int HandleCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-            PrintHelp(argv[0]);
+            PrintHelp();
             return 0;
         }
         if (!std::strcmp(argv[i], "--version")) {

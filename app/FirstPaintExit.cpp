@@ -1,9 +1,10 @@
 // Ends the program right after the first paint of a window, for timing the start-up from
 // outside the process.
-#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/NrgsApp.h"
 
@@ -16,8 +17,12 @@ public:
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
         if (pEvent->type() == QEvent::Paint) {
-            // Quit once this paint has been drawn and shown.
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            // End once this paint has been drawn and sent to the display; the measurement
+            // is of the start-up, so the program is not torn down first.
+            QTimer::singleShot(0, [] {
+                std::fflush(nullptr);
+                std::_Exit(0);
+            });
             pWatched->removeEventFilter(this);
         }
         return false;
