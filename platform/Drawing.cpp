@@ -14,6 +14,7 @@ const QFont& PracticeFont() {
         f.setPixelSize(16);
         f.setStyleHint(QFont::TypeWriter);
         f.setHintingPreference(QFont::PreferFullHinting);
+        f.setStyleStrategy(QFont::NoAntialias);  // Unifont's pixels, crisp
         return f;
     }();
     return font;
