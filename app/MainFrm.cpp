@@ -46,18 +46,14 @@ void CMainFrame::customEvent(QEvent* pEvent) {
 }
 
 void CMainFrame::SwitchView(int nView) {
-    CScreenView* pNew = m_pStart;
-    if (nView != kStartScreen) {
-        // The constructor runs the screen's chooser while the old screen is still shown.
-        pNew = CreatePracticeScreen(nView, this);
-        if (pNew && !pNew->IsReady()) {
-            Discard(pNew);  // nothing chosen or nothing to practise: back to the start
-            pNew = nullptr;
-        }
-        if (pNew) pNew->OnInitialUpdate();
-        else pNew = m_pStart;
+    // A practice screen's constructor runs its chooser while the old screen is still shown.
+    CScreenView* pNew = nView == kStartScreen ? nullptr : CreatePracticeScreen(nView, this);
+    if (pNew && !pNew->IsReady()) {
+        Discard(pNew);  // nothing chosen or nothing to practise: back to the start
+        pNew = nullptr;
     }
-    Activate(pNew);
+    if (pNew) pNew->OnInitialUpdate();
+    Activate(pNew ? pNew : m_pStart);
 }
 
 void CMainFrame::Activate(CScreenView* pNew) {
