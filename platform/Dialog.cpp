@@ -134,7 +134,14 @@ void CDialog::PlaceBesideOwner() {
             windowHandle()->setTransientParent(pOwner->windowHandle());
         }
     }
-    move(pOwner->mapToGlobal(QPoint(0, 0)) + m_ptTemplate);
+    // A template at (0, 0) leaves the place open: such dialogs (the choosers and the
+    // continue prompt) are centred over the owner, where the learner is looking.
+    const QPoint origin = pOwner->mapToGlobal(QPoint(0, 0));
+    if (m_ptTemplate.isNull()) {
+        move(origin + QPoint((pOwner->width() - width()) / 2, (pOwner->height() - height()) / 2));
+    } else {
+        move(origin + m_ptTemplate);
+    }
 }
 
 bool CDialog::UpdateData(bool bSave) {
