@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+namespace {
+constexpr int kLeftmostMarkX = -3;  // 8 * 2 - 19: a byte judged after a deleted syllable
+}
+
 CCheckStep::CCheckStep(const ScreenConstants& screen)
     : m_pState(std::make_unique<TypingState>()), m_screen(screen) {}
 
@@ -43,9 +47,11 @@ void CCheckStep::ResetInput() {
     m_nPaint = kPaintPlain;
     if (m_bTyping) {
         m_bTyping = false;
-        // The whole strip, so no mark outlives the ledger.
-        const MarkRect first = MarkRectAt(0, s.nMarkY);
-        InvalidateMarkRect({first.left, first.top, first.left + m_screen.nStripWidth, first.bottom});
+        // The whole strip, so no mark outlives the ledger; the leftmost ring a mark
+        // offset can give starts 3 pixels left of the field.
+        const MarkRect first = MarkRectAt(kLeftmostMarkX, s.nMarkY);
+        InvalidateMarkRect({first.left, first.top, first.left - kLeftmostMarkX + m_screen.nStripWidth,
+                            first.bottom});
     }
     m_nKeys = 0;
     m_nTicks = 0;

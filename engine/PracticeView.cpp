@@ -58,6 +58,8 @@ void CPracticeView::OnDraw(QPainter& dc) {
             m_dibHome.Draw(dc, m_rcHome.topLeft(), m_rcHome.size());
             break;
         case kPaintMark:
+            // The figures too: a mouse move may have merged its repaint into this one.
+            DrawFigures(dc);
             DrawMarkAndRecord(dc);
             break;
     }
@@ -72,18 +74,29 @@ void CPracticeView::DrawMarkAndRecord(QPainter& dc) {
 }
 
 void CPracticeView::OnMouseMove(QPoint point) {
-    // A mark waiting for its paint keeps the request, so no error is lost to the mouse.
+    // A mark waiting for its paint keeps the request, so no error is lost to the mouse;
+    // a button entered meanwhile lights up at the next move once the mark is recorded.
     const bool bMarkPending = m_nPaint == kPaintMark;
     if (!m_rcSelect.contains(point) && !m_rcHome.contains(point)) {
         if (!bMarkPending) {
             m_nPrevPaint = m_nPaint;
             m_nPaint = kPaintPlain;
         }
+        m_bHighlightOwed = false;
         OnLeaveButton();
         InvalidateRect(m_layout.rcHoverStrip);
         return;
     }
-    if (!bMarkPending) m_nPaint = m_rcSelect.contains(point) ? kPaintFirstButton : kPaintSecondButton;
+    if (bMarkPending) {
+        m_bHighlightOwed = m_bHighlightOwed || m_bOutside;
+        m_bOutside = false;
+        return;
+    }
+    m_nPaint = m_rcSelect.contains(point) ? kPaintFirstButton : kPaintSecondButton;
+    if (m_bHighlightOwed) {
+        m_bHighlightOwed = false;
+        m_bOutside = true;
+    }
     OnEnterButton();
 }
 

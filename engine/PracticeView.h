@@ -53,6 +53,7 @@ protected:
     bool m_bReady = false;  ///< a text was chosen and loaded
     int m_nPrevPaint = kPaintPlain;
     bool m_bOutside = true;
+    bool m_bHighlightOwed = false;  ///< a button was entered while a mark waited for its paint
     const QRect m_rcSelect, m_rcHome;
     CDib m_dibScreen, m_dibSelect, m_dibHome;
 

@@ -32,9 +32,9 @@ std::optional<ChosenText> ChooseText(const TextGroup& kor, const TextGroup& eng,
     const TextGroup& group = dlg.m_bKorean ? kor : eng;
     const int nIndex = dlg.m_bKorean ? dlg.m_nKorSel : dlg.m_nEngSel;
     if (nIndex < 0 || nIndex > group.lastIndex) return std::nullopt;
+    auto lines = LoadPracticeLines(group.files[nIndex]);
+    if (!lines) return std::nullopt;  // the current text, and its input mode, stay
     if (dlg.m_bKorean) taja.SetHangulMode();
     else taja.SetAlphaMode();
-    auto lines = LoadPracticeLines(group.files[nIndex]);
-    if (!lines) return std::nullopt;
     return ChosenText{group.files[nIndex], std::move(*lines)};
 }

@@ -84,12 +84,8 @@ void CLongView::NextPage() {
     ClearFields();
     m_nTopLine += kRows;
     ++m_nCurLine;
-    // A page that starts at or past the last line shows it and the rows after it empty.
-    if (m_nCurLine >= m_nLastLine) {
-        for (int n = m_nCurLine; n < m_nCurLine + kRows && n < static_cast<int>(m_strLines.size()); ++n) {
-            m_strLines[n].clear();
-        }
-    }
+    // Rows past the end of the text read as empty lines (Line); the last line of the
+    // text itself is kept, so a text of 3k + 1 lines still shows and asks for it.
     m_nRow = 0;
     m_pState->nMarkY = 0;
     Invalidate();

@@ -120,7 +120,7 @@ TEST(CheckStepTest, EmptyFieldResetsTheLineAndRepaintsTheWholeStrip) {
     EXPECT_EQ(line.Keys(), 0);
     EXPECT_EQ(line.Ticks(), 1) << "the tick is counted after the reset";
     ASSERT_EQ(line.m_invalidated.size(), 1u);
-    EXPECT_EQ(line.m_invalidated[0].left, 75);
+    EXPECT_EQ(line.m_invalidated[0].left, 75 - 3) << "the leftmost ring a mark offset gives";
     EXPECT_EQ(line.m_invalidated[0].right, 75 + 450);
 }
 

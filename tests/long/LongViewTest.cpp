@@ -121,10 +121,10 @@ TEST_F(LongViewTest, ShortTextsEndWhereTheirPagesRunOut) {
     auto four = Open(Lines(4, false));
     for (int i = 0; i < 3; ++i) TypeLine(*four);
     EXPECT_EQ(four->CurLine(), 3);
-    EXPECT_EQ(four->Line(3), "") << "a page starting at the last line shows it empty";
+    EXPECT_EQ(four->Line(3), "line3") << "the last line keeps its text on its own page";
+    EXPECT_EQ(four->Line(4), "");
     QueueModalAnswer(PressEscape);
-    Tick(*four, "");
-    Tick(*four, "x");
+    TypeLine(*four);
     EXPECT_EQ(QueuedModalAnswers(), 0);
 
     auto one = Open("only");

@@ -7,6 +7,7 @@
 
 #include "app/nrgs.h"
 #include "platform/Dialog.h"
+#include "platform/InputMode.h"
 #include "platform/Modal.h"
 #include "platform/Random.h"
 #include "platform/TypingField.h"
@@ -109,6 +110,20 @@ TEST_F(ShortViewTest, MouseMoveDoesNotLoseAPendingMark) {
     EXPECT_EQ(view->MarkCount(), 1);
 }
 
+TEST_F(ShortViewTest, FiguresSurviveAMarkPaintMergedWithAMouseMove) {
+    auto view = Open();
+    Type(*view, {"", "a", "ab", "abc", "abc\r"});
+    const QRect best(103, 311, 32, 16);
+    Tick(*view, "");
+    const QImage figures = view->OffscreenPicture().copy(best);
+    view->Field().SetText("x");
+    view->OnTimer(0);
+    view->OnMouseMove(QPoint(10, 10));  // repaints the button column with the mark
+    Paint();
+    EXPECT_EQ(view->MarkCount(), 1);
+    EXPECT_EQ(view->OffscreenPicture().copy(best), figures);
+}
+
 TEST_F(ShortViewTest, RunEndsWithThePromptAndYesKeepsTheFigures) {
     g_nRepeat = 2;
     auto view = Open();
@@ -185,6 +200,21 @@ TEST_F(ShortViewTest, SilentWhenSoundIsOff) {
     Type(*view, {"", "x", "", "a", "ab", "abc", "abc\r"});
     view->OnLButtonDown(QPoint(5, 5));
     EXPECT_TRUE(m_sounds.m_played.empty());
+}
+
+TEST_F(ShortViewTest, UnusableNewTextKeepsTheTextAndItsInputMode) {
+    auto view = Open();
+    ASSERT_EQ(CurrentInputMode(), InputMode::Hangul);
+    g_shortEng.files[0] = "none.nrg";
+    QueueModalAnswer([](QDialog& dlg) {
+        QTest::keyClick(static_cast<CDialog&>(dlg).GetDlgItem(1005), Qt::Key_Down);
+        QTest::keyClick(&dlg, Qt::Key_Return);
+    });
+    QueueModalAnswer([](QDialog& box) { box.accept(); });  // the message naming the file
+    view->OnLButtonDown(QPoint(548, 328));
+    EXPECT_EQ(QueuedModalAnswers(), 0);
+    EXPECT_EQ(view->File(), "kor.nrg");
+    EXPECT_EQ(CurrentInputMode(), InputMode::Hangul);
 }
 
 TEST_F(ShortViewTest, MissingTextOrEscLeavesTheScreenUnready) {
