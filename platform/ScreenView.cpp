@@ -57,6 +57,9 @@ void CScreenView::mousePressEvent(QMouseEvent* pEvent) {
     if (pEvent->button() == Qt::LeftButton) OnLButtonDown(pEvent->position().toPoint());
 }
 
+// The second click of a double-click reaches no handler: a double-click acts once.
+void CScreenView::mouseDoubleClickEvent(QMouseEvent* /*pEvent*/) {}
+
 void CScreenView::timerEvent(QTimerEvent* pEvent) {
     for (const auto& [id, qtId] : m_timers) {
         if (qtId == pEvent->timerId()) {

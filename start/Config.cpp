@@ -184,18 +184,30 @@ void ApplyConfig(const ConfigData& config) {
     g_longEng = config.groups[3];
 }
 
+namespace {
+// Set when "nrgs.cfg" exists but could not be read: the program runs on the defaults and
+// never writes them over the user's file.
+bool g_bKeepUnreadableConfig = false;
+}  // namespace
+
 void LoadConfig() {
     std::string bytes;
-    const FileStatus status = ReadWholeFile(kConfigFileName, bytes);
+    FileStatus status = ReadWholeFile(kConfigFileName, bytes);
+    // An empty file holds no setting and no catalogue: it is taken as missing.
+    if (status == FileStatus::Ok && bytes.empty()) status = FileStatus::Missing;
+    g_bKeepUnreadableConfig = status == FileStatus::Unreadable;
     if (status != FileStatus::Ok) {
         bytes.assign(kDefaultConfig);
-        // A file that exists but cannot be read is left alone: overwriting it would lose
-        // it. Whether or not the new file can be written, the defaults are used.
+        // Whether or not the new file can be written, the defaults are used.
         if (status == FileStatus::Missing) ReplaceFile(kConfigFileName, bytes);
     }
     ApplyConfig(ParseConfig(bytes));
 }
 
 bool SaveConfig(std::string* pReason) {
+    if (g_bKeepUnreadableConfig) {
+        if (pReason) *pReason = "시작할 때 읽을 수 없었던 파일이라 덮어쓰지 않고 그대로 둡니다.";
+        return false;
+    }
     return ReplaceFile(kConfigFileName, FormatConfig(CurrentConfig()), pReason);
 }

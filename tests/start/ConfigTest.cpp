@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <string>
 #include <utility>
@@ -201,6 +202,23 @@ TEST_F(ConfigFileTest, CreatesTheDefaultFileAndSavesItUnchanged) {
     QFile::remove(kConfigFileName);
     ASSERT_TRUE(SaveConfig());
     EXPECT_EQ(FileBytes(), std::string(kDefaultConfig));
+}
+
+TEST_F(ConfigFileTest, EmptyFileIsTakenAsMissing) {
+    QFile(kConfigFileName).open(QIODevice::WriteOnly);
+    LoadConfig();
+    EXPECT_EQ(FileBytes(), std::string(kDefaultConfig));
+    EXPECT_EQ(g_longKor.lastIndex, 17);
+}
+
+TEST_F(ConfigFileTest, UnreadableFileRunsOnTheDefaultsAndIsNeverOverwritten) {
+    QDir().mkdir(kConfigFileName);  // exists, but cannot be read as a file
+    LoadConfig();
+    EXPECT_EQ(g_nRepeat, 30);
+    std::string reason;
+    EXPECT_FALSE(SaveConfig(&reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_TRUE(QFileInfo(kConfigFileName).isDir());
 }
 
 TEST_F(ConfigFileTest, DefaultTextHoldsTheShippedCatalogue) {
