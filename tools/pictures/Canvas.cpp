@@ -1,5 +1,9 @@
 #include "Canvas.h"
 
+#include <QPainter>
+
+#include "Pictures.h"
+
 #include <QFontDatabase>
 
 QFont PictureFont(const QString& family, qreal px, int weight, bool italic) {
@@ -31,4 +35,21 @@ QImage NewLayer(QSize size) {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
+}
+
+QList<Picture> ScreenWithButtons(const QImage& background, LabelPainter draw, int nScreenId,
+                                 const QRect& select, int nSelectId, const QRect& home, int nHomeId) {
+    QImage screen = background.copy();
+    QPainter p(&screen);
+    draw(p, home, "시작화면", false);
+    draw(p, select, "문장선택", false);
+    p.end();
+    const auto lit = [&](const QRect& rc, const char* label) {
+        QImage img = background.copy(rc);
+        QPainter lp(&img);
+        lp.translate(-rc.topLeft());
+        draw(lp, rc, label, true);
+        return img;
+    };
+    return {{nScreenId, screen}, {nSelectId, lit(select, "문장선택")}, {nHomeId, lit(home, "시작화면")}};
 }

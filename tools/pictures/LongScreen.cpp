@@ -107,17 +107,5 @@ QImage Background() {
 
 QList<Picture> LongScreenPictures() {
     const QImage background = Background();
-    QImage screen = background.copy();
-    QPainter p(&screen);
-    DrawButtonLabel(p, kSelect, "문장선택", false);
-    DrawButtonLabel(p, kHome, "시작화면", false);
-    p.end();
-    auto lit = [&](const QRect& rc, const char* label) {
-        QImage img = background.copy(rc);
-        QPainter lp(&img);
-        lp.translate(-rc.topLeft());
-        DrawButtonLabel(lp, rc, label, true);
-        return img;
-    };
-    return {{139, screen}, {140, lit(kSelect, "문장선택")}, {141, lit(kHome, "시작화면")}};
+    return ScreenWithButtons(background, DrawButtonLabel, 139, kSelect, 140, kHome, 141);
 }

@@ -109,17 +109,5 @@ QImage Background() {
 
 QList<Picture> ShortScreenPictures() {
     const QImage background = Background();
-    QImage screen = background.copy();
-    QPainter p(&screen);
-    DrawButtonLabel(p, kHome, "시작화면", false);
-    DrawButtonLabel(p, kSelect, "문장선택", false);
-    p.end();
-    auto lit = [&](const QRect& rc, const char* label) {
-        QImage img = background.copy(rc);
-        QPainter lp(&img);
-        lp.translate(-rc.topLeft());
-        DrawButtonLabel(lp, rc, label, true);
-        return img;
-    };
-    return {{136, screen}, {137, lit(kSelect, "문장선택")}, {138, lit(kHome, "시작화면")}};
+    return ScreenWithButtons(background, DrawButtonLabel, 136, kSelect, 137, kHome, 138);
 }
