@@ -1,6 +1,9 @@
 #include "app/NrgsApp.h"
 
+#include <ctime>
+
 #include "app/MainFrm.h"
+#include "platform/Random.h"
 
 CNrgsApp::CNrgsApp(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -9,6 +12,8 @@ CNrgsApp::~CNrgsApp() = default;
 bool CNrgsApp::InitInstance() {
     if (RejectUnknownArguments(arguments())) return false;
     if (!m_doc.OnNewDocument()) return false;
+    // Sentences are drawn at random: a new order every run.
+    SeedRandom(static_cast<unsigned>(std::time(nullptr)));
     m_pFrame = std::make_unique<CMainFrame>(m_doc);
     ExitAfterFirstPaintIfAsked(*m_pFrame);
     m_pFrame->show();
