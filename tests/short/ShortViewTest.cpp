@@ -188,6 +188,7 @@ TEST_F(ShortViewTest, ChoosingAnotherTextResetsTheFiguresAndEscKeepsThem) {
     });
     view->OnLButtonDown(QPoint(548, 328));
     EXPECT_EQ(view->File(), "eng.nrg");
+    EXPECT_EQ(CurrentInputMode(), InputMode::Alpha) << "an English text is typed in ASCII";
     EXPECT_EQ(view->Sentence(), "xyz");
     EXPECT_EQ(view->Best(), 0);
     EXPECT_EQ(view->Average(), 0);
