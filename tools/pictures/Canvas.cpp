@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "Effects.h"
 #include "Pictures.h"
 
 #include <QFontDatabase>
@@ -52,4 +53,15 @@ QList<Picture> ScreenWithButtons(const QImage& background, LabelPainter draw, in
         return img;
     };
     return {{nScreenId, screen}, {nSelectId, lit(select, "문장선택")}, {nHomeId, lit(home, "시작화면")}};
+}
+
+void DrawScreenHeader(QPainter& p, const char* title, const char* subtitle, const QColor& glow,
+                      const QColor& subColour) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath head = TextAt(PictureFont(family::kSquare, 20), QString::fromUtf8(title), QPointF(24, 38));
+    DrawGlow(p, head, glow, 6);
+    p.fillPath(head, Qt::white);
+    const QPainterPath sub = TextAt(PictureFont(family::kSquare, 11), QString::fromUtf8(subtitle),
+                                    QPointF(head.boundingRect().right() + 10, 37));
+    p.fillPath(sub, subColour);
 }

@@ -14,13 +14,7 @@ const QRect kSelect = Edges(398, 316, 487, 350);
 const QRect kHome = Edges(504, 315, 593, 349);
 
 void DrawHeader(QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath title = TextAt(PictureFont(family::kSquare, 20), QString::fromUtf8("장문연습"), QPointF(24, 38));
-    DrawGlow(p, title, QColor(255, 170, 60, 170), 6);
-    p.fillPath(title, Qt::white);
-    const QPainterPath sub = TextAt(PictureFont(family::kSquare, 11), QStringLiteral("Long Text Practice"),
-                                    QPointF(title.boundingRect().right() + 10, 37));
-    p.fillPath(sub, QColor(220, 190, 150));
+    DrawScreenHeader(p, "장문연습", "Long Text Practice", QColor(255, 170, 60, 170), QColor(220, 190, 150));
 }
 
 // Three white bands, one per line: the line, its typing field and its error marks.

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QRect>
 
+class QColor;
 class QPainter;
 
 struct Picture {
@@ -35,6 +36,10 @@ using LabelPainter = void (*)(QPainter& p, const QRect& rc, const char* label, b
 /// two lit buttons cut from the same background: {screenId, screen}, {selectId, ...}, {homeId, ...}.
 QList<Picture> ScreenWithButtons(const QImage& background, LabelPainter draw, int nScreenId,
                                  const QRect& select, int nSelectId, const QRect& home, int nHomeId);
+
+/// A practice screen's title at the top left, glowing, with its English subtitle beside it.
+void DrawScreenHeader(QPainter& p, const char* title, const char* subtitle, const QColor& glow,
+                      const QColor& subColour);
 
 /// A rectangle from its edges; right and bottom lie outside.
 inline QRect Edges(int left, int top, int right, int bottom) {

@@ -18,13 +18,7 @@ const QRect kSelect = Edges(508, 313, 588, 344);
 QRect FigureCell(int x, int y) { return QRect(x - 1, y - 1, 34, 18); }
 
 void DrawHeader(QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath title = TextAt(PictureFont(family::kSquare, 20), QString::fromUtf8("단문연습"), QPointF(24, 38));
-    DrawGlow(p, title, QColor(90, 180, 255, 180), 6);
-    p.fillPath(title, Qt::white);
-    const QPainterPath sub = TextAt(PictureFont(family::kSquare, 11), QStringLiteral("Short Sentence Practice"),
-                                    QPointF(title.boundingRect().right() + 10, 37));
-    p.fillPath(sub, QColor(150, 180, 220));
+    DrawScreenHeader(p, "단문연습", "Short Sentence Practice", QColor(90, 180, 255, 180), QColor(150, 180, 220));
 }
 
 // A beam of white light across the screen; plain white where text and field lie.
