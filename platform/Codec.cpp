@@ -60,21 +60,81 @@ std::string Convert(iconv_t cd, std::string_view input, OnBad onBad) {
     return out;
 }
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// Length of the valid UTF-8 character at the start of bytes (no overlong forms, no
+// surrogates, nothing above U+10FFFF), or 0 when it is not one.
+size_t ValidUtf8Length(std::string_view bytes) {
+    const auto at = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = at(0);
+    if (lead < 0x80) return 1;
+    size_t nLength = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF)
+        nLength = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        nLength = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        nLength = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < nLength || at(1) < low || at(1) > high) return 0;
+    for (size_t i = 2; i < nLength; ++i) {
+        if (at(i) < 0x80 || at(i) > 0xBF) return 0;
+    }
+    return nLength;
+}
+
 }  // namespace
 
 std::string ToCp949(QStringView text) {
     const QByteArray utf8 = text.toUtf8();
-    return Convert(Encoder(), std::string_view(utf8.constData(), utf8.size()),
+    return Convert(Encoder(), std::string_view(utf8.constData(), size_t(utf8.size())),
                    [](std::string& out, unsigned char lead) {
                        out += '?';
                        return Utf8Length(lead);
                    });
 }
 
+std::optional<std::string> ToCp949Exactly(QStringView text) {
+    bool bLost = false;
+    const QByteArray utf8 = text.toUtf8();
+    std::string out = Convert(Encoder(), std::string_view(utf8.constData(), size_t(utf8.size())),
+                              [&bLost](std::string&, unsigned char lead) {
+                                  bLost = true;
+                                  return Utf8Length(lead);
+                              });
+    if (bLost) return std::nullopt;
+    return out;
+}
+
 QString FromCp949(std::string_view bytes) {
-    const std::string utf8 = Convert(Decoder(), bytes, [](std::string& out, unsigned char lead) {
+    // A byte that begins no valid character stands for itself alone: the byte after it
+    // may well begin one.
+    const std::string utf8 = Convert(Decoder(), bytes, [](std::string& out, unsigned char) {
         out += "\xEF\xBF\xBD";
-        return size_t(lead >= 0x81 ? 2 : 1);
+        return size_t(1);
     });
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string_view WithoutBom(std::string_view bytes) {
+    return bytes.starts_with(kUtf8Bom) ? bytes.substr(kUtf8Bom.size()) : bytes;
+}
+
+bool IsUtf8Text(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8Bom)) return true;
+    bool bAboveAscii = false;
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t nLength = ValidUtf8Length(bytes.substr(i));
+        if (nLength == 0) return false;
+        bAboveAscii = bAboveAscii || nLength > 1;
+        i += nLength;
+    }
+    return bAboveAscii;
 }

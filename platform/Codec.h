@@ -2,10 +2,20 @@
 // Code page 949 conversion. Every text the program handles is code page 949 bytes:
 // one byte for ASCII, two for a Hangul syllable (lead byte 0x81 or above).
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 
 /// Converts to code page 949; a character it cannot hold becomes one '?' byte.
 std::string ToCp949(QStringView text);
-/// Converts code page 949 bytes to Unicode; a broken byte sequence becomes U+FFFD.
+/// Converts to code page 949; nothing when a character has no code page 949 form.
+std::optional<std::string> ToCp949Exactly(QStringView text);
+/// Converts code page 949 bytes to Unicode; each byte that does not begin a valid
+/// character becomes one U+FFFD, and the bytes after it are decoded on their own.
 QString FromCp949(std::string_view bytes);
+
+/// The bytes without a leading UTF-8 byte order mark.
+std::string_view WithoutBom(std::string_view bytes);
+/// Whether bytes are UTF-8 rather than code page 949: they begin with the byte order mark,
+/// or hold bytes above ASCII that all form valid UTF-8 (code page 949 text hardly ever does).
+bool IsUtf8Text(std::string_view bytes);

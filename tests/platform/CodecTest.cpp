@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "platform/Codec.h"
+#include "platform/TextLines.h"
+
+namespace {
+
+struct DecodeCase {
+    const char* name;
+    std::string bytes;
+    const char* text;  // UTF-8
+};
+
+// A byte that begins no valid character stands for itself alone: what follows it is
+// decoded on its own, so no typed character is lost from what the learner sees.
+TEST(CodecTest, DecodesEachBrokenByteAsOneReplacement) {
+    const DecodeCase cases[] = {
+        {"Hangul", "\xB0\xA1\xC7\xD1", "가한"},
+        {"InvalidLeadBeforeAscii", "\xC9\x41\x42\x43",
+         "\xEF\xBF\xBD"
+         "ABC"},
+        {"LoneLeadAtTheEnd", "a\xB0", "a\xEF\xBF\xBD"},
+        {"BadTrailIsNotSwallowed", "\xFF\xB0\xA1", "\xEF\xBF\xBD가"},
+        {"TwoBadBytes",
+         "\x80\xFF"
+         "A",
+         "\xEF\xBF\xBD\xEF\xBF\xBD"
+         "A"},
+    };
+    for (const DecodeCase& c : cases) {
+        EXPECT_EQ(FromCp949(c.bytes), QString::fromUtf8(c.text)) << c.name;
+    }
+}
+
+TEST(CodecTest, ConvertsExactlyOrNotAtAll) {
+    EXPECT_EQ(ToCp949Exactly(QString::fromUtf8("가a똠")), ToCp949(QString::fromUtf8("가a똠")));
+    EXPECT_EQ(ToCp949Exactly(QString::fromUtf8("가a똠"))->size(), 5u);
+    EXPECT_EQ(ToCp949Exactly(QString::fromUtf8("웃음 😀")), std::nullopt);
+    EXPECT_EQ(ToCp949(QString::fromUtf8("웃음 😀")), ToCp949(QString::fromUtf8("웃음 ?")));
+}
+
+struct EncodingCase {
+    const char* name;
+    std::string bytes;
+    bool bUtf8;
+};
+
+TEST(CodecTest, TellsUtf8FromCodePage949) {
+    const EncodingCase cases[] = {
+        {"Empty", "", false},
+        {"Ascii", "abc\r\n", false},
+        {"Utf8Hangul", "가나\n", true},
+        {"Cp949Hangul", "\xC7\xD1\xB1\xDB\r\n", false},
+        {"ByteOrderMark",
+         "\xEF\xBB\xBF"
+         "abc",
+         true},
+        {"Overlong", "a\xC0\x80", false},
+        {"Surrogate", "\xED\xA0\x80", false},
+        {"BeyondUnicode", "\xF4\x90\x80\x80", false},
+        {"Truncated", "\xEA\xB0", false},
+        {"FourBytes", "\xF0\x9F\x98\x80", true},
+    };
+    for (const EncodingCase& c : cases) EXPECT_EQ(IsUtf8Text(c.bytes), c.bUtf8) << c.name;
+    EXPECT_EQ(WithoutBom("\xEF\xBB\xBF"
+                         "a"),
+              "a");
+    EXPECT_EQ(WithoutBom("\xEF\xBB"
+                         "a"),
+              "\xEF\xBB"
+              "a");
+}
+
+TEST(TextLinesTest, EndsLinesAtCrLfLfOrCr) {
+    using Lines = std::vector<std::string_view>;
+    EXPECT_EQ(SplitLines(""), Lines{});
+    EXPECT_EQ(SplitLines("a"), Lines{"a"});
+    EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
+    EXPECT_EQ(SplitLines("a\n\r\n"), (Lines{"a", "", ""}));
+    EXPECT_EQ(SplitLines("a\n\rb"), (Lines{"a", "", "b"}));  // LF CR is two line ends
+    const LineSpan last = LineAt("ab\r\ncd", 4);
+    EXPECT_EQ(last.nEnd, 6u);
+    EXPECT_EQ(last.nNext, 6u);
+}
+
+}  // namespace
