@@ -1,10 +1,13 @@
 #include "start/Config.h"
 
+#include <QString>
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
+#include <vector>
 
+#include "platform/Codec.h"
 #include "platform/File.h"
+#include "platform/TextLines.h"
 
 namespace {
 
@@ -53,88 +56,84 @@ constexpr std::string_view kHeaders[4] = {
     "[\xC0\xE5\xB9\xAE\xBF\xB5\xBE\xEE]",  // [장문영어]
 };
 
-// Walks the file's bytes the way the reader has always done: a position that every byte
-// read or skipped advances, even past the end, where nothing more is read.
-class CByteReader {
+// Lines 1 and 2 hold the settings, line 3 the first header (taken on trust); the catalogue
+// starts after them.
+constexpr size_t kFirstEntryLine = 3;
+
+// Decimal conversion with the standard rules (leading white space, optional sign, digits
+// up to the first non-digit, 0 without digits).
+long ToLong(std::string_view text) { return std::strtol(std::string(text).c_str(), nullptr, 10); }
+
+// Where the catalogue begins: after the byte order mark and the two settings lines.
+size_t CatalogueStart(std::string_view bytes) {
+    const size_t nStart = bytes.size() - WithoutBom(bytes).size();
+    return LineAt(bytes, LineAt(bytes, nStart).nNext).nNext;
+}
+
+// The catalogue's lines, in code page 949 or UTF-8, whichever the whole catalogue is
+// written in. Titles come out in code page 949, file names in UTF-8.
+class CCatalogueText {
 public:
-    explicit CByteReader(std::string_view bytes) : m_bytes(bytes) {}
-
-    bool AtEnd() const { return m_nPos >= m_bytes.size(); }
-    void Skip(size_t nBytes) { m_nPos += nBytes; }
-
-    /// One byte, or -1 at the end.
-    int ReadByte() {
-        const int nByte = AtEnd() ? -1 : static_cast<unsigned char>(m_bytes[m_nPos]);
-        ++m_nPos;
-        return nByte;
-    }
-
-    /// The bytes up to the next CR or the end of the file; the CR is consumed.
-    std::string ReadToCr() {
-        std::string line;
-        while (!AtEnd()) {
-            const char ch = m_bytes[m_nPos++];
-            if (ch == '\r') break;
-            line += ch;
+    explicit CCatalogueText(std::string_view bytes)
+        : m_bUtf8(WithoutBom(bytes).size() < bytes.size() ||
+                  IsUtf8Text(bytes.substr(CatalogueStart(bytes)))),
+          m_lines(SplitLines(WithoutBom(bytes))) {
+        for (int i = 0; i < 4; ++i) {
+            m_headers[i] =
+                m_bUtf8 ? FromCp949(kHeaders[i]).toStdString() : std::string(kHeaders[i]);
         }
-        return line;
     }
 
-    /// A line and the byte after its CR (the LF, whatever it is).
-    std::string ReadLine() {
-        std::string line = ReadToCr();
-        Skip(1);
-        return line;
+    size_t LineCount() const { return m_lines.size(); }
+    std::string_view Line(size_t n) const { return m_lines[n]; }
+    std::string Title(size_t n) const {
+        return m_bUtf8 ? ToCp949(QString::fromUtf8(m_lines[n])) : std::string(m_lines[n]);
+    }
+    std::string FileName(size_t n) const {
+        return m_bUtf8 ? std::string(m_lines[n]) : FromCp949(m_lines[n]).toStdString();
+    }
+    /// The group whose header line n is, when that group comes after nGroup; else -1.
+    int LaterGroupAt(size_t n, int nGroup) const {
+        for (int i = nGroup + 1; i < 4; ++i) {
+            if (m_lines[n] == m_headers[i]) return i;
+        }
+        return -1;
     }
 
 private:
-    std::string_view m_bytes;
-    size_t m_nPos = 0;
+    bool m_bUtf8;
+    std::vector<std::string_view> m_lines;
+    std::string m_headers[4];
 };
 
-// Decimal conversion with the standard rules (leading white space, optional sign, digits
-// up to the first non-digit, 0 without digits); out-of-range values are clamped.
-int ToInt(const std::string& text) {
-    const long nValue = std::strtol(text.c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp<long>(nValue, INT_MIN, INT_MAX));
+// Keeps an entry while its group's list has room (the file keeps the others); an entry
+// with an empty title or file name is no entry.
+void AddEntry(TextGroup& group, const CCatalogueText& text, size_t nTitle, size_t nFile) {
+    if (text.Line(nTitle).empty() || text.Line(nFile).empty()) return;
+    if (group.lastIndex + 1 >= TextGroup::kMaxEntries) return;
+    ++group.lastIndex;
+    group.titles[group.lastIndex] = text.Title(nTitle);
+    group.files[group.lastIndex] = text.FileName(nFile);
 }
 
-// Keeps an entry while the group has room; entries beyond the 50th are read and dropped.
-void AddEntry(TextGroup& group, int& nCount, std::string title, std::string file) {
-    if (nCount < TextGroup::kMaxEntries) {
-        group.titles[nCount] = std::move(title);
-        group.files[nCount] = std::move(file);
-        ++nCount;
-    }
-    group.lastIndex = nCount - 1;
-}
-
-// A group closed by the header of the next one. A title equal to that header ends the
-// group, whatever comes after; the end of the file ends it too.
-void ReadClosedGroup(CByteReader& reader, TextGroup& group, std::string_view closing) {
-    int nCount = 0;
-    while (!reader.AtEnd()) {
-        std::string title = reader.ReadLine();
-        if (title == closing || reader.AtEnd()) return;
-        AddEntry(group, nCount, std::move(title), reader.ReadLine());
-    }
-}
-
-// The last group runs to the end of the file; a title with no file-name line after it
-// is not kept.
-void ReadLastGroup(CByteReader& reader, TextGroup& group) {
-    int nCount = 0;
-    while (!reader.AtEnd()) {
-        std::string title = reader.ReadLine();
-        if (reader.AtEnd()) return;
-        AddEntry(group, nCount, std::move(title), reader.ReadLine());
-    }
-}
-
-void AppendGroup(std::string& out, const TextGroup& group) {
-    const int nLast = std::min(group.lastIndex, TextGroup::kMaxEntries - 1);
-    for (int i = 0; i <= nLast; ++i) {
-        out.append(group.titles[i]).append("\r\n").append(group.files[i]).append("\r\n");
+// Title and file-name lines, group after group. A line where a title or a file name is
+// due that equals the header of a later group starts that group; a title with no
+// file-name line after it is not kept.
+void ReadGroups(const CCatalogueText& text, std::array<TextGroup, 4>& groups) {
+    int nGroup = 0;
+    for (size_t n = kFirstEntryLine; n < text.LineCount();) {
+        const size_t nTitle = n++;
+        if (const int nNext = text.LaterGroupAt(nTitle, nGroup); nNext >= 0) {
+            nGroup = nNext;
+            continue;
+        }
+        if (n >= text.LineCount()) return;
+        if (const int nNext = text.LaterGroupAt(n, nGroup); nNext >= 0) {
+            nGroup = nNext;
+            ++n;
+            continue;
+        }
+        AddEntry(groups[nGroup], text, nTitle, n++);
     }
 }
 
@@ -144,35 +143,36 @@ const std::string_view kDefaultConfig = kDefaultText;
 
 std::string_view GroupHeader(int nGroup) { return kHeaders[nGroup]; }
 
+int BoundedRepeat(long nRepeat) {
+    return static_cast<int>(std::clamp<long>(nRepeat, kMinRepeat, kMaxRepeat));
+}
+
 ConfigData ParseConfig(std::string_view bytes) {
     ConfigData config;
     for (TextGroup& group : config.groups) group.lastIndex = -1;
-    CByteReader reader(bytes);
-
-    const int nSound = reader.ReadByte();
-    config.bSound = nSound >= '0' && nSound <= '9' ? nSound - '0' : 0;
-    reader.Skip(2);
-    config.nRepeat = ToInt(reader.ReadToCr());
-    // The LF of line 2 and the whole of line 3: the first header is taken on trust.
-    reader.Skip(13);
-
-    for (int i = 0; i < 3; ++i) ReadClosedGroup(reader, config.groups[i], kHeaders[i + 1]);
-    ReadLastGroup(reader, config.groups[3]);
+    const CCatalogueText text(bytes);
+    const std::string_view sound = text.LineCount() > 0 ? text.Line(0) : std::string_view();
+    config.bSound = !sound.empty() && sound[0] >= '0' && sound[0] <= '9' ? sound[0] - '0' : 0;
+    config.nRepeat = BoundedRepeat(text.LineCount() > 1 ? ToLong(text.Line(1)) : 0);
+    ReadGroups(text, config.groups);
     return config;
 }
 
-std::string FormatConfig(const ConfigData& config) {
-    std::string out =
-        std::to_string(config.bSound) + "\r\n" + std::to_string(config.nRepeat) + "\r\n";
-    for (int i = 0; i < 4; ++i) {
-        out.append(kHeaders[i]).append("\r\n");
-        AppendGroup(out, config.groups[i]);
-    }
+std::string WithSettings(std::string_view bytes, int bSound, int nRepeat) {
+    const size_t nStart = bytes.size() - WithoutBom(bytes).size();
+    const LineSpan first = LineAt(bytes, nStart);
+    const LineSpan second = LineAt(bytes, first.nNext);
+    const auto lineEnd = [&](const LineSpan& line) {
+        return bytes.substr(line.nEnd, line.nNext - line.nEnd);
+    };
+    std::string out(bytes.substr(0, nStart));
+    out.append(std::to_string(bSound));
+    // A file that ends within line 1 gets a line end before line 2.
+    out.append(first.nNext > first.nEnd ? lineEnd(first) : std::string_view("\r\n"));
+    out.append(std::to_string(nRepeat));
+    out.append(lineEnd(second));
+    out.append(bytes.substr(second.nNext));
     return out;
-}
-
-ConfigData CurrentConfig() {
-    return ConfigData{g_bSound, g_nRepeat, {g_shortKor, g_shortEng, g_longKor, g_longEng}};
 }
 
 void ApplyConfig(const ConfigData& config) {
@@ -185,9 +185,19 @@ void ApplyConfig(const ConfigData& config) {
 }
 
 namespace {
-// Set when "nrgs.cfg" exists but could not be read: the program runs on the defaults and
-// never writes them over the user's file.
-bool g_bKeepUnreadableConfig = false;
+
+// What "nrgs.cfg" held when it was read, and the settings read from it: a save writes the
+// settings into these bytes and nothing else.
+struct ConfigFile {
+    std::string bytes;
+    int bSound = 0;
+    int nRepeat = 0;
+    // The file exists but could not be read: the program runs on the defaults and never
+    // writes them over the user's file.
+    bool bUnreadable = false;
+};
+ConfigFile g_configFile;
+
 }  // namespace
 
 void LoadConfig() {
@@ -195,19 +205,25 @@ void LoadConfig() {
     FileStatus status = ReadWholeFile(kConfigFileName, bytes);
     // An empty file holds no setting and no catalogue: it is taken as missing.
     if (status == FileStatus::Ok && bytes.empty()) status = FileStatus::Missing;
-    g_bKeepUnreadableConfig = status == FileStatus::Unreadable;
     if (status != FileStatus::Ok) {
         bytes.assign(kDefaultConfig);
         // Whether or not the new file can be written, the defaults are used.
         if (status == FileStatus::Missing) ReplaceFile(kConfigFileName, bytes);
     }
-    ApplyConfig(ParseConfig(bytes));
+    const ConfigData config = ParseConfig(bytes);
+    g_configFile = {std::move(bytes), config.bSound, config.nRepeat,
+                    status == FileStatus::Unreadable};
+    ApplyConfig(config);
 }
 
 bool SaveConfig(std::string* pReason) {
-    if (g_bKeepUnreadableConfig) {
+    if (g_bSound == g_configFile.bSound && g_nRepeat == g_configFile.nRepeat) return true;
+    if (g_configFile.bUnreadable) {
         if (pReason) *pReason = "시작할 때 읽을 수 없었던 파일이라 덮어쓰지 않고 그대로 둡니다.";
         return false;
     }
-    return ReplaceFile(kConfigFileName, FormatConfig(CurrentConfig()), pReason);
+    std::string bytes = WithSettings(g_configFile.bytes, g_bSound, g_nRepeat);
+    if (!ReplaceFile(kConfigFileName, bytes, pReason)) return false;
+    g_configFile = {std::move(bytes), g_bSound, g_nRepeat, false};
+    return true;
 }

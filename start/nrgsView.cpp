@@ -124,9 +124,9 @@ void CNrgsView::RunSetupDialog() {
     dlg.DoModal();
     if (dlg.m_bOK) {
         g_bSound = dlg.m_bSound;
-        g_nRepeat = std::atoi(dlg.m_strRepeat.c_str());
+        g_nRepeat = BoundedRepeat(std::atol(dlg.m_strRepeat.c_str()));
     }
-    SaveConfigOrWarn();  // also after cancelling: the file is rewritten as it stands
+    SaveConfigOrWarn();  // writes only what changed
 }
 
 void CNrgsView::RunAboutDialog() {

@@ -56,8 +56,23 @@ struct ReadCase {
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
+std::string Utf8(const std::string& cp949) { return FromCp949(cp949).toStdString(); }
+
+// The body again as UTF-8 with LF line ends, as a Linux editor saves it.
+std::string Utf8LfBody() {
+    std::string out;
+    for (const std::string& line :
+         {H0, std::string("a"), std::string("a.nrg"), H1, std::string("b"), std::string("b.nrg"),
+          H2, std::string("c"), std::string("c.nrg"), H3, std::string("d"), std::string("d.nrg")})
+        out += Utf8(line) + "\n";
+    return out;
+}
+
 std::vector<ReadCase> ReadCases() {
     std::string body = Body();
+    std::string lf = body, cr = body;
+    for (size_t i; (i = lf.find("\r\n")) != std::string::npos;) lf.erase(i, 1);
+    for (size_t i; (i = cr.find("\r\n")) != std::string::npos;) cr.erase(i + 1, 1);
     std::vector<ReadCase> cases = {
         {"WellFormed", "1\r\n30\r\n" + body, 1, 30, kBodyGroups},
         {"LastFileNameWithoutCrLf", "1\r\n30\r\n" + body.substr(0, body.size() - 2), 1, 30,
@@ -65,15 +80,18 @@ std::vector<ReadCase> ReadCases() {
         {"BlankLineAfterLastEntryAddsNothing", "1\r\n30\r\n" + body + "\r\n", 1, 30, kBodyGroups},
         {"TitleAtTheEndIsDropped", "1\r\n30\r\n" + body + "e\r\n", 1, 30, kBodyGroups},
         {"ThirdLineIsNotExamined", "1\r\n30\r\n0123456789" + body.substr(10), 1, 30, kBodyGroups},
-        // Skipping 13 bytes past a 5-byte header eats 5 bytes of the first title.
-        {"ShorterHeaderShiftsTheRest",
+        {"ThirdLineOfAnyLengthIsTheFirstHeader",
          "1\r\n30\r\n" + Lines({"[abc]", "ABCDEFGH", "a.nrg"}) + body.substr(22),
          1,
          30,
-         {Entries{{"FGH", "a.nrg"}}, kBodyGroups[1], kBodyGroups[2], kBodyGroups[3]}},
+         {Entries{{"ABCDEFGH", "a.nrg"}}, kBodyGroups[1], kBodyGroups[2], kBodyGroups[3]}},
         {"RepeatWithLeadingSpace", "0\r\n 12\r\n" + body, 0, 12, kBodyGroups},
-        {"RepeatOfLettersIsZero", "1\r\nabc\r\n" + body, 1, 0, kBodyGroups},
-        {"RepeatNegative", "1\r\n-3\r\n" + body, 1, -3, kBodyGroups},
+        // The repeat count is kept within what the settings dialog gives: 1 to 999.
+        {"RepeatOfLettersIsTheLeast", "1\r\nabc\r\n" + body, 1, 1, kBodyGroups},
+        {"RepeatNegative", "1\r\n-3\r\n" + body, 1, 1, kBodyGroups},
+        {"RepeatLowestInt", "1\r\n-2147483648\r\n" + body, 1, 1, kBodyGroups},
+        {"RepeatAboveTheDialogs", "1\r\n1000\r\n" + body, 1, 999, kBodyGroups},
+        {"RepeatBeyondLong", "1\r\n99999999999999999999999\r\n" + body, 1, 999, kBodyGroups},
         {"SoundNotADigitIsZero", "x\r\n30\r\n" + body, 0, 30, kBodyGroups},
         {"TitlesKeepSpaces",
          "1\r\n30\r\n" + Lines({H0, Kor("노인과 바다(1)"), " o .nrg", H1, H2, H3}),
@@ -86,17 +104,52 @@ std::vector<ReadCase> ReadCases() {
          "1\r\n30\r\n" + Lines({H0, H1, "odd.nrg", "k", "k.nrg", H1, "e", "e.nrg", H2, H3}),
          1,
          30,
-         {Entries{}, Entries{{"odd.nrg", "k"}, {"k.nrg", H1}, {"e", "e.nrg"}}, {}, {}}},
+         {Entries{}, Entries{{"odd.nrg", "k"}, {"k.nrg", Utf8(H1)}, {"e", "e.nrg"}}, {}, {}}},
+        {"HeaderWhereAFileNameIsDueStartsItsGroup",
+         "1\r\n30\r\n" + Lines({H0, "a", H1, "b", "b.nrg", H2, H3}),
+         1,
+         30,
+         {Entries{}, kBodyGroups[1], {}, {}}},
+        {"MissingHeaderIsSkippedTo",
+         "1\r\n30\r\n" + Lines({H0, "a", "a.nrg", H3, "d", "d.nrg"}),
+         1,
+         30,
+         {kBodyGroups[0], {}, {}, kBodyGroups[3]}},
+        {"EntriesWithAnEmptyLineAreSkipped",
+         "1\r\n30\r\n" + Lines({H0, "", "x.nrg", "a", "a.nrg", "y", "", H1, H2, H3}),
+         1,
+         30,
+         {kBodyGroups[0], {}, {}, {}}},
         {"EmptyGroupsAreEmpty", "1\r\n30\r\n" + Lines({H0, H1, H2, H3}), 1, 30, {}},
-        {"EmptyFile", "", 0, 0, {}},
+        {"EmptyFile", "", 0, 1, {}},
         {"EndsInsideFirstGroup",
          "1\r\n30\r\n" + Lines({H0, "a", "a.nrg", "b"}),
          1,
          30,
          {Entries{{"a", "a.nrg"}}, {}, {}, {}}},
         {"EndsInsideLine2", "1\r\n3", 1, 3, {}},
-        // With LF line ends there is no CR: line 2 runs to the end of the file.
-        {"LfLineEnds", "1\n30\n[xx]\na\na.nrg\n", 1, 0, {}},
+        {"LfLineEnds", "1\n30\n" + lf, 1, 30, kBodyGroups},
+        {"CrLineEnds", "1\r30\r" + cr, 1, 30, kBodyGroups},
+        {"MixedLineEnds", "1\n30\r\n" + lf.substr(0, 30) + cr.substr(30), 1, 30, kBodyGroups},
+        {"Utf8", "1\n30\n" + Utf8LfBody(), 1, 30, kBodyGroups},
+        {"Utf8WithByteOrderMark",
+         "\xEF\xBB\xBF"
+         "1\n30\n" +
+             Utf8LfBody(),
+         1, 30, kBodyGroups},
+        // Titles are kept in code page 949 for the lists, file names in UTF-8 for the
+        // file system, whichever the file is written in.
+        {"Utf8KoreanTitleAndFileName",
+         "1\n30\n" + Utf8(Lines({H0, Kor("별헤는 밤"), Kor("별.nrg"), H1, H2, H3})),
+         1,
+         30,
+         {Entries{{Kor("별헤는 밤"), "별.nrg"}}, {}, {}, {}}},
+        {"Cp949KoreanFileName",
+         "1\r\n30\r\n" + Lines({H0, Kor("별헤는 밤"), Kor("별.nrg"), H1, H2, H3}),
+         1,
+         30,
+         {Entries{{Kor("별헤는 밤"), "별.nrg"}}, {}, {}, {}}},
+        {"Binary", std::string("\x00\xFF\x13\r\x80\n\x00", 7) + H0, 0, 1, {}},
     };
 
     ReadCase many{"MoreThan50EntriesKeepsTheFirst50", "1\r\n30\r\n" + H0 + "\r\n", 1, 30, {}};
@@ -126,6 +179,39 @@ TEST_P(ParseConfigTest, ReadsAsTheProgramAlwaysHas) {
 
 INSTANTIATE_TEST_SUITE_P(SmallFiles, ParseConfigTest, ::testing::ValuesIn(ReadCases()),
                          [](const auto& info) { return info.param.name; });
+
+struct SettingsCase {
+    const char* name;
+    std::string before;
+    std::string after;  // with sound 0 and 5 sentences
+};
+
+// Only the two settings lines change; their line ends, a byte order mark and every byte
+// after them stay.
+TEST(WithSettingsTest, ChangesTheTwoSettingsLinesAndNothingElse) {
+    const SettingsCase cases[] = {
+        {"CrLf", "1\r\n30\r\nrest\r\n", "0\r\n5\r\nrest\r\n"},
+        {"Lf", "1\n30\nrest\n", "0\n5\nrest\n"},
+        {"Cr", "1\r30\rrest", "0\r5\rrest"},
+        {"Mixed", "1\n30\r\nrest\r", "0\n5\r\nrest\r"},
+        {"ByteOrderMark",
+         "\xEF\xBB\xBF"
+         "1\n30\nrest",
+         "\xEF\xBB\xBF"
+         "0\n5\nrest"},
+        {"LongOddLines", "11 sound\r\n  30 x\r\nrest", "0\r\n5\r\nrest"},
+        {"EndsInLine2", "1\n30", "0\n5"},
+        {"EndsInLine1", "1", "0\r\n5"},
+        {"EmptyLines", "\n\n\n", "0\n5\n\n"},
+        {"Empty", "", "0\r\n5"},
+    };
+    for (const SettingsCase& c : cases) {
+        EXPECT_EQ(WithSettings(c.before, 0, 5), c.after) << c.name;
+        const ConfigData read = ParseConfig(c.after);
+        EXPECT_EQ(read.bSound, 0) << c.name;
+        EXPECT_EQ(read.nRepeat, 5) << c.name;
+    }
+}
 
 // Runs each test in a new empty working folder, restored afterwards; resets the globals.
 class ConfigFileTest : public ::testing::Test {
@@ -199,9 +285,10 @@ TEST_F(ConfigFileTest, CreatesTheDefaultFileAndSavesItUnchanged) {
     EXPECT_EQ(g_longKor.files[17], "so4.nrg");
     EXPECT_EQ(g_longEng.titles[4], "THE MAMMON AND THE ARCHER");
 
+    // Unchanged settings write nothing.
     QFile::remove(kConfigFileName);
     ASSERT_TRUE(SaveConfig());
-    EXPECT_EQ(FileBytes(), std::string(kDefaultConfig));
+    EXPECT_FALSE(QFile::exists(kConfigFileName));
 }
 
 TEST_F(ConfigFileTest, EmptyFileIsTakenAsMissing) {
@@ -215,6 +302,7 @@ TEST_F(ConfigFileTest, UnreadableFileRunsOnTheDefaultsAndIsNeverOverwritten) {
     QDir().mkdir(kConfigFileName);  // exists, but cannot be read as a file
     LoadConfig();
     EXPECT_EQ(g_nRepeat, 30);
+    g_nRepeat = 7;
     std::string reason;
     EXPECT_FALSE(SaveConfig(&reason));
     EXPECT_FALSE(reason.empty());
@@ -250,13 +338,95 @@ TEST_F(ConfigFileTest, SavedSettingsChangeOnlyTheFirstTwoLines) {
     EXPECT_EQ(g_longKor.lastIndex, 17);
 }
 
-TEST_F(ConfigFileTest, EmptyGroupIsSavedWithoutEntries) {
-    LoadConfig();
-    g_shortEng.lastIndex = -1;
-    ASSERT_TRUE(SaveConfig());
-    const std::string bytes = FileBytes();
-    EXPECT_NE(bytes.find(H1 + "\r\n" + H2 + "\r\n"), std::string::npos);
-    EXPECT_EQ(ParseConfig(bytes).groups[1].lastIndex, -1);
+// A catalogue saved by a Linux editor: UTF-8, LF line ends, nEntries in the short Korean
+// group.
+std::string EditorCatalogue(int nEntries) {
+    std::string out = "1\n30\n" + Utf8(H0) + "\n";
+    for (int i = 0; i < nEntries; ++i) {
+        out += "속담 " + std::to_string(i) + "\n" + "속담" + std::to_string(i) + ".nrg\n";
+    }
+    return out + Utf8(H1) + "\nb\nb.nrg\n" + Utf8(H2) + "\n" + Utf8(H3) + "\nd\nd.nrg\n";
+}
+
+// A code page 949 catalogue of about 10 MB: its last group holds most of it.
+std::string HugeCatalogue() {
+    std::string out = "0\r\n12\r\n" + Body();
+    for (int i = 0; out.size() < 10'000'000; ++i) {
+        out += "title " + std::to_string(i) + "\r\nfile" + std::to_string(i) + ".nrg\r\n";
+    }
+    return out;
+}
+
+// Where the bytes after the two settings lines begin, whatever their line ends.
+size_t AfterSettingsLines(const std::string& bytes) {
+    size_t nPos = bytes.size() - WithoutBom(bytes).size();
+    for (int nLine = 0; nLine < 2; ++nLine) {
+        nPos = bytes.find_first_of("\r\n", nPos);
+        if (nPos == std::string::npos) return bytes.size();
+        nPos += bytes.compare(nPos, 2, "\r\n") == 0 ? 2 : 1;
+    }
+    return nPos;
+}
+
+struct BadConfig {
+    const char* name;
+    std::string bytes;  // none written when empty
+    int nSound, nRepeat;
+    std::array<int, 4> nListed;  // titles each list shows
+    const char* firstTitle;      // the short Korean list's first, as shown (UTF-8)
+};
+
+// What the learner sees of each file, and that a save of changed settings changes its
+// first two lines only, while a save of unchanged ones leaves it untouched.
+TEST_F(ConfigFileTest, BadFilesLoseNothing) {
+    const BadConfig cases[] = {
+        {"Missing", "", 1, 30, {2, 2, 18, 5}, "한글명언"},
+        {"Binary", std::string("\x00\xFF\x13\r\x80\n\x00\x01\x02", 9), 0, 1, {0, 0, 0, 0}, ""},
+        {"TenMegabytes", HugeCatalogue(), 0, 12, {1, 1, 1, 50}, "a"},
+        {"LfOnly", "1\n30\n" + Utf8LfBody(), 1, 30, {1, 1, 1, 1}, "a"},
+        {"Utf8ThousandEntries", EditorCatalogue(1000), 1, 30, {50, 1, 0, 1}, "속담 0"},
+        {"Utf8WithByteOrderMark",
+         "\xEF\xBB\xBF" + EditorCatalogue(3),
+         1,
+         30,
+         {3, 1, 0, 1},
+         "속담 0"},
+    };
+    for (const BadConfig& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(kConfigFileName);
+        if (!c.bytes.empty()) {
+            ASSERT_TRUE(ReplaceFile(kConfigFileName, c.bytes));
+        }
+        const std::string before = c.bytes.empty() ? std::string(kDefaultConfig) : c.bytes;
+        ApplyConfig(ConfigData{});
+        LoadConfig();
+        EXPECT_EQ(g_bSound, c.nSound);
+        EXPECT_EQ(g_nRepeat, c.nRepeat);
+        const TextGroup* groups[] = {&g_shortKor, &g_shortEng, &g_longKor, &g_longEng};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(groups[i]->lastIndex + 1, c.nListed[i]) << i;
+        EXPECT_EQ(g_shortKor.lastIndex >= 0 ? Utf8(g_shortKor.titles[0]) : "", c.firstTitle);
+
+        // Cancelled: byte for byte as before, and not written at all.
+        QFile::remove(kConfigFileName);
+        ASSERT_TRUE(SaveConfig());
+        EXPECT_FALSE(QFile::exists(kConfigFileName));
+        ASSERT_TRUE(ReplaceFile(kConfigFileName, before));
+
+        g_bSound = c.nSound ? 0 : 1;
+        g_nRepeat = 5;
+        ASSERT_TRUE(SaveConfig());
+        const std::string after = FileBytes();
+        const std::string rest = before.substr(AfterSettingsLines(before));
+        EXPECT_TRUE(after.ends_with(rest));
+        EXPECT_EQ(AfterSettingsLines(after), after.size() - rest.size());
+        std::string head = after.substr(0, after.size() - rest.size());
+        std::erase_if(head, [](char ch) { return ch == '\r' || ch == '\n'; });
+        EXPECT_EQ(head, before.substr(0, before.size() - WithoutBom(before).size()) +
+                            std::to_string(g_bSound) + "5");
+        const ConfigData reread = ParseConfig(after);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(reread.groups[i].lastIndex + 1, c.nListed[i]) << i;
+    }
 }
 
 TEST_F(ConfigFileTest, FolderThatCannotBeWrittenKeepsTheOldFile) {

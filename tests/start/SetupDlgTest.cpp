@@ -158,12 +158,18 @@ TEST(AboutDlgTest, ShowsThePictureAndEndsOnEnterEscOrClose) {
 
 TEST(SaveConfigOrWarnTest, NamesTheFileWhenItCannotBeSaved) {
     CTempWorkDir dir;
+    LoadConfig();
+    g_nRepeat = 8;
     EXPECT_TRUE(SaveConfigOrWarn());
-    EXPECT_TRUE(QFile::exists(kConfigFileName));
+    QFile file(kConfigFileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("1\r\n8\r\n"));
+    file.close();
 
     // A folder in place of the file cannot be replaced.
     QFile::remove(kConfigFileName);
     QDir(dir.Path()).mkdir(kConfigFileName);
+    g_nRepeat = 9;
     QString caption, text;
     AnswerMessageBox(caption, text);
     EXPECT_FALSE(SaveConfigOrWarn());

@@ -202,7 +202,7 @@ bool ConfigFileIsFresh() {
     return QFileInfo("nrgs.cfg").lastModified() > QDateTime::currentDateTime().addSecs(-60);
 }
 
-TEST_F(StartViewTest, CancellingTheSettingsStillRewritesTheFileUnchanged) {
+TEST_F(StartViewTest, CancellingTheSettingsLeavesTheFileUntouched) {
     m_dir.Write("nrgs.cfg", kOwnConfig);
     View().OnMouseMove(kButtons[3].Center());
     AgeConfigFile();
@@ -217,7 +217,7 @@ TEST_F(StartViewTest, CancellingTheSettingsStillRewritesTheFileUnchanged) {
     EXPECT_TRUE(bShown);
     EXPECT_EQ(View().Hover(), CNrgsView::kNone);
     EXPECT_EQ(g_nRepeat, 12);
-    EXPECT_TRUE(ConfigFileIsFresh());
+    EXPECT_FALSE(ConfigFileIsFresh());
     EXPECT_EQ(ReadConfigFile(), kOwnConfig);
 }
 
