@@ -3,6 +3,7 @@
 // that suits the chosen list, and the text read from its file.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/nrgs.h"
@@ -13,15 +14,36 @@ struct ChosenText {
     std::vector<std::string> lines;
 };
 
-/// Reads a practice text; a missing, unreadable or empty file is reported to the user
-/// in a message box naming it, and gives nothing.
-std::optional<std::vector<std::string>> LoadPracticeLines(const std::string& path);
+/// Where a practice takes its texts from: two catalogue groups with their headers in
+/// "nrgs.cfg" (code page 949), and the widest line its field shows, in bytes.
+struct TextSource {
+    const TextGroup& kor;
+    const TextGroup& eng;
+    std::string_view korHeader, engHeader;
+    size_t nLineBytes;
+};
 
-/// Runs the chooser Dlg over the Korean and the English group, switches the input mode
-/// for the list the choice came from, and loads the chosen file. Gives nothing when the
-/// chooser was dismissed, or the text cannot be used (the user has been told why).
+/// Reads a practice text in lines of at most nMaxBytes. A file that cannot be used is
+/// reported to the user in a message box naming it, and gives nothing; lines left out
+/// for characters with no code page 949 form are told the same way.
+std::optional<std::vector<std::string>> LoadPracticeLines(const std::string& path,
+                                                          size_t nMaxBytes);
+
+/// Tells the user that neither list has an entry, and where in "nrgs.cfg" to add one.
+void TellNoEntries(std::string_view korHeader, std::string_view engHeader);
+
+/// Runs the chooser Dlg over the source's Korean and English group, switches the input
+/// mode for the list the choice came from, and loads the chosen file. Gives nothing when
+/// both groups are empty, the chooser was dismissed, or the text cannot be used (the user
+/// has been told why).
 template <typename Dlg>
-std::optional<ChosenText> ChooseText(const TextGroup& kor, const TextGroup& eng, const CTaja& taja) {
+std::optional<ChosenText> ChooseText(const TextSource& source, const CTaja& taja) {
+    const TextGroup& kor = source.kor;
+    const TextGroup& eng = source.eng;
+    if (kor.lastIndex < 0 && eng.lastIndex < 0) {
+        TellNoEntries(source.korHeader, source.engHeader);
+        return std::nullopt;
+    }
     Dlg dlg;
     dlg.m_nKorLast = kor.lastIndex;
     dlg.m_nEngLast = eng.lastIndex;
@@ -32,7 +54,7 @@ std::optional<ChosenText> ChooseText(const TextGroup& kor, const TextGroup& eng,
     const TextGroup& group = dlg.m_bKorean ? kor : eng;
     const int nIndex = dlg.m_bKorean ? dlg.m_nKorSel : dlg.m_nEngSel;
     if (nIndex < 0 || nIndex > group.lastIndex) return std::nullopt;
-    auto lines = LoadPracticeLines(group.files[nIndex]);
+    auto lines = LoadPracticeLines(group.files[nIndex], source.nLineBytes);
     if (!lines) return std::nullopt;  // the current text, and its input mode, stay
     if (dlg.m_bKorean) taja.SetHangulMode();
     else taja.SetAlphaMode();

@@ -7,8 +7,11 @@
 #include "platform/Drawing.h"
 #include "platform/Messages.h"
 #include "platform/TypingField.h"
+#include "start/Config.h"
 
 namespace {
+
+constexpr int kFieldWidth = 463;
 
 constexpr int kRowHeight = 80;
 
@@ -30,7 +33,9 @@ CLongView::CLongView(QWidget* pParent) : CPracticeView(pParent, kLongLayout) {
 CLongView::~CLongView() = default;
 
 bool CLongView::ChooseText() {
-    auto chosen = ::ChooseText<CLongDlg>(g_longKor, g_longEng, m_taja);
+    const TextSource source{g_longKor, g_longEng, GroupHeader(2), GroupHeader(3),
+                            CTypingField::BytesShown(kFieldWidth)};
+    auto chosen = ::ChooseText<CLongDlg>(source, m_taja);
     if (!chosen) return false;
     m_strFile = chosen->strFile;
     LoadLines(std::move(chosen->lines));
@@ -50,7 +55,7 @@ const std::string& CLongView::Line(int n) const {
 void CLongView::OnInitialUpdate() {
     for (int r = 0; r < kRows; ++r) {
         m_edit[r] = new CTypingField(this);
-        m_edit[r]->Create(QRect(68, 90 + kRowHeight * r, 463, 16));
+        m_edit[r]->Create(QRect(68, 90 + kRowHeight * r, kFieldWidth, 16));
         m_edit[r]->SetDefaultCharFormat();
     }
     m_nTargetLen = static_cast<int>(Line(m_nCurLine).size());

@@ -4,12 +4,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-FileStatus ReadWholeFile(const std::string& path, std::string& bytes) {
+FileStatus ReadWholeFile(const std::string& path, std::string& bytes, size_t nMaxBytes) {
     const QString name = QString::fromStdString(path);
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
         return QFileInfo::exists(name) ? FileStatus::Unreadable : FileStatus::Missing;
     }
+    if (static_cast<uint64_t>(file.size()) > nMaxBytes) return FileStatus::TooLarge;
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) return FileStatus::Unreadable;
     bytes.assign(data.constData(), static_cast<size_t>(data.size()));

@@ -1,11 +1,13 @@
 #pragma once
 // Whole-file reading and atomic replacement, by name relative to the working folder.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
-enum class FileStatus { Ok, Missing, Unreadable };
+enum class FileStatus { Ok, Missing, Unreadable, TooLarge };
 
-/// Reads the whole file into bytes.
-FileStatus ReadWholeFile(const std::string& path, std::string& bytes);
+/// Reads the whole file into bytes; a file larger than nMaxBytes is not read.
+FileStatus ReadWholeFile(const std::string& path, std::string& bytes, size_t nMaxBytes = SIZE_MAX);
 
 /// Replaces the file with bytes through a temporary file in the same folder, so a
 /// crash or a full disk never leaves it truncated. Returns false (and a reason) on failure.

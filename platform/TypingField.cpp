@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kCellWidth = 8;  // pixels per byte
+constexpr int kCellWidth = CTypingField::kCellWidth;
 constexpr int kHeight = 16;
 
 std::optional<bool> g_bSystemIm;

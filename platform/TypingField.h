@@ -15,8 +15,15 @@
 class CTypingField : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kCellWidth = 8;  ///< pixels per byte of text
+
     explicit CTypingField(QWidget* pParent);
     ~CTypingField() override;
+
+    /// How many bytes of text a field nWidth pixels wide shows.
+    static constexpr size_t BytesShown(int nWidth) {
+        return static_cast<size_t>(nWidth / kCellWidth);
+    }
 
     /// Places the field at rc in the parent's coordinates, on top of its siblings, shown.
     void Create(const QRect& rc);

@@ -9,8 +9,11 @@
 #include "platform/Sound.h"
 #include "platform/TypingField.h"
 #include "short/SchooseDlg.h"
+#include "start/Config.h"
 
 namespace {
+
+constexpr int kFieldWidth = 445;
 
 const PracticeLayout kShortLayout{
     {75, 128, 450, 55, 55},                 // marks under the field, 56 at most a sentence
@@ -32,7 +35,9 @@ CShortView::CShortView(QWidget* pParent) : CPracticeView(pParent, kShortLayout) 
 CShortView::~CShortView() = default;
 
 bool CShortView::ChooseText() {
-    auto chosen = ::ChooseText<CSchooseDlg>(g_shortKor, g_shortEng, m_taja);
+    const TextSource source{g_shortKor, g_shortEng, GroupHeader(0), GroupHeader(1),
+                            CTypingField::BytesShown(kFieldWidth)};
+    auto chosen = ::ChooseText<CSchooseDlg>(source, m_taja);
     if (!chosen) return false;
     m_strFile = chosen->strFile;
     LoadSentences(std::move(chosen->lines));
@@ -46,7 +51,7 @@ void CShortView::LoadSentences(std::vector<std::string> sentences) {
 
 void CShortView::OnInitialUpdate() {
     m_edit = new CTypingField(this);
-    m_edit->Create(QRect(75, 105, 445, 16));
+    m_edit->Create(QRect(75, 105, kFieldWidth, 16));
     m_edit->SetDefaultCharFormat();
     // The first sentence comes from the first 328, as the generator's range divided by 100.
     do {
