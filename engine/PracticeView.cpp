@@ -19,9 +19,13 @@ CPracticeView::CPracticeView(QWidget* pParent, const PracticeLayout& layout)
 CPracticeView::~CPracticeView() = default;
 
 void CPracticeView::StartPractice() {
-    m_dibScreen.AttachMemory(FindBitmapResource(m_layout.nScreenPicture));
-    m_dibSelect.AttachMemory(FindBitmapResource(m_layout.nSelectPicture));
-    m_dibHome.AttachMemory(FindBitmapResource(m_layout.nHomePicture));
+    const auto attach = [](CDib& dib, int nId) {
+        const std::span<const unsigned char> bitmap = FindBitmapResource(nId);
+        dib.AttachMemory(bitmap.data(), bitmap.size());
+    };
+    attach(m_dibScreen, m_layout.nScreenPicture);
+    attach(m_dibSelect, m_layout.nSelectPicture);
+    attach(m_dibHome, m_layout.nHomePicture);
     SetTimer(m_layout.nTimerId, 10);
 }
 

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/MessageBox.h"
@@ -21,6 +22,15 @@ struct DibError {};
 qsizetype RowBytes(int nBitCount, int nWidth) {
     const qint64 bits = qint64(nBitCount) * nWidth;
     return qsizetype((bits / 32 + (bits % 32 ? 1 : 0)) * 4);
+}
+
+// Bytes of all pixel rows; absurd headers saturate instead of overflowing.
+uint64_t ImageBytes(const BitmapInfoHeader& h) {
+    const qsizetype nRowBytes = RowBytes(h.biBitCount, h.biWidth);
+    const uint64_t nRows = uint64_t(std::abs(qint64(h.biHeight)));
+    if (nRowBytes <= 0 || nRows == 0) return 0;
+    if (uint64_t(nRowBytes) > UINT64_MAX / nRows) return UINT64_MAX;
+    return uint64_t(nRowBytes) * nRows;
 }
 
 // 4-bit rows have no Qt format: widen them to one byte per pixel, top row first.
@@ -45,14 +55,15 @@ QVector<QRgb> FullTable(const QVector<QRgb>& palette, int nBitCount) {
 
 CDib::~CDib() { Clear(); }
 
-bool CDib::AttachMemory(const void* pDib, bool bOwn, void* hMem) {
+bool CDib::AttachMemory(const void* pDib, size_t nSize, bool bOwn, void* hMem) {
     Clear();
     m_hMem = hMem;
     m_nHeaderOwner = !bOwn ? kOwnerNone : (hMem ? kOwnerGlobal : kOwnerHeap);
     m_pHeader = static_cast<const BitmapInfoHeader*>(pDib);
     try {
-        MeasureImage();
+        MeasureImage(nSize);
         CountColors(m_pHeader->biBitCount);
+        CheckFits(nSize);
         m_pBits = m_pColorTable + 4 * m_nColorTableEntries;
         MakePalette();
         return true;
@@ -62,16 +73,14 @@ bool CDib::AttachMemory(const void* pDib, bool bOwn, void* hMem) {
     }
 }
 
-void CDib::MeasureImage() {
-    if (!m_pHeader || m_pHeader->biSize != kInfoHeaderSize) {
+void CDib::MeasureImage(size_t nSize) {
+    if (!m_pHeader || nSize < kInfoHeaderSize || m_pHeader->biSize != kInfoHeaderSize) {
         qCDebug(lcDib, "Not a valid Windows bitmap -- probably an OS/2 bitmap");
         throw DibError{};
     }
     m_nBitsSize = m_pHeader->biSizeImage;
-    if (m_nBitsSize == 0) {
-        const qint64 height = std::abs(qint64(m_pHeader->biHeight));
-        m_nBitsSize = uint32_t(RowBytes(m_pHeader->biBitCount, m_pHeader->biWidth) * height);
-    }
+    if (m_nBitsSize == 0)
+        m_nBitsSize = uint32_t(std::min<uint64_t>(ImageBytes(*m_pHeader), UINT32_MAX));
     m_pColorTable = reinterpret_cast<const unsigned char*>(m_pHeader) + kInfoHeaderSize;
 }
 
@@ -90,6 +99,19 @@ void CDib::CountColors(int nBitCount) {
         case 24:
         case 32: m_nColorTableEntries = 0; break;
         default: throw DibError{};  // a bit count no DIB has
+    }
+}
+
+// The colour table and the pixel rows that Draw reads (or, compressed, the image size the
+// header gives) must lie inside the buffer.
+void CDib::CheckFits(size_t nSize) const {
+    const BitmapInfoHeader& h = *m_pHeader;
+    const uint64_t nTableEnd = kInfoHeaderSize + 4 * uint64_t(m_nColorTableEntries);
+    const uint64_t nRows = h.biCompression == kUncompressed ? ImageBytes(h) : h.biSizeImage;
+    if (nTableEnd > nSize || nRows > nSize - nTableEnd) {
+        qCDebug(lcDib, "CDib::AttachMemory -- the header claims more than the %zu bytes given",
+                nSize);
+        throw DibError{};
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QRgb>
 #include <QSize>
 #include <QVector>
+#include <cstddef>
 #include <cstdint>
 
 class QPainter;
@@ -36,11 +37,11 @@ public:
     CDib(const CDib&) = delete;
     CDib& operator=(const CDib&) = delete;
 
-    /// Takes the packed DIB at pDib (4-byte aligned). With bOwn the object frees it later:
-    /// the block hMem from std::malloc when given, else pDib from
-    /// new unsigned char[]. Shows
-    /// "AttachMemory error" and returns false when the header is not a usable one.
-    bool AttachMemory(const void* pDib, bool bOwn = false, void* hMem = nullptr);
+    /// Takes the packed DIB of nSize bytes at pDib (4-byte aligned). With bOwn the object
+    /// frees it later: the block hMem from std::malloc when given, else pDib from
+    /// new unsigned char[]. Shows "AttachMemory error" and returns false when the header
+    /// is not a usable one, or claims more colour table or pixel rows than nSize holds.
+    bool AttachMemory(const void* pDib, size_t nSize, bool bOwn = false, void* hMem = nullptr);
     /// The palette's entry count, or 0 when the picture has none. Qt paints in true
     /// colour, so nothing is selected into the painter.
     unsigned RealizePaletteIn(QPainter& dc, bool bBackground = false) const;
@@ -62,8 +63,9 @@ public:
     int BitsOwner() const { return m_nBitsOwner; }
 
 private:
-    void MeasureImage();
+    void MeasureImage(size_t nSize);
     void CountColors(int nBitCount);
+    void CheckFits(size_t nSize) const;
 
     const unsigned char* m_pColorTable = nullptr;
     const unsigned char* m_pBits = nullptr;

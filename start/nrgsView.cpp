@@ -40,7 +40,8 @@ void CNrgsView::OnInitialUpdate() {
     CDib* dibs[] = {&m_dibBack, &m_dibShort, &m_dibLong, &m_dibSetup, &m_dibGame, &m_dibAbout};
     int nId = kFirstPicture;
     for (CDib* pDib : dibs) {
-        if (const unsigned char* pBits = FindBitmapResource(nId++)) pDib->AttachMemory(pBits);
+        const std::span<const unsigned char> bitmap = FindBitmapResource(nId++);
+        if (!bitmap.empty()) pDib->AttachMemory(bitmap.data(), bitmap.size());
     }
 }
 

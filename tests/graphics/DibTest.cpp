@@ -19,6 +19,7 @@ namespace {
 struct DibBuffer {
     std::vector<uint32_t> words;
     unsigned char* bytes() { return reinterpret_cast<unsigned char*>(words.data()); }
+    size_t size() const { return words.size() * 4; }
     BitmapInfoHeader& header() { return *reinterpret_cast<BitmapInfoHeader*>(words.data()); }
     unsigned char* table() { return bytes() + 40; }
 };
@@ -49,9 +50,10 @@ class DibMeasureTest : public ::testing::TestWithParam<MeasureCase> {};
 
 TEST_P(DibMeasureTest, CountsTheTableAndSizesThePixels) {
     const MeasureCase& c = GetParam();
-    DibBuffer dib = MakeDib(c.bitCount, c.width, c.height, c.clrUsed, c.entries, 0, c.sizeImage);
+    DibBuffer dib =
+        MakeDib(c.bitCount, c.width, c.height, c.clrUsed, c.entries, c.bitsSize, c.sizeImage);
     CDib pic;
-    ASSERT_TRUE(pic.AttachMemory(dib.bytes()));
+    ASSERT_TRUE(pic.AttachMemory(dib.bytes(), dib.size()));
     EXPECT_EQ(pic.ColorTableEntries(), c.entries);
     EXPECT_EQ(pic.BitsSize(), c.bitsSize);
     EXPECT_EQ(pic.ColorTable(), dib.bytes() + 40);
@@ -81,7 +83,7 @@ TEST(DibTest, DrawsTrueColourRowsBottomFirst) {
                                     255, 0, 0, 255, 255, 255, 0, 0};  // top: blue, white
     std::memcpy(dib.bytes() + 40, rows, sizeof rows);
     CDib pic;
-    ASSERT_TRUE(pic.AttachMemory(dib.bytes()));
+    ASSERT_TRUE(pic.AttachMemory(dib.bytes(), dib.size()));
     QImage img = Target();
     QPainter dc(&img);
     EXPECT_TRUE(pic.Draw(dc, QPoint(1, 2), QSize(2, 2)));
@@ -105,7 +107,7 @@ TEST(DibTest, DrawsIndexedPixelsThroughTheirTwentyColours) {
     const unsigned char rows[8] = {1, 2, 0, 0, 19, 7, 0, 0};  // bottom row, then top row
     std::memcpy(dib.table() + 80, rows, sizeof rows);
     CDib pic;
-    ASSERT_TRUE(pic.AttachMemory(dib.bytes()));
+    ASSERT_TRUE(pic.AttachMemory(dib.bytes(), dib.size()));
     ASSERT_EQ(pic.Bits(), dib.bytes() + 40 + 80);
     EXPECT_EQ(pic.Palette()[19], qRgb(181, 190, 19));
     QImage img = Target();
@@ -137,7 +139,7 @@ TEST(DibTest, RejectsAHeaderThatIsNot40BytesWithAMessageBox) {
         dlg.accept();
     });
     CDib pic;
-    EXPECT_FALSE(pic.AttachMemory(dib.bytes()));
+    EXPECT_FALSE(pic.AttachMemory(dib.bytes(), dib.size()));
     EXPECT_EQ(shown, QStringLiteral("AttachMemory error"));
     EXPECT_EQ(QueuedModalAnswers(), 0);
     EXPECT_EQ(pic.Header(), reinterpret_cast<const BitmapInfoHeader*>(dib.bytes()));
@@ -147,21 +149,62 @@ TEST(DibTest, RejectsAHeaderThatIsNot40BytesWithAMessageBox) {
     EXPECT_FALSE(pic.Draw(dc, QPoint(0, 0), QSize(2, 2)));
 }
 
+struct ShortBuffer {
+    const char* name;
+    int bitCount, width, height;
+    uint32_t clrUsed, compression, sizeImage;
+    size_t nGiven;  // bytes the buffer holds
+};
+
+// A header that claims more colour table or pixel rows than its buffer holds is refused
+// like any unusable header, and nothing past the buffer is read (AddressSanitizer).
+TEST(DibTest, RefusesAHeaderThatClaimsMoreThanItsBuffer) {
+    const ShortBuffer cases[] = {
+        {"ShorterThanTheHeader", 24, 1, 1, 0, 0, 0, 39},
+        {"MonochromeWithoutItsTable", 1, 8, 1, 0, 0, 0, 40},
+        {"TableOfTwentyCut", 8, 1, 1, 20, 0, 0, 40 + 79},
+        {"RowsCutShort", 24, 2, 2, 0, 0, 0, 40 + 15},
+        {"TopDownRowsCutShort", 24, 2, -2, 0, 0, 0, 40 + 15},
+        {"HugeHeight", 24, 1, INT32_MIN, 0, 0, 0, 44},
+        {"HugeWidthAndBits", 32, INT32_MAX, 2, 0, 0, 0, 64},
+        {"CompressedImageSizeBeyond", 8, 4, 4, 1, 1, 100, 40 + 4 + 99},
+    };
+    for (const ShortBuffer& c : cases) {
+        // Allocated at exactly its size, so that a read past it is caught.
+        std::vector<unsigned char> bytes(std::max<size_t>(c.nGiven, 40));
+        const BitmapInfoHeader header{
+            40, c.width, c.height,  1, uint16_t(c.bitCount), c.compression, c.sizeImage,
+            0,  0,       c.clrUsed, 0};
+        std::memcpy(bytes.data(), &header, 40);
+        bytes.resize(c.nGiven);
+        bytes.shrink_to_fit();
+        QueueModalAnswer([](QDialog& dlg) { dlg.accept(); });
+        CDib pic;
+        EXPECT_FALSE(pic.AttachMemory(bytes.data(), bytes.size())) << c.name;
+        EXPECT_EQ(QueuedModalAnswers(), 0) << c.name;
+        EXPECT_EQ(pic.Bits(), nullptr) << c.name;
+    }
+    // Exactly enough is enough.
+    DibBuffer fits = MakeDib(24, 2, 2, 0, 0, 16);
+    CDib pic;
+    EXPECT_TRUE(pic.AttachMemory(fits.bytes(), 40 + 16));
+}
+
 TEST(DibTest, FreesOnlyWhatItWasGiven) {
     const DibBuffer model = MakeDib(24, 1, 1, 0, 0, 4);
     const size_t size = model.words.size() * 4;
     CDib pic;
-    ASSERT_TRUE(pic.AttachMemory(model.words.data()));
+    ASSERT_TRUE(pic.AttachMemory(model.words.data(), size));
     EXPECT_EQ(pic.HeaderOwner(), CDib::kOwnerNone);
 
     auto* heap = new unsigned char[size];
     std::memcpy(heap, model.words.data(), size);
-    ASSERT_TRUE(pic.AttachMemory(heap, true));
+    ASSERT_TRUE(pic.AttachMemory(heap, size, true));
     EXPECT_EQ(pic.HeaderOwner(), CDib::kOwnerHeap);
 
     void* global = std::malloc(size);  // a second attach frees the first block
     std::memcpy(global, model.words.data(), size);
-    ASSERT_TRUE(pic.AttachMemory(global, true, global));
+    ASSERT_TRUE(pic.AttachMemory(global, size, true, global));
     EXPECT_EQ(pic.HeaderOwner(), CDib::kOwnerGlobal);
     pic.Clear();
     EXPECT_EQ(pic.Header(), nullptr);
@@ -183,9 +226,9 @@ TEST(DibTest, WritesTraceLinesToTheDebugLog) {
     core.header().biSize = 12;
     QueueModalAnswer([](QDialog& dlg) { dlg.accept(); });
     CDib pic;
-    pic.AttachMemory(trueColour.bytes());
-    pic.AttachMemory(indexed.bytes());
-    pic.AttachMemory(core.bytes());
+    pic.AttachMemory(trueColour.bytes(), trueColour.size());
+    pic.AttachMemory(indexed.bytes(), indexed.size());
+    pic.AttachMemory(core.bytes(), core.size());
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules(QString());
     EXPECT_EQ(lines, QStringList({QStringLiteral("CDib::MakePalette -- m_nColorTableEntries = 256"),

@@ -18,10 +18,12 @@ class BitmapResourceTest : public ::testing::TestWithParam<BitmapCase> {};
 
 TEST_P(BitmapResourceTest, IsAnAlignedTrueColourPictureOfItsSize) {
     const BitmapCase& c = GetParam();
-    const unsigned char* pDib = FindBitmapResource(c.id);
+    const std::span<const unsigned char> bitmap = FindBitmapResource(c.id);
+    const unsigned char* pDib = bitmap.data();
     ASSERT_NE(pDib, nullptr);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(pDib) % 4, 0u);
-    EXPECT_EQ(FindBitmapResource(c.id), pDib);  // the same memory for the whole run
+    EXPECT_EQ(FindBitmapResource(c.id).data(), pDib);  // the same memory for the whole run
+    EXPECT_GE(bitmap.size(), 40u + 3u * c.width * c.height);
     const auto& h = *reinterpret_cast<const BitmapInfoHeader*>(pDib);
     EXPECT_EQ(h.biSize, 40u);
     EXPECT_EQ(h.biWidth, c.width);
@@ -37,7 +39,8 @@ TEST_P(BitmapResourceTest, DrawsAsTheFileReads) {
     const QImage expected = QImage(QStringLiteral(":/res/bitmaps/%1.bmp").arg(c.id)).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(expected.size(), QSize(c.width, c.height));
     CDib pic;
-    ASSERT_TRUE(pic.AttachMemory(FindBitmapResource(c.id)));
+    const std::span<const unsigned char> bitmap = FindBitmapResource(c.id);
+    ASSERT_TRUE(pic.AttachMemory(bitmap.data(), bitmap.size()));
     QImage drawn(c.width + 4, c.height + 4, QImage::Format_RGB32);
     drawn.fill(Qt::black);
     QPainter dc(&drawn);
@@ -67,7 +70,7 @@ TEST(IconResourceTest, EachIconHoldsItsTwoSizes) {
 }
 
 TEST(ResourceLookupTest, UnknownNumbersFindNothing) {
-    EXPECT_EQ(FindBitmapResource(129), nullptr);
+    EXPECT_TRUE(FindBitmapResource(129).empty());
     EXPECT_TRUE(LoadIconResource(129).isNull());
 }
 
