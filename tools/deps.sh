@@ -5,6 +5,7 @@ nrgs_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-multimedia-dev libhangul-dev
     libgtest-dev libbenchmark-dev
+    clang libclang-rt-14-dev
     fonts-unifont fonts-nanum
 )
 
@@ -28,5 +29,13 @@ nrgs_install_missing() {
 nrgs_build() {
     local dir=$1
     cmake -S "$nrgs_root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+        cmake --build "$dir" -j "$(nproc)"
+}
+
+# The libFuzzer targets, built with clang in their own folder.
+nrgs_build_fuzz() {
+    local dir=$1
+    cmake -S "$nrgs_root" -B "$dir" -DNRGS_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ >/dev/null &&
         cmake --build "$dir" -j "$(nproc)"
 }
