@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLabel>
+
+#include "engine/TextChoice.h"
+#include "platform/Codec.h"
+#include "platform/Modal.h"
+#include "short/SchooseDlg.h"
+#include "start/Config.h"
+#include "testing/Fakes.h"
+
+namespace {
+
+// Answers the next modal run, which must be a message box, and keeps its text.
+void KeepMessage(QString& text) {
+    QueueModalAnswer([&text](QDialog& box) {
+        const auto* pLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        text = pLabel ? pLabel->text() : QStringLiteral("(no message box)");
+        box.accept();
+    });
+}
+
+TEST(TextChoiceTest, NoEntryInEitherListSaysWhereToAddOne) {
+    TextGroup kor, eng;
+    kor.lastIndex = eng.lastIndex = -1;
+    QString text;
+    KeepMessage(text);
+    const TextSource source{kor, eng, GroupHeader(0), GroupHeader(1), 55};
+    EXPECT_EQ(ChooseText<CSchooseDlg>(source, CTaja()), std::nullopt);
+    EXPECT_EQ(QueuedModalAnswers(), 0) << "only the message, no empty chooser";
+    EXPECT_TRUE(text.contains(QStringLiteral("nrgs.cfg"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("[단문한글]"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("[단문영어]"))) << text.toStdString();
+}
+
+struct TextMessage {
+    const char* name;
+    std::string bytes;  // the file's bytes; none written when null
+    bool bWritten;
+    size_t nLines;     // lines given, when any
+    const char* said;  // part of the message, "" for none
+};
+
+// A text that cannot be used is told with its name; one that lost lines is told how many,
+// and is still practised.
+TEST(TextChoiceTest, TellsTheLearnerOnceWithTheFileName) {
+    const TextMessage cases[] = {
+        {"Usable", "abc\ndef", true, 2, ""},
+        {"Missing", "", false, 0, "찾을 수 없습니다"},
+        {"LinesLeftOut", "가\n😀\n✔ 나\n다", true, 2, "2줄에"},
+        {"AllLinesLeftOut", "😀", true, 0, "연습할 줄이 없습니다"},
+        {"Binary", std::string("\x00\x01", 2), true, 0, "글자로 된 파일이 아닙니다"},
+    };
+    for (const TextMessage& c : cases) {
+        CTempWorkDir dir;
+        if (c.bWritten) dir.Write("글.nrg", c.bytes);
+        QString text;
+        if (*c.said) KeepMessage(text);
+        const int nUnanswered = UnansweredModalRuns();
+        const auto lines = LoadPracticeLines("글.nrg", 55);
+        EXPECT_EQ(QueuedModalAnswers(), 0) << c.name;
+        EXPECT_EQ(UnansweredModalRuns(), nUnanswered) << c.name << ": one message at most";
+        EXPECT_EQ(lines ? lines->size() : 0u, c.nLines) << c.name;
+        EXPECT_EQ(lines.has_value(), c.nLines > 0) << c.name;
+        if (*c.said) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.said))) << c.name << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromUtf8("글.nrg"))) << c.name;
+        }
+    }
+}
+
+}  // namespace
