@@ -18,8 +18,8 @@ struct PracticeText {
     int nLeftOut = 0;  ///< lines left out: they hold a character with no code page 949 form
 };
 
-/// A file's lines in code page 949, in file order; a text that ends in a line end has an
-/// empty last line. Lines holding a character with no code page 949 form are left out and
+/// A file's lines in code page 949, in file order (a line end at the end of the file
+/// starts no further line). Lines holding a character with no code page 949 form are left out and
 /// counted in nLeftOut.
 std::vector<std::string> SplitPracticeLines(std::string_view bytes, int* pLeftOut = nullptr);
 

@@ -10,12 +10,10 @@ LineSpan LineAt(std::string_view bytes, size_t nBegin) {
 
 std::vector<std::string_view> SplitLines(std::string_view bytes) {
     std::vector<std::string_view> lines;
-    if (bytes.empty()) return lines;
-    size_t nPos = 0;
-    for (;;) {
+    for (size_t nPos = 0; nPos < bytes.size();) {
         const LineSpan line = LineAt(bytes, nPos);
         lines.push_back(bytes.substr(line.nBegin, line.nEnd - line.nBegin));
-        if (line.nNext == line.nEnd) return lines;  // no line end: the last line
         nPos = line.nNext;
     }
+    return lines;
 }

@@ -13,6 +13,6 @@ struct LineSpan {
 /// The line that begins at nBegin (at or past the end: an empty line there).
 LineSpan LineAt(std::string_view bytes, size_t nBegin);
 
-/// All lines of a text. What follows the last line end is a last line, so a text that
-/// ends in a line end has an empty last line; an empty text has no line.
+/// All lines of a text. A line end ends a line, so a text that ends in one has no empty
+/// line after it (as editors save files); an empty text has no line.
 std::vector<std::string_view> SplitLines(std::string_view bytes);

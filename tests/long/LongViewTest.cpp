@@ -88,16 +88,14 @@ TEST_F(LongViewTest, RowsAndPagesMoveThroughSixLines) {
     EXPECT_EQ(m_frame.m_messages, std::vector<int>{WM_SHOW_START});
 }
 
-TEST_F(LongViewTest, FinalLineBreakGivesAnEmptyLastLine) {
+// A line break at the end of the file, as editors save it, ends the last line: no empty
+// line is left to type after it.
+TEST_F(LongViewTest, FinalLineBreakAddsNoLine) {
     auto view = Open(Lines(6, true));
-    EXPECT_EQ(view->LastLine(), 6);
-    for (int i = 0; i < 6; ++i) TypeLine(*view);
-    EXPECT_EQ(view->TopLine(), 6);
-    EXPECT_TRUE(view->IsTimerRunning(1));
-    for (int r = 0; r < 3; ++r) EXPECT_EQ(view->Line(6 + r), "");
+    EXPECT_EQ(view->LastLine(), 5);
+    for (int i = 0; i < 5; ++i) TypeLine(*view);
     QueueModalAnswer(PressEnter);  // 예
-    Tick(*view, "");
-    Tick(*view, "x");  // one key finishes the empty line: 1 stroke in 2 ticks
+    TypeLine(*view);
     EXPECT_EQ(QueuedModalAnswers(), 0);
     QApplication::processEvents();
     EXPECT_EQ(m_frame.m_messages, (std::vector<int>{WM_SHOW_START, WM_SHOW_LONG}));
