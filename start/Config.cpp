@@ -109,11 +109,12 @@ private:
 // Keeps an entry while its group's list has room (the file keeps the others); an entry
 // with an empty title or file name is no entry.
 void AddEntry(TextGroup& group, const CCatalogueText& text, size_t nTitle, size_t nFile) {
-    if (text.Line(nTitle).empty() || text.Line(nFile).empty()) return;
     if (group.lastIndex + 1 >= TextGroup::kMaxEntries) return;
+    std::string title = text.Title(nTitle), file = text.FileName(nFile);
+    if (title.empty() || file.empty()) return;
     ++group.lastIndex;
-    group.titles[group.lastIndex] = text.Title(nTitle);
-    group.files[group.lastIndex] = text.FileName(nFile);
+    group.titles[group.lastIndex] = std::move(title);
+    group.files[group.lastIndex] = std::move(file);
 }
 
 // Title and file-name lines, group after group. A line where a title or a file name is

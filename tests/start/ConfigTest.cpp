@@ -120,6 +120,14 @@ std::vector<ReadCase> ReadCases() {
          1,
          30,
          {kBodyGroups[0], {}, {}, {}}},
+        // Found by fuzzing: a title that is only a byte order mark reads as empty.
+        {"Utf8TitleOfOnlyAByteOrderMarkIsSkipped",
+         "\xEF\xBB\xBF"
+         "1\r30\n" +
+             Utf8(H0) + "\n\xEF\xBB\xBF\nx.nrg\na\na.nrg\n",
+         1,
+         30,
+         {kBodyGroups[0], {}, {}, {}}},
         {"EmptyGroupsAreEmpty", "1\r\n30\r\n" + Lines({H0, H1, H2, H3}), 1, 30, {}},
         {"EmptyFile", "", 0, 1, {}},
         {"EndsInsideFirstGroup",
