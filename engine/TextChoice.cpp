@@ -25,8 +25,7 @@ QString Problem(TextStatus status) {
 }
 
 QString LeftOutNote(int nLeftOut) {
-    return QString::fromUtf8(
-               "%1줄에 완성형 한글(CP949)로 나타낼 수 없는 글자가 있어 그 줄을 빼고 연습합니다.")
+    return QString::fromUtf8("완성형 한글(CP949)로 나타낼 수 없는 글자가 든 %1줄은 뺐습니다.")
         .arg(nLeftOut);
 }
 

@@ -48,7 +48,7 @@ TEST(TextChoiceTest, TellsTheLearnerOnceWithTheFileName) {
     const TextMessage cases[] = {
         {"Usable", "abc\ndef", true, 2, ""},
         {"Missing", "", false, 0, "찾을 수 없습니다"},
-        {"LinesLeftOut", "가\n😀\n✔ 나\n다", true, 2, "2줄에"},
+        {"LinesLeftOut", "가\n😀\n✔ 나\n다", true, 2, "2줄은 뺐습니다"},
         {"AllLinesLeftOut", "😀", true, 0, "연습할 줄이 없습니다"},
         {"Binary", std::string("\x00\x01", 2), true, 0, "글자로 된 파일이 아닙니다"},
     };
