@@ -18,7 +18,7 @@ bool SameGroups(const ConfigData& a, const ConfigData& b) {
     for (size_t g = 0; g < a.groups.size(); ++g) {
         const TextGroup &x = a.groups[g], &y = b.groups[g];
         if (x.lastIndex != y.lastIndex) return false;
-        for (int i = 0; i <= x.lastIndex; ++i) {
+        for (size_t i = 0; static_cast<int>(i) <= x.lastIndex; ++i) {
             if (x.titles[i] != y.titles[i] || x.files[i] != y.files[i]) return false;
             if (x.titles[i].empty() || x.files[i].empty()) return false;
         }

@@ -112,9 +112,9 @@ void AddEntry(TextGroup& group, const CCatalogueText& text, size_t nTitle, size_
     if (group.lastIndex + 1 >= TextGroup::kMaxEntries) return;
     std::string title = text.Title(nTitle), file = text.FileName(nFile);
     if (title.empty() || file.empty()) return;
-    ++group.lastIndex;
-    group.titles[group.lastIndex] = std::move(title);
-    group.files[group.lastIndex] = std::move(file);
+    const auto nSlot = static_cast<size_t>(++group.lastIndex);
+    group.titles[nSlot] = std::move(title);
+    group.files[nSlot] = std::move(file);
 }
 
 // Title and file-name lines, group after group. A line where a title or a file name is
@@ -134,7 +134,7 @@ void ReadGroups(const CCatalogueText& text, std::array<TextGroup, 4>& groups) {
             ++n;
             continue;
         }
-        AddEntry(groups[nGroup], text, nTitle, n++);
+        AddEntry(groups[static_cast<size_t>(nGroup)], text, nTitle, n++);
     }
 }
 

@@ -23,7 +23,7 @@ TEST_P(BitmapResourceTest, IsAnAlignedTrueColourPictureOfItsSize) {
     ASSERT_NE(pDib, nullptr);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(pDib) % 4, 0u);
     EXPECT_EQ(FindBitmapResource(c.id).data(), pDib);  // the same memory for the whole run
-    EXPECT_GE(bitmap.size(), 40u + 3u * c.width * c.height);
+    EXPECT_GE(bitmap.size(), static_cast<size_t>(40 + 3 * c.width * c.height));
     const auto& h = *reinterpret_cast<const BitmapInfoHeader*>(pDib);
     EXPECT_EQ(h.biSize, 40u);
     EXPECT_EQ(h.biWidth, c.width);

@@ -371,7 +371,7 @@ size_t AfterSettingsLines(const std::string& bytes) {
     for (int nLine = 0; nLine < 2; ++nLine) {
         nPos = bytes.find_first_of("\r\n", nPos);
         if (nPos == std::string::npos) return bytes.size();
-        nPos += bytes.compare(nPos, 2, "\r\n") == 0 ? 2 : 1;
+        nPos += bytes.compare(nPos, 2, "\r\n") == 0 ? 2u : 1u;
     }
     return nPos;
 }
@@ -412,7 +412,7 @@ TEST_F(ConfigFileTest, BadFilesLoseNothing) {
         EXPECT_EQ(g_bSound, c.nSound);
         EXPECT_EQ(g_nRepeat, c.nRepeat);
         const TextGroup* groups[] = {&g_shortKor, &g_shortEng, &g_longKor, &g_longEng};
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(groups[i]->lastIndex + 1, c.nListed[i]) << i;
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(groups[i]->lastIndex + 1, c.nListed[i]) << i;
         EXPECT_EQ(g_shortKor.lastIndex >= 0 ? Utf8(g_shortKor.titles[0]) : "", c.firstTitle);
 
         // Cancelled: byte for byte as before, and not written at all.
@@ -433,7 +433,9 @@ TEST_F(ConfigFileTest, BadFilesLoseNothing) {
         EXPECT_EQ(head, before.substr(0, before.size() - WithoutBom(before).size()) +
                             std::to_string(g_bSound) + "5");
         const ConfigData reread = ParseConfig(after);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(reread.groups[i].lastIndex + 1, c.nListed[i]) << i;
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(reread.groups[i].lastIndex + 1, c.nListed[i]) << i;
+        }
     }
 }
 
