@@ -225,14 +225,19 @@ TEST(DibTest, WritesTraceLinesToTheDebugLog) {
     DibBuffer core = MakeDib(24, 1, 1, 0, 0, 4);
     core.header().biSize = 12;
     QueueModalAnswer([](QDialog& dlg) { dlg.accept(); });
+    QueueModalAnswer([](QDialog& dlg) { dlg.accept(); });
     CDib pic;
     pic.AttachMemory(trueColour.bytes(), trueColour.size());
     pic.AttachMemory(indexed.bytes(), indexed.size());
     pic.AttachMemory(core.bytes(), core.size());
+    pic.AttachMemory(trueColour.bytes(), 43);
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules(QString());
-    EXPECT_EQ(lines, QStringList({QStringLiteral("CDib::MakePalette -- m_nColorTableEntries = 256"),
-                                  QStringLiteral("Not a valid Windows bitmap -- probably an OS/2 bitmap")}));
+    EXPECT_EQ(lines,
+              QStringList({QStringLiteral("CDib::MakePalette -- m_nColorTableEntries = 256"),
+                           QStringLiteral("Not a valid Windows bitmap -- probably an OS/2 bitmap"),
+                           QStringLiteral("CDib::AttachMemory -- the header claims more "
+                                          "than the 43 bytes given")}));
 }
 
 }  // namespace
