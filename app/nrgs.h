@@ -8,7 +8,7 @@ struct TextGroup {
     static constexpr int kMaxEntries = 50;
     int lastIndex = 0;
     std::array<std::string, kMaxEntries> titles;  ///< code page 949, as shown in the choosers
-    std::array<std::string, kMaxEntries> files;   ///< practice-text file of each title
+    std::array<std::string, kMaxEntries> files;   ///< its practice-text file, named in UTF-8
 };
 
 extern int g_bSound;   ///< non-zero: the click, error and update sounds are played
