@@ -94,7 +94,8 @@ def report(paths):
     print(f"{' + '.join(paths)}: {len(lines)} lines")
     for name, table in counts.items():
         if any(table.values()):
-            print(f"{name:9} " + " ".join(f"{k}{v}" for k, v in table.items() if name != "marks" or v))
+            sep = ":" if name == "digits" else ""
+            print(f"{name:9} " + " ".join(f"{k}{sep}{v}" for k, v in table.items() if name != "marks" or v))
             least = LEAST.get(name, 0)
             low = [k for k, v in table.items() if v < least]
             if low:
