@@ -49,18 +49,19 @@ int HandleCommandLine(int argc, char** argv) {
 
 bool ParseArguments(const QStringList& arguments, CommandLineOptions& options) {
     const QString dataDir = QStringLiteral("--data-dir");
+    const QString dataDirIs = dataDir + QLatin1Char('=');
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
-        if (arg == dataDir && i + 1 < arguments.size()) {
-            options.strDataDir = arguments[++i];
-        } else if (arg.startsWith(dataDir + QLatin1Char('=')) && arg.size() > dataDir.size() + 1) {
-            options.strDataDir = arg.mid(dataDir.size() + 1);
-        } else {
-            std::fprintf(stderr, "nrgs: %s '%s' (see --help)\n",
-                         arg.startsWith(dataDir) ? "a folder is missing after" : "unknown argument",
-                         arg.toLocal8Bit().constData());
-            return false;
+        const bool bDataDir = arg == dataDir || arg.startsWith(dataDirIs);
+        const QString value = arg == dataDir ? arguments.value(++i) : arg.mid(dataDirIs.size());
+        if (bDataDir && !value.isEmpty()) {
+            options.strDataDir = value;
+            continue;
         }
+        std::fprintf(stderr, "nrgs: %s '%s' (see --help)\n",
+                     bDataDir ? "a folder must follow" : "unknown argument",
+                     arg.toLocal8Bit().constData());
+        return false;
     }
     return true;
 }

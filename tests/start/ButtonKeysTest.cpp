@@ -42,6 +42,6 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"UpFromTheRightEnd", kAbout, KeyMove::Up, kLong},
                       MoveCase{"NothingAboveStaysPut", kLong, KeyMove::Up, kLong},
                       MoveCase{"NothingBelowStaysPut", kGame, KeyMove::Down, kGame}),
-    [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MoveCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
