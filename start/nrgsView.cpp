@@ -147,7 +147,7 @@ bool CNrgsView::OnKeyDown(int nKey) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            if (m_bPlain) return true;
+            if (m_bPlain || m_nHover == kNone) return true;  // nothing highlighted
             if (g_bSound) PlaySoundAsync("click.wav");
             Act(m_nHover);
             return true;
