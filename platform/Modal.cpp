@@ -42,8 +42,11 @@ void KeepOnScreen(QWidget& window) {
     if (!pScreen) pScreen = window.screen();
     if (!pScreen) return;
     const QRect avail = pScreen->availableGeometry();
-    // The window manager's frame counts once it is known (after a first show).
-    const QSize frame = window.frameGeometry().size().expandedTo(window.size());
+    // The window manager's frame counts too: before the first show it is not known yet,
+    // and the owner's frame, drawn by the same window manager, stands in for it.
+    const QWidget* pFramed = window.isVisible() ? &window : ModalOwner(window);
+    const QSize border = pFramed ? pFramed->frameGeometry().size() - pFramed->size() : QSize();
+    const QSize frame = window.size() + border.expandedTo(QSize(0, 0));
     const int x = std::clamp(window.x(), avail.left(),
                              std::max(avail.left(), avail.right() + 1 - frame.width()));
     const int y = std::clamp(window.y(), avail.top(),
