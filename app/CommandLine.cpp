@@ -1,4 +1,4 @@
-// The program's own command-line options: none but help and version.
+// The program's own command-line options: help, version and the working folder.
 #include <cstdio>
 #include <cstring>
 
@@ -18,15 +18,17 @@ void PrintVersion() {
 
 void PrintHelp() {
     std::printf(
-        "Usage: nrgs [--help] [--version]\n"
+        "Usage: nrgs [--data-dir DIR] [--help] [--version]\n"
         "나래글판: a typing tutor for Korean (Hangul) and English.\n"
         "\n"
-        "The program works in its working folder: it reads the settings and the catalogue\n"
-        "of practice texts from \"nrgs.cfg\" there (and creates it when missing), and opens\n"
-        "the practice texts (*.nrg) and the sounds (click.wav, error.wav, update.wav) there.\n"
+        "The program works in its working folder, $XDG_DATA_HOME/nrgs (~/.local/share/nrgs):\n"
+        "it creates the folder and copies the shipped practice texts (*.nrg) and sounds\n"
+        "(click.wav, error.wav, update.wav) there when missing, never overwriting a file, and\n"
+        "keeps the settings and the catalogue of practice texts in \"nrgs.cfg\" there.\n"
         "\n"
-        "  --help     show this help and exit\n"
-        "  --version  show the version and exit\n");
+        "  --data-dir DIR  work in DIR instead\n"
+        "  --help          show this help and exit\n"
+        "  --version       show the version and exit\n");
 }
 
 }  // namespace
@@ -45,9 +47,21 @@ int HandleCommandLine(int argc, char** argv) {
     return -1;
 }
 
-bool RejectUnknownArguments(const QStringList& arguments) {
-    if (arguments.size() <= 1) return false;
-    std::fprintf(stderr, "nrgs: unknown argument '%s' (see --help)\n",
-                 arguments[1].toLocal8Bit().constData());
+bool ParseArguments(const QStringList& arguments, CommandLineOptions& options) {
+    const QString dataDir = QStringLiteral("--data-dir");
+    const QString dataDirIs = dataDir + QLatin1Char('=');
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        const bool bDataDir = arg == dataDir || arg.startsWith(dataDirIs);
+        const QString value = arg == dataDir ? arguments.value(++i) : arg.mid(dataDirIs.size());
+        if (bDataDir && !value.isEmpty()) {
+            options.strDataDir = value;
+            continue;
+        }
+        std::fprintf(stderr, "nrgs: %s '%s' (see --help)\n",
+                     bDataDir ? "a folder must follow" : "unknown argument",
+                     arg.toLocal8Bit().constData());
+        return false;
+    }
     return true;
 }

@@ -3,17 +3,36 @@
 #include <ctime>
 
 #include "app/MainFrm.h"
+#include "platform/MessageBox.h"
 #include "platform/Random.h"
+#include "platform/WorkingFolder.h"
 
 CNrgsApp::CNrgsApp(int& argc, char** argv) : QApplication(argc, argv) {}
 
 CNrgsApp::~CNrgsApp() = default;
 
+namespace {
+
+// Everything the program opens is named relative to its working folder, so it works there.
+bool SetUpWorkingFolder(const QString& chosen) {
+    QString problem;
+    const bool bEntered =
+        EnterWorkingFolder(WorkingFolderPath(chosen), ShippedDataFolder(), &problem);
+    if (!problem.isEmpty()) ShowMessageBox(problem);
+    return bEntered;
+}
+
+}  // namespace
+
 bool CNrgsApp::InitInstance() {
-    if (RejectUnknownArguments(arguments())) return false;
+    CommandLineOptions options;
+    if (!ParseArguments(arguments(), options)) return false;
+    if (!SetUpWorkingFolder(options.strDataDir)) return false;
     if (!m_doc.OnNewDocument()) return false;
-    // Sentences are drawn at random: a new order every run.
-    SeedRandom(static_cast<unsigned>(std::time(nullptr)));
+    // Sentences are drawn at random: a new order every run, unless a test fixes the seed.
+    bool bFixed = false;
+    const unsigned nSeed = qEnvironmentVariable("NRGS_RANDOM_SEED").toUInt(&bFixed);
+    SeedRandom(bFixed ? nSeed : static_cast<unsigned>(std::time(nullptr)));
     m_pFrame = std::make_unique<CMainFrame>(m_doc);
     ExitAfterFirstPaintIfAsked(*m_pFrame);
     m_pFrame->show();

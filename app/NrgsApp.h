@@ -27,8 +27,13 @@ private:
 /// Returns the exit code when the program should end here, -1 to go on.
 int HandleCommandLine(int argc, char** argv);
 
-/// After the toolkit took its own options: reports an argument left over, and says so.
-bool RejectUnknownArguments(const QStringList& arguments);
+struct CommandLineOptions {
+    QString strDataDir;  ///< --data-dir: the working folder chosen; empty for the usual one
+};
+
+/// After the toolkit took its own options: reads ours. False, with a message on the
+/// terminal, for an argument we do not know or an option without its value.
+bool ParseArguments(const QStringList& arguments, CommandLineOptions& options);
 
 /// For measuring start-up: when the variable NRGS_EXIT_AFTER_FIRST_PAINT is set, the
 /// program ends right after the first paint of its window.

@@ -1,5 +1,6 @@
 #include "engine/PracticeView.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "app/nrgs.h"
@@ -124,4 +125,11 @@ void CPracticeView::OnLButtonDown(QPoint point) {
     if (g_bSound) PlaySoundAsync("click.wav");
     if (m_rcSelect.contains(point)) ChooseAnotherText();
     if (m_rcHome.contains(point)) PostToFrame(WM_SHOW_START);
+}
+
+void CPracticeView::keyPressEvent(QKeyEvent* pEvent) {
+    // The keys the typing field passes on, pressing the screen's two buttons.
+    if (pEvent->key() == Qt::Key_Escape) return OnLButtonDown(m_rcHome.center());
+    if (pEvent->key() == Qt::Key_F2) return OnLButtonDown(m_rcSelect.center());
+    CScreenView::keyPressEvent(pEvent);
 }

@@ -2,6 +2,7 @@
 // What the two practice screens share: the check step on a 10 ms timer, the screen
 // picture with its two hover buttons (문장선택 and 시작화면), recording error marks while
 // painting, and the click sound. A screen gives its layout and its own figures and lines.
+// Esc acts as the 시작화면 button and F2 as 문장선택; every other key is the field's.
 #include <QRect>
 #include <string>
 
@@ -35,6 +36,7 @@ protected:
     /// Attaches the three pictures and starts the timer (after the screen made its fields).
     void StartPractice();
     void OnDraw(QPainter& dc) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
 
     /// The field being typed in.
     virtual CTypingField& ActiveField() = 0;

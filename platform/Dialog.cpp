@@ -1,6 +1,5 @@
 #include "platform/Dialog.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -106,27 +105,9 @@ void CDialog::FocusFirstTabStop() {
     }
 }
 
-namespace {
-
-// The window a dialog belongs to: its parent's window; without a parent the active
-// window, or else the program's main window (the first visible one that is no dialog).
-QWidget* OwnerOf(const QDialog& dlg) {
-    if (dlg.parentWidget()) return dlg.parentWidget()->window();
-    QWidget* pActive = QApplication::activeWindow();
-    if (pActive && pActive != &dlg) return pActive;
-    for (QWidget* pWindow : QApplication::topLevelWidgets()) {
-        if (pWindow != &dlg && pWindow->isVisible() && !qobject_cast<QDialog*>(pWindow)) {
-            return pWindow;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void CDialog::PlaceBesideOwner() {
     // The template places the dialog relative to its owner's client area.
-    QWidget* pOwner = OwnerOf(*this);
+    QWidget* pOwner = ModalOwner(*this);
     if (!pOwner) return;
     if (!parentWidget()) {
         winId();
@@ -142,6 +123,7 @@ void CDialog::PlaceBesideOwner() {
     } else {
         move(origin + m_ptTemplate);
     }
+    KeepOnScreen(*this);
 }
 
 bool CDialog::UpdateData(bool bSave) {

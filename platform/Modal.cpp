@@ -1,7 +1,10 @@
 #include "platform/Modal.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -20,6 +23,35 @@ int RunModal(QDialog& dlg) {
         QTimer::singleShot(0, &dlg, &QDialog::reject);
     }
     return dlg.exec();
+}
+
+QWidget* ModalOwner(const QWidget& dlg) {
+    if (dlg.parentWidget()) return dlg.parentWidget()->window();
+    QWidget* pActive = QApplication::activeWindow();
+    if (pActive && pActive != &dlg) return pActive;
+    for (QWidget* pWindow : QApplication::topLevelWidgets()) {
+        if (pWindow != &dlg && pWindow->isVisible() && !qobject_cast<QDialog*>(pWindow)) {
+            return pWindow;
+        }
+    }
+    return nullptr;
+}
+
+void KeepOnScreen(QWidget& window) {
+    QScreen* pScreen = QGuiApplication::screenAt(window.geometry().center());
+    if (!pScreen) pScreen = window.screen();
+    if (!pScreen) return;
+    const QRect avail = pScreen->availableGeometry();
+    // The window manager's frame counts too: before the first show it is not known yet,
+    // and the owner's frame, drawn by the same window manager, stands in for it.
+    const QWidget* pFramed = window.isVisible() ? &window : ModalOwner(window);
+    const QSize border = pFramed ? pFramed->frameGeometry().size() - pFramed->size() : QSize();
+    const QSize frame = window.size() + border.expandedTo(QSize(0, 0));
+    const int x = std::clamp(window.x(), avail.left(),
+                             std::max(avail.left(), avail.right() + 1 - frame.width()));
+    const int y = std::clamp(window.y(), avail.top(),
+                             std::max(avail.top(), avail.bottom() + 1 - frame.height()));
+    window.move(x, y);
 }
 
 void QueueModalAnswer(std::function<void(QDialog&)> answer) { g_answers.push_back(std::move(answer)); }

@@ -1,6 +1,9 @@
 #include "platform/Sound.h"
 
+#include <QApplication>
+#include <QAudioDevice>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 #include <map>
@@ -8,12 +11,26 @@
 
 namespace {
 
+// Whether there is anywhere to play sound, asked once and quietly: without an audio
+// server the toolkit would tell the terminal so, at every sound.
+bool HasAudioOutput() {
+    static const bool bHas = [] {
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        const bool bFound = !QMediaDevices::audioOutputs().isEmpty();
+        qInstallMessageHandler(previous);
+        return bFound;
+    }();
+    return bHas;
+}
+
 // One effect per file, loaded on first use and kept, so repeated sounds start at once.
 class CEffectPlayer : public ISoundPlayer {
 public:
     void Play(const std::string& name) override {
         const QFileInfo file(QString::fromStdString(name));
-        if (!file.isFile()) return;
+        if (!file.isFile()) return QApplication::beep();  // the system's default sound
+        if (!HasAudioOutput()) return;
         auto& effect = m_effects[name];
         if (!effect) {
             effect = std::make_unique<QSoundEffect>();

@@ -1,5 +1,6 @@
 #pragma once
-// Wave files played by bare file name without waiting; a missing file plays nothing.
+// Wave files played by bare file name without waiting; a missing file sounds the system's
+// default sound (the bell), and with no audio device nothing is played or reported.
 #include <string>
 
 class ISoundPlayer {

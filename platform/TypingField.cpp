@@ -45,6 +45,11 @@ bool IsChord(const QKeyEvent& key) {
     return key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
+// Keys that type nothing and belong to the screen around the field (Esc, F1 to F35).
+bool IsScreenKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Escape || (key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F35);
+}
+
 bool IsPrintable(const QString& text) {
     return !text.isEmpty() &&
            std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
@@ -97,8 +102,9 @@ void CTypingField::SelectAllAndClear() { SetText(std::string()); }
 void CTypingField::SetFocus() { setFocus(Qt::OtherFocusReason); }
 
 bool CTypingField::event(QEvent* pEvent) {
-    // Every key is the field's while it has the focus: no shortcut takes one away.
-    if (pEvent->type() == QEvent::ShortcutOverride) {
+    // Every key that types is the field's while it has the focus: no shortcut takes one away.
+    if (pEvent->type() == QEvent::ShortcutOverride &&
+        !IsScreenKey(*static_cast<QKeyEvent*>(pEvent))) {
         pEvent->accept();
         return true;
     }
@@ -106,6 +112,7 @@ bool CTypingField::event(QEvent* pEvent) {
 }
 
 void CTypingField::keyPressEvent(QKeyEvent* pEvent) {
+    if (IsScreenKey(*pEvent)) return pEvent->ignore();  // passed on to the screen
     pEvent->accept();
     // Right Alt toggles the mode when it is released without another key in between, so
     // layouts that need it for a character (AltGr) keep that character.

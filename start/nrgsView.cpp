@@ -1,5 +1,6 @@
 #include "start/nrgsView.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <cstdlib>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/Resources.h"
 #include "platform/Sound.h"
 #include "start/AboutDlg.h"
+#include "start/ButtonKeys.h"
 #include "start/Config.h"
 #include "start/SaveConfigOrWarn.h"
 #include "start/SetupDlg.h"
@@ -33,6 +35,7 @@ CNrgsView::CNrgsView(QWidget* pParent)
       m_rgnGame(m_rcGame),
       m_rgnSetup(m_rcSetup),
       m_rgnAbout(m_rcAbout) {
+    setFocusPolicy(Qt::StrongFocus);
     LoadConfig();
 }
 
@@ -103,7 +106,11 @@ void CNrgsView::OnMouseMove(QPoint point) {
 
 void CNrgsView::OnLButtonDown(QPoint point) {
     if (g_bSound) PlaySoundAsync("click.wav");
-    switch (ButtonAt(point)) {
+    Act(ButtonAt(point));
+}
+
+void CNrgsView::Act(int nCode) {
+    switch (nCode) {
         case kShort: PostToFrame(WM_SHOW_SHORT); break;
         case kLong: PostToFrame(WM_SHOW_LONG); break;
         case kSetup:
@@ -116,6 +123,57 @@ void CNrgsView::OnLButtonDown(QPoint point) {
             break;
         default: break;  // the game button only shows its note
     }
+}
+
+bool CNrgsView::OnKeyDown(int nKey) {
+    // The buttons by hover code, kShort to kAbout.
+    const std::vector<QRect> buttons = {m_rcShort, m_rcLong, m_rcGame, m_rcSetup, m_rcAbout};
+    const int nFrom = m_bPlain ? -1 : m_nHover - 1;
+    auto move = [&](KeyMove how) { HighlightButton(MoveHighlight(buttons, nFrom, how) + 1); };
+    switch (nKey) {
+        case Qt::Key_Tab:
+        case Qt::Key_Right:
+            move(KeyMove::Next);
+            return true;
+        case Qt::Key_Backtab:
+        case Qt::Key_Left:
+            move(KeyMove::Previous);
+            return true;
+        case Qt::Key_Up:
+            move(KeyMove::Up);
+            return true;
+        case Qt::Key_Down:
+            move(KeyMove::Down);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (m_bPlain || m_nHover == kNone) return true;  // nothing highlighted
+            if (g_bSound) PlaySoundAsync("click.wav");
+            Act(m_nHover);
+            return true;
+        default:
+            return false;  // Esc among them: the start screen has nothing to leave
+    }
+}
+
+void CNrgsView::HighlightButton(int nCode) {
+    if (!m_bPlain && nCode == m_nHover) return;
+    if (!m_bPlain) InvalidateRect(ButtonRect(m_nHover));
+    m_nHover = nCode;
+    m_bPlain = false;
+    InvalidateRect(ButtonRect(nCode));
+}
+
+void CNrgsView::keyPressEvent(QKeyEvent* pEvent) {
+    if (!OnKeyDown(pEvent->key())) CScreenView::keyPressEvent(pEvent);
+}
+
+bool CNrgsView::focusNextPrevChild(bool /*bNext*/) { return false; }  // Tab moves the highlight
+
+void CNrgsView::showEvent(QShowEvent* pEvent) {
+    CScreenView::showEvent(pEvent);
+    setFocus();  // back from a practice screen, the keys work here again
 }
 
 void CNrgsView::RunSetupDialog() {

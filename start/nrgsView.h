@@ -2,6 +2,7 @@
 // The start screen: a 600 x 380 picture with five picture buttons (short practice, long
 // practice, game, settings, About). The button under the pointer shows its highlight
 // picture; a click plays the click sound and acts on the button under the pointer.
+// The keyboard moves the same highlight (arrows, Tab) and Enter or Space acts on it.
 // Built once per run; its constructor reads the configuration.
 #include <QRect>
 #include <QRegion>
@@ -21,6 +22,8 @@ public:
     void OnInitialUpdate() override;
     void OnMouseMove(QPoint point) override;
     void OnLButtonDown(QPoint point) override;
+    /// A key pressed on the screen; false when it is not one of ours.
+    bool OnKeyDown(int nKey);
 
     int Hover() const { return m_nHover; }
     int LastHover() const { return m_nLastHover; }
@@ -30,11 +33,18 @@ public:
 
 protected:
     void OnDraw(QPainter& dc) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    bool focusNextPrevChild(bool bNext) override;
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
     /// The code of the button whose region holds point, or kNone.
     int ButtonAt(QPoint point) const;
     const CDib& HighlightOf(int nCode) const;
+    /// Acts on button nCode as a click on it does (after the click sound).
+    void Act(int nCode);
+    /// Moves the highlight to button nCode, as the pointer entering it does.
+    void HighlightButton(int nCode);
     void RunSetupDialog();
     void RunAboutDialog();
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running need, when missing.
+# Installs the Debian packages that building, testing and running need, when missing:
+# the desktop files' validators and a virtual X server with its key, mouse and screenshot
+# tools (and python3) are for the tests, dpkg-dev and file for the Debian package.
 # Sourced by ./run and ./test; runs apt-get as root, or through sudo.
 nrgs_packages=(
     cmake g++ make pkg-config
@@ -7,6 +9,9 @@ nrgs_packages=(
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-unifont fonts-nanum
+    desktop-file-utils appstream
+    xvfb xauth xdotool imagemagick
+    python3 dpkg-dev file
 )
 
 nrgs_install_missing() {

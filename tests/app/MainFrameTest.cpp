@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTest>
 #include <memory>
 
 #include "app/MainFrm.h"
@@ -107,6 +108,26 @@ TEST_F(MainFrameTest, EachEntryBuildsANewPracticeScreenAndTheConfigurationIsRead
 
     EXPECT_TRUE(Frame().close()) << "closing asks nothing";
     EXPECT_EQ(UnansweredModalRuns(), 0);
+}
+
+TEST_F(MainFrameTest, F2ChoosesAnotherTextAndEscLeavesWhileTheFieldHasTheFocus) {
+    QueueModalAnswer(PressEnter);
+    Frame().GetStartView()->OnLButtonDown(kShortButton);
+    Flush();
+    CShortView* pShort = Active<CShortView>();
+    ASSERT_TRUE(pShort);
+    auto* pField = pShort->findChild<CTypingField*>();
+    ASSERT_TRUE(pField);
+    QTest::keyClick(pField, Qt::Key_A);
+    const std::string typed = pField->GetText();
+    QTest::keyClick(pField, Qt::Key_F2);  // the chooser, dismissed: the text stays
+    QTest::keyClick(pField, Qt::Key_Escape);
+    EXPECT_FALSE(typed.empty());
+    EXPECT_EQ(pField->GetText(), typed) << "neither key types anything";
+    EXPECT_EQ(QueuedModalAnswers(), 0);
+    EXPECT_EQ(UnansweredModalRuns(), 1);
+    Flush();
+    ExpectShowing(Frame().GetStartView());
 }
 
 TEST_F(MainFrameTest, AChooserDismissedOrAMissingTextKeepsTheStartScreen) {

@@ -1,7 +1,7 @@
 // Every practice text shipped in data/ can be typed: valid code page 949 without a split
 // character, only printable ASCII and the Hangul syllables of KS X 1001, CR LF lines with
-// no final CR LF, lines that fit their field; and every catalogue entry of the default
-// configuration names a shipped file.
+// no final CR LF, no blank line, lines that fit their field; and every catalogue entry of
+// the default configuration names a shipped file.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -25,6 +25,8 @@ std::string Describe(const std::string& file, size_t nLine, const std::string& p
 
 // The first problem of a line, or "" when it is clean.
 std::string LineProblem(const std::string& line, size_t nLimit) {
+    // A blank line is a line to type with one key (or none): it only costs key presses.
+    if (line.find_first_not_of(' ') == std::string::npos) return "blank";
     if (line.size() > nLimit) return std::to_string(line.size()) + " bytes";
     for (size_t i = 0; i < line.size(); ++i) {
         const auto b = static_cast<unsigned char>(line[i]);

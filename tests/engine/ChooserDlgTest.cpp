@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Twins, ChooserTest, ::testing::Values(kShort, kLong),
 
 // What the user does in the dialog: 'K' and 'E' name the Korean and the English list.
 struct Step {
-    enum Kind { kSelect, kDoubleClick, kEnter, kOk, kEsc } kind;
+    enum Kind { kSelect, kDoubleClick, kEnter, kOk, kEsc, kCancel } kind;
     char list = 'K';
     int nRow = 0;
 };
@@ -140,6 +140,9 @@ void Perform(CChooserDlg& dlg, const ChooserKind& kind, const Step& step) {
             break;
         case Step::kEsc:
             PressKey(dlg, Qt::Key_Escape);
+            break;
+        case Step::kCancel:
+            QTest::mouseClick(dlg.GetDlgItem(IDCANCEL), Qt::LeftButton);
             break;
     }
 }
@@ -190,6 +193,7 @@ const AnswerCase kAnswers[] = {
      1,
      0},
     {"EscChoosesNothing", {{Step::kSelect, 'E', 1}, {Step::kEsc}}, false, true, -1, -1},
+    {"CancelAsEsc", {{Step::kSelect, 'K', 1}, {Step::kCancel}}, false, true, -1, -1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Twins, ChooserAnswerTest,

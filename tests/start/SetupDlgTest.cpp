@@ -116,7 +116,7 @@ TEST(SetupDlgTest, LongerStoredCountIsShownWholeButRefusedUntilShortened) {
         PressKey(d, Qt::Key_Return);
     });
     dlg.DoModal();
-    EXPECT_EQ(caption, QStringLiteral("nrgs"));
+    EXPECT_EQ(caption, QString::fromUtf8("나래글판"));
     EXPECT_EQ(text, QString::fromUtf8("3 이하의 문자를 입력하십시오."));
     EXPECT_TRUE(dlg.m_bOK);
     EXPECT_EQ(dlg.m_strRepeat, "100");
@@ -173,9 +173,10 @@ TEST(SaveConfigOrWarnTest, NamesTheFileWhenItCannotBeSaved) {
     QString caption, text;
     AnswerMessageBox(caption, text);
     EXPECT_FALSE(SaveConfigOrWarn());
-    EXPECT_EQ(caption, QStringLiteral("nrgs"));
-    EXPECT_TRUE(text.startsWith(QString::fromUtf8("설정 파일 nrgs.cfg를 저장하지 못했습니다: ")))
-        << text.toStdString();
+    EXPECT_EQ(caption, QString::fromUtf8("나래글판"));
+    // The reason in Korean: a folder in the way is none of the named ones, so the general line.
+    EXPECT_EQ(text, QString::fromUtf8("설정 파일 nrgs.cfg를 저장하지 못했습니다: "
+                                      "nrgs.cfg 파일을 쓰는 중에 문제가 생겼습니다."));
 }
 
 }  // namespace

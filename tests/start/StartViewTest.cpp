@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -169,6 +170,48 @@ TEST_F(StartViewTest, ClicksPlayTheClickSoundAndPostTheirScreenAfterReturning) {
                                              : std::vector<std::string>{});
     }
     EXPECT_EQ(UnansweredModalRuns(), 0);
+}
+
+TEST_F(StartViewTest, KeysMoveTheHighlightAsThePointerDoesAndEnterActs) {
+    View();
+    g_bSound = 1;
+    const QImage plain = View().OffscreenPicture();
+    // Esc, and Enter with nothing highlighted, do nothing at all.
+    for (const int nKey : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
+        QTest::keyClick(&View(), Qt::Key(nKey));
+        Flush();
+    }
+    EXPECT_TRUE(View().IsPlain());
+    EXPECT_TRUE(m_frame.m_messages.empty());
+    EXPECT_TRUE(m_sound.m_played.empty());
+
+    const struct {
+        Qt::Key key;
+        int nHover;
+    } steps[] = {
+        {Qt::Key_Tab, CNrgsView::kShort},  {Qt::Key_Right, CNrgsView::kLong},
+        {Qt::Key_Down, CNrgsView::kAbout}, {Qt::Key_Backtab, CNrgsView::kGame},
+        {Qt::Key_Up, CNrgsView::kShort},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(&View(), step.key);
+        Flush();
+        EXPECT_EQ(View().Hover(), step.nHover);
+        EXPECT_FALSE(View().IsPlain());
+    }
+    // Drawn as the hover draws it: the short button lit, nothing else changed.
+    MoveTo(kButtons[0].Center());
+    const QImage hovered = View().OffscreenPicture();
+    MoveTo({5, 5});
+    QTest::keyClick(&View(), Qt::Key_Tab);
+    Flush();
+    EXPECT_TRUE(View().OffscreenPicture() == hovered);
+    EXPECT_FALSE(View().OffscreenPicture() == plain);
+
+    QTest::keyClick(&View(), Qt::Key_Space);
+    Flush();
+    EXPECT_EQ(m_frame.m_messages, std::vector<int>{WM_SHOW_SHORT});
+    EXPECT_EQ(m_sound.m_played, std::vector<std::string>{"click.wav"});
 }
 
 TEST_F(StartViewTest, ConstructionReadsTheConfiguration) {
