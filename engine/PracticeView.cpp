@@ -73,47 +73,31 @@ void CPracticeView::DrawMarkAndRecord(QPainter& dc) {
     if (g_bSound) PlaySoundAsync("error.wav");
 }
 
+int CPracticeView::ButtonAt(QPoint point) const {
+    if (m_rcSelect.contains(point)) return kPaintFirstButton;
+    if (m_rcHome.contains(point)) return kPaintSecondButton;
+    return kPaintPlain;
+}
+
+void CPracticeView::InvalidateButton(int nButton) {
+    if (nButton == kPaintFirstButton) InvalidateRect(m_rcSelect);
+    else if (nButton == kPaintSecondButton) InvalidateRect(m_rcHome);
+}
+
 void CPracticeView::OnMouseMove(QPoint point) {
-    // A mark waiting for its paint keeps the request, so no error is lost to the mouse;
-    // a button entered meanwhile lights up at the next move once the mark is recorded.
+    // A mark waiting for its paint keeps the request, so no error is lost to the mouse.
     const bool bMarkPending = m_nPaint == kPaintMark;
-    if (!m_rcSelect.contains(point) && !m_rcHome.contains(point)) {
-        if (!bMarkPending) {
-            m_nPrevPaint = m_nPaint;
-            m_nPaint = kPaintPlain;
-        }
-        m_bHighlightOwed = false;
-        OnLeaveButton();
-        InvalidateRect(m_layout.rcHoverStrip);
-        return;
+    const int nButton = ButtonAt(point);
+    // Whenever the button under the pointer, or what the request shows, changes, both the
+    // old and the new button are repainted: a jump from one button straight to the other
+    // leaves no highlight behind, and a highlight lost to a mark or a finished line returns.
+    if (nButton != m_nHover || (!bMarkPending && m_nPaint != nButton)) {
+        InvalidateButton(m_nHover);
+        InvalidateButton(nButton);
     }
-    if (bMarkPending) {
-        m_bHighlightOwed = m_bHighlightOwed || m_bOutside;
-        m_bOutside = false;
-        return;
-    }
-    m_nPaint = m_rcSelect.contains(point) ? kPaintFirstButton : kPaintSecondButton;
-    if (m_bHighlightOwed) {
-        m_bHighlightOwed = false;
-        m_bOutside = true;
-    }
-    OnEnterButton();
-}
-
-void CPracticeView::OnEnterButton() {
-    if (m_bOutside) {
-        if (m_nPaint == kPaintFirstButton) InvalidateRect(m_rcSelect);
-        else if (m_nPaint == kPaintSecondButton) InvalidateRect(m_rcHome);
-    }
-    m_bOutside = false;
-}
-
-void CPracticeView::OnLeaveButton() {
-    if (!m_bOutside) {
-        if (m_nPrevPaint == kPaintFirstButton) InvalidateRect(m_rcSelect);
-        else if (m_nPrevPaint == kPaintSecondButton) InvalidateRect(m_rcHome);
-    }
-    m_bOutside = true;
+    m_nHover = nButton;
+    if (!bMarkPending) m_nPaint = nButton;
+    if (nButton == kPaintPlain) InvalidateRect(m_layout.rcHoverStrip);
 }
 
 void CPracticeView::OnLButtonDown(QPoint point) {

@@ -51,15 +51,14 @@ protected:
     void InvalidateMarkRect(const MarkRect& rc) override;
 
     bool m_bReady = false;  ///< a text was chosen and loaded
-    int m_nPrevPaint = kPaintPlain;
-    bool m_bOutside = true;
-    bool m_bHighlightOwed = false;  ///< a button was entered while a mark waited for its paint
+    int m_nHover = kPaintPlain;  ///< the button under the pointer, as its paint request
     const QRect m_rcSelect, m_rcHome;
     CDib m_dibScreen, m_dibSelect, m_dibHome;
 
 private:
-    void OnEnterButton();
-    void OnLeaveButton();
+    /// The paint request of the button at point; kPaintPlain outside both.
+    int ButtonAt(QPoint point) const;
+    void InvalidateButton(int nButton);
     void DrawMarkAndRecord(QPainter& dc);
 
     const PracticeLayout m_layout;

@@ -53,6 +53,7 @@ void CLongView::OnInitialUpdate() {
         m_edit[r]->Create(QRect(68, 90 + kRowHeight * r, 463, 16));
         m_edit[r]->SetDefaultCharFormat();
     }
+    FocusActiveRow();
     m_nTargetLen = static_cast<int>(Line(m_nCurLine).size());
     StartPractice();
 }
@@ -64,6 +65,7 @@ void CLongView::DrawLines(QPainter& dc) {
 void CLongView::DrawFigures(QPainter& dc) { TextOut(dc, 260, 330, std::to_string(m_nAverage)); }
 
 void CLongView::NextLine() {
+    const bool bNothingTyped = m_nTargetLen == 0;
     if (m_nRow < kRows - 1) {
         ++m_nRow;
         ++m_nCurLine;
@@ -71,13 +73,19 @@ void CLongView::NextLine() {
     } else {
         NextPage();
     }
+    FocusActiveRow();
     m_nTargetLen = static_cast<int>(Line(m_nCurLine).size());
     m_nPaint = kPaintPlain;  // a mismatch found by the finishing tick is not marked
-    m_nSpeeds.push_back(StrokesPerMinute(m_nKeys, m_nTicks));
+    // A line with nothing to type has no speed and leaves the average alone.
+    if (!bNothingTyped) m_nSpeeds.push_back(StrokesPerMinute(m_nKeys, m_nTicks));
     m_nKeys = 0;
     m_nAverage = AverageSpeed(m_nSpeeds);
     Invalidate();
-    if (m_nCurLine > m_nLastLine) AskToContinue();
+    if (m_nCurLine > m_nLastLine) {
+        KillTimer(kLongLayout.nTimerId);
+        // Asked after this tick has returned, with the last line's average on screen.
+        QMetaObject::invokeMethod(this, &CLongView::AskToContinue, Qt::QueuedConnection);
+    }
 }
 
 void CLongView::NextPage() {
@@ -95,8 +103,12 @@ void CLongView::ClearFields() {
     for (CTypingField* field : m_edit) field->SelectAllAndClear();
 }
 
+void CLongView::FocusActiveRow() {
+    for (int r = 0; r < kRows; ++r) m_edit[r]->SetTakesFocus(r == m_nRow);
+}
+
 void CLongView::AskToContinue() {
-    KillTimer(1);
+    repaint();
     CMboxDlg dlg;
     dlg.DoModal();
     PostToFrame(WM_SHOW_START);
@@ -110,6 +122,7 @@ void CLongView::ChooseAnotherText() {
     ClearFields();
     m_nTopLine = m_nCurLine = m_nRow = 0;
     m_pState->nMarkY = 0;
+    FocusActiveRow();
     m_nTargetLen = static_cast<int>(Line(0).size());
     m_nSpeeds.clear();
     m_nAverage = m_nKeys = 0;

@@ -42,6 +42,8 @@ private:
     void NextLine();
     void NextPage();
     void ClearFields();
+    /// Only the row being typed takes the focus, so a click elsewhere leaves it the keys.
+    void FocusActiveRow();
     void AskToContinue();
 
     std::string m_strFile;

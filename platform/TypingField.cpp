@@ -96,6 +96,8 @@ void CTypingField::SelectAllAndClear() { SetText(std::string()); }
 
 void CTypingField::SetFocus() { setFocus(Qt::OtherFocusReason); }
 
+void CTypingField::SetTakesFocus(bool bTakes) { setFocusPolicy(bTakes ? Qt::StrongFocus : Qt::NoFocus); }
+
 bool CTypingField::event(QEvent* pEvent) {
     // Every key is the field's while it has the focus: no shortcut takes one away.
     if (pEvent->type() == QEvent::ShortcutOverride) {
@@ -225,7 +227,9 @@ void CTypingField::focusOutEvent(QFocusEvent* pEvent) {
 }
 
 void CTypingField::mousePressEvent(QMouseEvent* pEvent) {
-    setFocus(Qt::MouseFocusReason);  // the caret stays where it is: at the end
+    // The caret stays where it is: at the end. A field that takes no focus leaves the
+    // keys with the row being typed.
+    if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
     pEvent->accept();
 }
 

@@ -71,16 +71,19 @@ void CShortView::OnMarkRecorded(bool bCounted) {
 }
 
 void CShortView::NextSentence() {
+    const bool bNothingTyped = m_nTargetLen == 0;
     m_edit->SelectAllAndClear();
     do {
         m_nSentence = NextRandom();
     } while (m_nSentence > m_nLastSentence);
     m_nTargetLen = static_cast<int>(Sentence().size());
     m_nPaint = kPaintPlain;  // a mismatch found by the finishing tick is not counted
-    m_nCurrent = StrokesPerMinute(m_nKeys, m_nTicks);
+    // A sentence with nothing to type has no speed: it counts neither in the average
+    // nor as the best.
+    m_nCurrent = bNothingTyped ? 0 : StrokesPerMinute(m_nKeys, m_nTicks);
     m_nKeys = 0;
     m_nTicks = 0;
-    m_nSpeeds.push_back(m_nCurrent);
+    if (!bNothingTyped) m_nSpeeds.push_back(m_nCurrent);
     m_nAverage = AverageSpeed(m_nSpeeds);
     m_nLastErrors = m_nErrors;
     m_nErrors = 0;
@@ -88,13 +91,17 @@ void CShortView::NextSentence() {
         m_nBest = m_nCurrent;
         if (g_bSound) PlaySoundAsync("update.wav");
     }
-    if (m_nRunPos >= g_nRepeat - 1) AskToContinue();
-    else ++m_nRunPos;
+    if (m_nRunPos >= g_nRepeat - 1) {
+        // Asked after this tick has returned, so ticks go on while the prompt is up.
+        QMetaObject::invokeMethod(this, &CShortView::AskToContinue, Qt::QueuedConnection);
+    } else {
+        ++m_nRunPos;
+    }
     Invalidate();
 }
 
 void CShortView::AskToContinue() {
-    // The timer keeps ticking while the prompt is open; the ticks find the field empty.
+    repaint();  // the finished sentence's figures are on screen before the question
     CMboxDlg dlg;
     dlg.DoModal();
     if (dlg.m_bContinue) m_nRunPos = 0;

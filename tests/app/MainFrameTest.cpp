@@ -40,8 +40,10 @@ protected:
         }
         return *m_pFrame;
     }
-    // Delivers posted messages and finishes the screens that were left.
+    // Delivers posted messages and finishes the screens that were left. Twice: a prompt
+    // opened after a tick posts its message while the first pass runs it.
     static void Flush() {
+        QApplication::processEvents();
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -103,18 +103,31 @@ TEST_F(LongViewTest, FinalLineBreakGivesAnEmptyLastLine) {
     EXPECT_EQ(m_frame.m_messages, (std::vector<int>{WM_SHOW_START, WM_SHOW_LONG}));
 }
 
-TEST_F(LongViewTest, EmptyLineSpeedAndTheAverage) {
+TEST_F(LongViewTest, EmptyLineLeavesTheAverageAlone) {
     auto view = Open("\r\nab");
     Tick(*view, "");
     Tick(*view, "x");
-    EXPECT_EQ(view->Average(), 3000);
+    EXPECT_EQ(view->Row(), 1);
+    EXPECT_EQ(view->Average(), 0) << "one key on an empty line is no speed";
 
     Tick(*view, "");
     Tick(*view, "a");
     Tick(*view, "ab");
     QueueModalAnswer(PressEscape);
     Tick(*view, "ab\r");
-    EXPECT_EQ(view->Average(), (3000 + 3 * 6000 / 4) / 2);
+    EXPECT_EQ(view->Average(), 3 * 6000 / 4);
+}
+
+TEST_F(LongViewTest, OnlyTheRowBeingTypedTakesTheFocus) {
+    auto view = Open(Lines(6, false));
+    QApplication::setActiveWindow(&m_frame);
+    TypeLine(*view);
+    ASSERT_EQ(view->Row(), 1);
+    EXPECT_TRUE(view->Field(1).hasFocus());
+    for (int r : {0, 2}) {
+        QTest::mouseClick(&view->Field(r), Qt::LeftButton);
+        EXPECT_TRUE(view->Field(1).hasFocus()) << "after a click in row " << r;
+    }
 }
 
 TEST_F(LongViewTest, ShortTextsEndWhereTheirPagesRunOut) {

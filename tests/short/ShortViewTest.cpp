@@ -144,6 +144,59 @@ TEST_F(ShortViewTest, RunEndsWithThePromptAndYesKeepsTheFigures) {
     EXPECT_EQ(m_frame.m_messages, std::vector<int>{WM_SHOW_START});
 }
 
+TEST_F(ShortViewTest, PromptShowsTheFinishedSentencesFiguresAndTicksGoOn) {
+    g_nRepeat = 1;
+    auto view = Open();
+    Type(*view, {"", "a", "ab", "abx"});
+    const int nRingX = 75 + 8 * 3 - 6;  // under the third byte
+    ASSERT_TRUE(IsRingAt(*view, nRingX, 130));
+    int nCurrentAtPrompt = -1;
+    bool bRingAtPrompt = true;
+    QueueModalAnswer([&](QDialog& dlg) {
+        nCurrentAtPrompt = view->Current();
+        view->OnTimer(0);  // a tick while the prompt is up finds the field empty
+        QApplication::processEvents();
+        bRingAtPrompt = IsRingAt(*view, nRingX, 130);
+        PressEnter(dlg);
+    });
+    view->Field().SetText("abx\r");
+    m_clock.Advance(10);
+    view->OnTimer(0);
+    EXPECT_EQ(QueuedModalAnswers(), 1) << "the prompt waits until the tick has returned";
+    Paint();
+    EXPECT_EQ(QueuedModalAnswers(), 0);
+    EXPECT_EQ(nCurrentAtPrompt, view->Current());
+    EXPECT_GT(nCurrentAtPrompt, 0);
+    EXPECT_FALSE(bRingAtPrompt);
+    const QImage figure = view->OffscreenPicture().copy(QRect(370, 303, 32, 16));
+    EXPECT_NE(figure, QImage(figure.size(), figure.format())) << "현재타수 drawn";
+}
+
+TEST_F(ShortViewTest, EmptySentenceCountsNeitherInTheAverageNorAsBest) {
+    m_work.Write("kor.nrg", "abc\r\n");
+    SeedRandom(1);
+    auto view = Open();
+    while (!view->Sentence().empty()) Type(*view, {"", "a", "ab", "abc", "abc\r"});
+    const int nAverage = view->Average(), nBest = view->Best();
+    Type(*view, {"", "x"});
+    EXPECT_EQ(view->Current(), 0);
+    EXPECT_EQ(view->Average(), nAverage);
+    EXPECT_EQ(view->Best(), nBest);
+}
+
+TEST_F(ShortViewTest, HighlightFollowsAJumpFromButtonToButton) {
+    auto view = Open();
+    const QRect select(508, 313, 80, 31), home(508, 271, 80, 31);
+    const QImage plainSelect = view->OffscreenPicture().copy(select);
+    const QImage plainHome = view->OffscreenPicture().copy(home);
+    view->OnMouseMove(QPoint(548, 328));  // 문장선택
+    Paint();
+    view->OnMouseMove(QPoint(548, 285));  // straight onto 시작화면
+    Paint();
+    EXPECT_EQ(view->OffscreenPicture().copy(select), plainSelect);
+    EXPECT_NE(view->OffscreenPicture().copy(home), plainHome);
+}
+
 TEST_F(ShortViewTest, RepeatCountOfOneOrLessAsksAfterEverySentence) {
     g_nRepeat = 0;
     auto view = Open();
