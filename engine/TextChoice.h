@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/nrgs.h"
-#include "engine/Taja.h"
+#include "platform/InputMode.h"
 
 struct ChosenText {
     std::string strFile;
@@ -21,7 +21,7 @@ std::optional<std::vector<std::string>> LoadPracticeLines(const std::string& pat
 /// for the list the choice came from, and loads the chosen file. Gives nothing when the
 /// chooser was dismissed, or the text cannot be used (the user has been told why).
 template <typename Dlg>
-std::optional<ChosenText> ChooseText(const TextGroup& kor, const TextGroup& eng, const CTaja& taja) {
+std::optional<ChosenText> ChooseText(const TextGroup& kor, const TextGroup& eng) {
     Dlg dlg;
     dlg.m_nKorLast = kor.lastIndex;
     dlg.m_nEngLast = eng.lastIndex;
@@ -34,7 +34,6 @@ std::optional<ChosenText> ChooseText(const TextGroup& kor, const TextGroup& eng,
     if (nIndex < 0 || nIndex > group.lastIndex) return std::nullopt;
     auto lines = LoadPracticeLines(group.files[nIndex]);
     if (!lines) return std::nullopt;  // the current text, and its input mode, stay
-    if (dlg.m_bKorean) taja.SetHangulMode();
-    else taja.SetAlphaMode();
+    SetInputMode(dlg.m_bKorean ? InputMode::Hangul : InputMode::Alpha);
     return ChosenText{group.files[nIndex], std::move(*lines)};
 }

@@ -149,7 +149,7 @@ TEST_F(MainFrameTest, AnsweringYesAtTheEndOfALongTextLeadsThroughTheStartToANewL
         PressEnter(dlg);
     });
     for (const char* text : {"", "a", "ab", "ab\r"}) {
-        pFirst->Field(pFirst->Row()).SetText(text);
+        pFirst->Field(pFirst->Run().Row()).SetText(text);
         m_clock.Advance(10);
         pFirst->OnTimer(1);
     }

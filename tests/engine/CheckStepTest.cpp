@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "long/LongLayout.h"
 #include "testing/ScriptedLine.h"
 
 namespace {
@@ -19,10 +20,10 @@ TEST(CheckStepTest, WrongLetterAfterRightOneIsMarkedUnderIt) {
     CScriptedLine line("ax");
     line.Tick("a");
     EXPECT_EQ(line.State().nCompared, 1);
-    EXPECT_EQ(line.PendingPaint(), kPaintPlain);
+    EXPECT_EQ(line.PaintRequest(), kPaintPlain);
     line.Tick("ab");
-    EXPECT_EQ(line.PendingPaint(), kPaintMark);
-    EXPECT_EQ(line.State().nMarkX, 10);
+    EXPECT_EQ(line.PaintRequest(), kPaintMark);
+    EXPECT_EQ(line.MarkX(), 10);
     ASSERT_FALSE(line.m_invalidated.empty());
     EXPECT_EQ(line.m_invalidated.back().left, 85);
     EXPECT_EQ(line.m_invalidated.back().top, 128);
@@ -43,10 +44,10 @@ TEST(CheckStepTest, SyllableIsJudgedOnlyWhenTheNextCharacterBegins) {
     EXPECT_EQ(line.State().nCompared, 1);
     line.Tick(kHan + kGeul + " ");  // the space judges 글, not itself
     EXPECT_EQ(line.State().nCompared, 2);
-    EXPECT_EQ(line.PendingPaint(), kPaintPlain);
+    EXPECT_EQ(line.PaintRequest(), kPaintPlain);
     line.Tick(kHan + kGeul + " y");  // a byte after a byte is judged at once
-    EXPECT_EQ(line.State().nMarkX, 8 * 6 - 6);
-    EXPECT_EQ(line.PendingPaint(), kPaintMark);
+    EXPECT_EQ(line.MarkX(), 8 * 6 - 6);
+    EXPECT_EQ(line.PaintRequest(), kPaintMark);
 }
 
 TEST(CheckStepTest, MarkOffsetsFollowTheCharacterWidths) {
@@ -62,8 +63,8 @@ TEST(CheckStepTest, MarkOffsetsFollowTheCharacterWidths) {
         CScriptedLine line(c.target);
         line.Tick(c.typed1);
         line.Tick(c.typed2);
-        EXPECT_EQ(line.PendingPaint(), kPaintMark);
-        EXPECT_EQ(line.State().nMarkX, c.nMarkX);
+        EXPECT_EQ(line.PaintRequest(), kPaintMark);
+        EXPECT_EQ(line.MarkX(), c.nMarkX);
     }
 }
 
@@ -72,7 +73,7 @@ TEST(CheckStepTest, GrowthByThreeBytesOrMoreIsNotJudged) {
     line.Tick("abc");
     EXPECT_EQ(line.State().nCompared, 0);
     EXPECT_EQ(line.State().nPrevLen, 3);
-    EXPECT_EQ(line.PendingPaint(), kPaintPlain);
+    EXPECT_EQ(line.PaintRequest(), kPaintPlain);
 }
 
 TEST(CheckStepTest, OneByteDeletionWithdrawsTheMarkItsJudgementMade) {
@@ -134,7 +135,7 @@ TEST(CheckStepTest, LineFinishesWhenTheTextOutgrowsTheTarget) {
 }
 
 TEST(CheckStepTest, LedgerNeverStoresPastItsSlots) {
-    for (const auto& screen : {CScriptedLine::kShort, CScriptedLine::kLong}) {
+    for (const auto& screen : {kShortLayout.marks, kLongLayout.marks}) {
         const std::string target(120, 'a');
         CScriptedLine line(target, screen);
         std::string typed;

@@ -12,40 +12,29 @@
 #include "platform/Codec.h"
 #include "platform/InputMode.h"
 #include "platform/TypingField.h"
+#include "short/ShortLayout.h"
 
 namespace {
 
-// The short practice screen's constants.
-constexpr ScreenConstants kShortScreen = {75, 128, 450, 55, 55};
-
 // A practice screen reduced to its check step over one field and one line.
-class CFieldCheck : public CCheckStep {
+class CFieldCheck {
 public:
-    CFieldCheck(CTypingField& field, std::string line) : CCheckStep(kShortScreen), m_field(field), m_strLine(std::move(line)) {
-        m_nTargetLen = static_cast<int>(m_strLine.size());
-    }
+    CFieldCheck(CTypingField& field, std::string line) : m_field(field), m_strLine(std::move(line)) {}
 
     /// One tick; the nMarkX of the mark it found, recorded as the next paint would.
     std::optional<int> Tick() {
-        RunCheckStep(1);
-        if (m_nPaint != kPaintMark) return std::nullopt;
-        const int nMarkX = State().nMarkX;
-        RecordMark();
+        const std::string text = m_field.GetText();
+        m_field.SetModify(false);
+        m_bFinished = m_bFinished || m_step.Run(text, m_strLine, 1).bFinished;
+        if (m_step.PaintRequest() != kPaintMark) return std::nullopt;
+        const int nMarkX = m_step.MarkX();
+        m_step.RecordMark();
         return nMarkX;
     }
     bool Finished() const { return m_bFinished; }
 
-protected:
-    std::string ReadField() override {
-        std::string text = m_field.GetText();
-        m_field.SetModify(false);
-        return text;
-    }
-    const std::string& TargetLine() const override { return m_strLine; }
-    void InvalidateMarkRect(const MarkRect&) override {}
-    void FinishLine() override { m_bFinished = true; }
-
 private:
+    CCheckStep m_step{kShortLayout.marks};
     CTypingField& m_field;
     const std::string m_strLine;
     bool m_bFinished = false;

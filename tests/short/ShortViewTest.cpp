@@ -71,22 +71,22 @@ protected:
 TEST_F(ShortViewTest, SentenceTypedRightAndFinishedByEnter) {
     auto view = Open();
     ASSERT_TRUE(view->IsReady());
-    EXPECT_EQ(view->Sentence(), "abc");
+    EXPECT_EQ(view->Run().TargetLine(), "abc");
     // The empty tick starts the count at 1; four changes over five ticks.
     Type(*view, {"", "a", "ab", "abc"});
-    EXPECT_EQ(view->Current(), 0) << "typed to exactly its length, the sentence stays";
+    EXPECT_EQ(view->Run().Current(), 0) << "typed to exactly its length, the sentence stays";
     Tick(*view, "abc\r");
-    EXPECT_EQ(view->Current(), 4 * 6000 / 5);
-    EXPECT_EQ(view->Best(), 4800);
-    EXPECT_EQ(view->Average(), 4800);
-    EXPECT_EQ(view->LastErrors(), 0);
+    EXPECT_EQ(view->Run().Current(), 4 * 6000 / 5);
+    EXPECT_EQ(view->Run().Best(), 4800);
+    EXPECT_EQ(view->Run().Average(), 4800);
+    EXPECT_EQ(view->Run().LastErrors(), 0);
     EXPECT_EQ(view->Field().GetText(), "");
     EXPECT_EQ(m_sounds.m_played, std::vector<std::string>{"update.wav"});
 
     Type(*view, {"", "a", "ab", "abc", "abc", "abc", "abc", "abc", "abc", "abc", "abc\r"});
-    EXPECT_EQ(view->Current(), 4 * 6000 / 11);
-    EXPECT_EQ(view->Best(), 4800);
-    EXPECT_EQ(view->Average(), (4800 + 2181) / 2);
+    EXPECT_EQ(view->Run().Current(), 4 * 6000 / 11);
+    EXPECT_EQ(view->Run().Best(), 4800);
+    EXPECT_EQ(view->Run().Average(), (4800 + 2181) / 2);
 }
 
 TEST_F(ShortViewTest, WrongCharacterGetsOneRingAndCountsEvenWhenCorrected) {
@@ -96,7 +96,7 @@ TEST_F(ShortViewTest, WrongCharacterGetsOneRingAndCountsEvenWhenCorrected) {
     EXPECT_EQ(view->MarkCount(), 1);
     EXPECT_EQ(m_sounds.m_played, std::vector<std::string>{"error.wav"});
     Type(*view, {"", "a", "ab", "abc", "abc\r"});
-    EXPECT_EQ(view->LastErrors(), 1);
+    EXPECT_EQ(view->Run().LastErrors(), 1);
     EXPECT_FALSE(IsRingAt(*view, 77, 130)) << "the finished sentence repaints the strip";
 }
 
@@ -128,13 +128,13 @@ TEST_F(ShortViewTest, RunEndsWithThePromptAndYesKeepsTheFigures) {
     g_nRepeat = 2;
     auto view = Open();
     Type(*view, {"", "a", "ab", "abc", "abc\r"});
-    EXPECT_EQ(view->RunPos(), 1);
+    EXPECT_EQ(view->Run().RunPos(), 1);
     QueueModalAnswer(PressEnter);  // 예
     Type(*view, {"", "a", "ab", "abc\r"});
     EXPECT_EQ(QueuedModalAnswers(), 0) << "the prompt was shown";
-    EXPECT_EQ(view->RunPos(), 0);
-    EXPECT_EQ(view->Best(), 4800);
-    EXPECT_EQ(view->Average(), (4800 + 3 * 6000 / 4) / 2);
+    EXPECT_EQ(view->Run().RunPos(), 0);
+    EXPECT_EQ(view->Run().Best(), 4800);
+    EXPECT_EQ(view->Run().Average(), (4800 + 3 * 6000 / 4) / 2);
     EXPECT_TRUE(m_frame.m_messages.empty());
 
     Type(*view, {"", "a", "ab", "abc", "abc\r"});
@@ -153,7 +153,7 @@ TEST_F(ShortViewTest, PromptShowsTheFinishedSentencesFiguresAndTicksGoOn) {
     int nCurrentAtPrompt = -1;
     bool bRingAtPrompt = true;
     QueueModalAnswer([&](QDialog& dlg) {
-        nCurrentAtPrompt = view->Current();
+        nCurrentAtPrompt = view->Run().Current();
         view->OnTimer(0);  // a tick while the prompt is up finds the field empty
         QApplication::processEvents();
         bRingAtPrompt = IsRingAt(*view, nRingX, 130);
@@ -165,7 +165,7 @@ TEST_F(ShortViewTest, PromptShowsTheFinishedSentencesFiguresAndTicksGoOn) {
     EXPECT_EQ(QueuedModalAnswers(), 1) << "the prompt waits until the tick has returned";
     Paint();
     EXPECT_EQ(QueuedModalAnswers(), 0);
-    EXPECT_EQ(nCurrentAtPrompt, view->Current());
+    EXPECT_EQ(nCurrentAtPrompt, view->Run().Current());
     EXPECT_GT(nCurrentAtPrompt, 0);
     EXPECT_FALSE(bRingAtPrompt);
     const QImage figure = view->OffscreenPicture().copy(QRect(370, 303, 32, 16));
@@ -176,12 +176,12 @@ TEST_F(ShortViewTest, EmptySentenceCountsNeitherInTheAverageNorAsBest) {
     m_work.Write("kor.nrg", "abc\r\n");
     SeedRandom(1);
     auto view = Open();
-    while (!view->Sentence().empty()) Type(*view, {"", "a", "ab", "abc", "abc\r"});
-    const int nAverage = view->Average(), nBest = view->Best();
+    while (!view->Run().TargetLine().empty()) Type(*view, {"", "a", "ab", "abc", "abc\r"});
+    const int nAverage = view->Run().Average(), nBest = view->Run().Best();
     Type(*view, {"", "x"});
-    EXPECT_EQ(view->Current(), 0);
-    EXPECT_EQ(view->Average(), nAverage);
-    EXPECT_EQ(view->Best(), nBest);
+    EXPECT_EQ(view->Run().Current(), 0);
+    EXPECT_EQ(view->Run().Average(), nAverage);
+    EXPECT_EQ(view->Run().Best(), nBest);
 }
 
 TEST_F(ShortViewTest, HighlightFollowsAJumpFromButtonToButton) {
@@ -226,12 +226,12 @@ TEST_F(ShortViewTest, HoverHighlightsTheButtonUnderThePointer) {
 TEST_F(ShortViewTest, ChoosingAnotherTextResetsTheFiguresAndEscKeepsThem) {
     auto view = Open();
     Type(*view, {"", "a", "ab", "abc", "abc\r"});
-    ASSERT_GT(view->Best(), 0);
+    ASSERT_GT(view->Run().Best(), 0);
 
     QueueModalAnswer(PressEscape);
     view->OnLButtonDown(QPoint(548, 328));
     EXPECT_EQ(view->File(), "kor.nrg");
-    EXPECT_GT(view->Best(), 0);
+    EXPECT_GT(view->Run().Best(), 0);
 
     QueueModalAnswer([](QDialog& dlg) {
         auto* list = static_cast<CDialog&>(dlg).GetDlgItem(1005);
@@ -242,9 +242,9 @@ TEST_F(ShortViewTest, ChoosingAnotherTextResetsTheFiguresAndEscKeepsThem) {
     view->OnLButtonDown(QPoint(548, 328));
     EXPECT_EQ(view->File(), "eng.nrg");
     EXPECT_EQ(CurrentInputMode(), InputMode::Alpha) << "an English text is typed in ASCII";
-    EXPECT_EQ(view->Sentence(), "xyz");
-    EXPECT_EQ(view->Best(), 0);
-    EXPECT_EQ(view->Average(), 0);
+    EXPECT_EQ(view->Run().TargetLine(), "xyz");
+    EXPECT_EQ(view->Run().Best(), 0);
+    EXPECT_EQ(view->Run().Average(), 0);
     EXPECT_EQ(m_sounds.m_played.back(), "click.wav");
 }
 
