@@ -12,6 +12,7 @@
 #include "start/Config.h"
 #include "start/SaveConfigOrWarn.h"
 #include "start/SetupDlg.h"
+#include "start/StartLayout.h"
 
 namespace {
 
@@ -21,20 +22,7 @@ constexpr int kFirstPicture = 130;
 
 }  // namespace
 
-CNrgsView::CNrgsView(QWidget* pParent)
-    : CScreenView(pParent),
-      m_rcShort(RectFromEdges(147, 149, 259, 187)),
-      m_rcLong(RectFromEdges(335, 149, 451, 188)),
-      m_rcGame(RectFromEdges(255, 209, 330, 250)),
-      m_rcSetup(RectFromEdges(67, 208, 183, 250)),
-      m_rcAbout(RectFromEdges(393, 209, 567, 251)),
-      m_rgnShort(m_rcShort),
-      m_rgnLong(m_rcLong),
-      m_rgnGame(m_rcGame),
-      m_rgnSetup(m_rcSetup),
-      m_rgnAbout(m_rcAbout) {
-    LoadConfig();
-}
+CNrgsView::CNrgsView(QWidget* pParent) : CScreenView(pParent) { LoadConfig(); }
 
 void CNrgsView::OnInitialUpdate() {
     CDib* dibs[] = {&m_dibBack, &m_dibShort, &m_dibLong, &m_dibSetup, &m_dibGame, &m_dibAbout};
@@ -46,11 +34,11 @@ void CNrgsView::OnInitialUpdate() {
 
 QRect CNrgsView::ButtonRect(int nCode) const {
     switch (nCode) {
-        case kShort: return m_rcShort;
-        case kLong: return m_rcLong;
-        case kGame: return m_rcGame;
-        case kSetup: return m_rcSetup;
-        case kAbout: return m_rcAbout;
+        case kShort: return kShortButton;
+        case kLong: return kLongButton;
+        case kGame: return kGameButton;
+        case kSetup: return kSetupButton;
+        case kAbout: return kAboutButton;
         default: return QRect();
     }
 }
@@ -66,11 +54,9 @@ const CDib& CNrgsView::HighlightOf(int nCode) const {
 }
 
 int CNrgsView::ButtonAt(QPoint point) const {
-    if (m_rgnShort.contains(point)) return kShort;
-    if (m_rgnLong.contains(point)) return kLong;
-    if (m_rgnGame.contains(point)) return kGame;
-    if (m_rgnSetup.contains(point)) return kSetup;
-    if (m_rgnAbout.contains(point)) return kAbout;
+    for (int nCode : {kShort, kLong, kGame, kSetup, kAbout}) {
+        if (ButtonRect(nCode).contains(point)) return nCode;
+    }
     return kNone;
 }
 

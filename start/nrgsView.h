@@ -4,7 +4,6 @@
 // picture; a click plays the click sound and acts on the button under the pointer.
 // Built once per run; its constructor reads the configuration.
 #include <QRect>
-#include <QRegion>
 
 #include "graphics/Dib.h"
 #include "platform/ScreenView.h"
@@ -32,14 +31,12 @@ protected:
     void OnDraw(QPainter& dc) override;
 
 private:
-    /// The code of the button whose region holds point, or kNone.
+    /// The code of the button whose rectangle holds point, or kNone.
     int ButtonAt(QPoint point) const;
     const CDib& HighlightOf(int nCode) const;
     void RunSetupDialog();
     void RunAboutDialog();
 
-    const QRect m_rcShort, m_rcLong, m_rcGame, m_rcSetup, m_rcAbout;
-    const QRegion m_rgnShort, m_rgnLong, m_rgnGame, m_rgnSetup, m_rgnAbout;
     int m_nLastHover = kNone;
     int m_nHover = kNone;
     bool m_bPlain = true;  ///< no highlight picture on the screen

@@ -7,11 +7,12 @@
 #include "Effects.h"
 #include "Pictures.h"
 #include "Sky.h"
+#include "long/LongLayout.h"
 
 namespace {
 
-const QRect kSelect = Edges(398, 316, 487, 350);
-const QRect kHome = Edges(504, 315, 593, 349);
+constexpr QRect kSelect = kLongLayout.rcSelect;
+constexpr QRect kHome = kLongLayout.rcHome;
 
 void DrawHeader(QPainter& p) {
     DrawScreenHeader(p, "장문연습", "Long Text Practice", QColor(255, 170, 60, 170), QColor(220, 190, 150));
@@ -20,7 +21,7 @@ void DrawHeader(QPainter& p) {
 // Three white bands, one per line: the line, its typing field and its error marks.
 void DrawBands(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < kLongRows; ++r) {
         // Each band reaches down to its row's error marks (y 113 + 80 r to 117 + 80 r).
         const QRectF band(64, 59 + 79 * r, 471, 59 + r);
         QPainterPath shape;
@@ -32,7 +33,7 @@ void DrawBands(QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QColor(214, 220, 232));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(66, 88 + 80 * r, 465, 19));
+        p.drawRect(kLongLayout.rcField.adjusted(-2, -2, 0, 1).translated(0, kLongRowHeight * r));
         p.restore();
     }
 }

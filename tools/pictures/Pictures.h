@@ -40,8 +40,3 @@ QList<Picture> ScreenWithButtons(const QImage& background, LabelPainter draw, in
 /// A practice screen's title at the top left, glowing, with its English subtitle beside it.
 void DrawScreenHeader(QPainter& p, const char* title, const char* subtitle, const QColor& glow,
                       const QColor& subColour);
-
-/// A rectangle from its edges; right and bottom lie outside.
-inline QRect Edges(int left, int top, int right, int bottom) {
-    return QRect(left, top, right - left, bottom - top);
-}

@@ -8,11 +8,12 @@
 #include "Panel.h"
 #include "Pictures.h"
 #include "Sky.h"
+#include "short/ShortLayout.h"
 
 namespace {
 
-const QRect kHome = Edges(508, 271, 588, 302);
-const QRect kSelect = Edges(508, 313, 588, 344);
+constexpr QRect kHome = kShortLayout.rcHome;
+constexpr QRect kSelect = kShortLayout.rcSelect;
 
 // Where the screen writes each figure: up to four digits of 8 x 16 pixels.
 QRect FigureCell(int x, int y) { return QRect(x - 1, y - 1, 34, 18); }
@@ -34,7 +35,7 @@ void DrawBand(QImage& canvas) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QColor(205, 215, 232));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(73, 103, 449, 19));
+    p.drawRect(kShortLayout.rcField.adjusted(-2, -2, 2, 1));
 }
 
 void DrawPanel(QPainter& p) {

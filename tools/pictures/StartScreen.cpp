@@ -9,6 +9,7 @@
 #include "Noise.h"
 #include "Pictures.h"
 #include "Sky.h"
+#include "start/StartLayout.h"
 
 namespace {
 
@@ -19,11 +20,11 @@ struct MenuItem {
 };
 
 const MenuItem kItems[] = {
-    {131, Edges(147, 149, 259, 187), "단문연습"},
-    {132, Edges(335, 149, 451, 188), "장문연습"},
-    {133, Edges(67, 208, 183, 250), "환경설정"},
-    {134, Edges(255, 209, 330, 250), "게임"},
-    {135, Edges(393, 209, 567, 251), "나래글판은 ..."},
+    {131, kShortButton, "단문연습"},
+    {132, kLongButton, "장문연습"},
+    {133, kSetupButton, "환경설정"},
+    {134, kGameButton, "게임"},
+    {135, kAboutButton, "나래글판은 ..."},
 };
 
 QColor Mix(QColor a, QColor b, double t) {
