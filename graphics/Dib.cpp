@@ -45,10 +45,14 @@ QVector<QRgb> FullTable(const QVector<QRgb>& palette, int nBitCount) {
 
 CDib::~CDib() { Clear(); }
 
-bool CDib::AttachMemory(const void* pDib, bool bOwn, void* hMem) {
+bool CDib::AttachMemory(std::unique_ptr<unsigned char[]> pDib) {
+    const bool bAttached = AttachMemory(static_cast<const void*>(pDib.get()));
+    m_pOwned = std::move(pDib);
+    return bAttached;
+}
+
+bool CDib::AttachMemory(const void* pDib) {
     Clear();
-    m_hMem = hMem;
-    m_nHeaderOwner = !bOwn ? kOwnerNone : (hMem ? kOwnerGlobal : kOwnerHeap);
     m_pHeader = static_cast<const BitmapInfoHeader*>(pDib);
     try {
         MeasureImage();
@@ -156,15 +160,10 @@ bool CDib::Draw(QPainter& dc, QPoint origin, QSize size) const {
 }
 
 void CDib::Clear() {
-    if (m_nHeaderOwner == kOwnerHeap) delete[] reinterpret_cast<const unsigned char*>(m_pHeader);
-    if (m_nHeaderOwner == kOwnerGlobal) std::free(m_hMem);
-    if (m_nBitsOwner == 1) delete[] m_pBits;
+    m_pOwned.reset();
     m_pColorTable = nullptr;
     m_pBits = nullptr;
     m_pHeader = nullptr;
-    m_hMem = nullptr;
-    m_nHeaderOwner = kOwnerNone;
-    m_nBitsOwner = 0;
     m_nBitsSize = 0;
     m_nColorTableEntries = 0;
     m_palette.clear();

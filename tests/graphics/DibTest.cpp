@@ -152,20 +152,17 @@ TEST(DibTest, FreesOnlyWhatItWasGiven) {
     const size_t size = model.words.size() * 4;
     CDib pic;
     ASSERT_TRUE(pic.AttachMemory(model.words.data()));
-    EXPECT_EQ(pic.HeaderOwner(), CDib::kOwnerNone);
+    EXPECT_FALSE(pic.OwnsMemory());
 
-    auto* heap = new unsigned char[size];
-    std::memcpy(heap, model.words.data(), size);
-    ASSERT_TRUE(pic.AttachMemory(heap, true));
-    EXPECT_EQ(pic.HeaderOwner(), CDib::kOwnerHeap);
-
-    void* global = std::malloc(size);  // a second attach frees the first block
-    std::memcpy(global, model.words.data(), size);
-    ASSERT_TRUE(pic.AttachMemory(global, true, global));
-    EXPECT_EQ(pic.HeaderOwner(), CDib::kOwnerGlobal);
+    for (int i = 0; i < 2; ++i) {  // a second attach frees the first block
+        auto block = std::make_unique<unsigned char[]>(size);
+        std::memcpy(block.get(), model.words.data(), size);
+        ASSERT_TRUE(pic.AttachMemory(std::move(block)));
+        EXPECT_TRUE(pic.OwnsMemory());
+    }
     pic.Clear();
     EXPECT_EQ(pic.Header(), nullptr);
-    EXPECT_EQ(pic.HeaderOwner(), CDib::kOwnerNone);
+    EXPECT_FALSE(pic.OwnsMemory());
 }
 
 // Trace lines go to the debug log: the palette's size, and the reason a header is refused.
