@@ -25,15 +25,16 @@ std::optional<ChosenText> ChooseText(const TextGroup& kor, const TextGroup& eng)
     Dlg dlg;
     dlg.m_nKorLast = kor.lastIndex;
     dlg.m_nEngLast = eng.lastIndex;
-    for (int i = 0; i <= kor.lastIndex; ++i) dlg.m_strKor[i] = kor.titles[i];
-    for (int i = 0; i <= eng.lastIndex; ++i) dlg.m_strEng[i] = eng.titles[i];
+    for (size_t i = 0; i < kor.Count(); ++i) dlg.m_strKor[i] = kor.titles[i];
+    for (size_t i = 0; i < eng.Count(); ++i) dlg.m_strEng[i] = eng.titles[i];
     dlg.DoModal();
     if (!dlg.m_bChosen) return std::nullopt;
     const TextGroup& group = dlg.m_bKorean ? kor : eng;
     const int nIndex = dlg.m_bKorean ? dlg.m_nKorSel : dlg.m_nEngSel;
     if (nIndex < 0 || nIndex > group.lastIndex) return std::nullopt;
-    auto lines = LoadPracticeLines(group.files[nIndex]);
+    const std::string& strFile = group.files[static_cast<size_t>(nIndex)];
+    auto lines = LoadPracticeLines(strFile);
     if (!lines) return std::nullopt;  // the current text, and its input mode, stay
     SetInputMode(dlg.m_bKorean ? InputMode::Hangul : InputMode::Alpha);
-    return ChosenText{group.files[nIndex], std::move(*lines)};
+    return ChosenText{strFile, std::move(*lines)};
 }

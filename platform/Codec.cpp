@@ -64,7 +64,7 @@ std::string Convert(iconv_t cd, std::string_view input, OnBad onBad) {
 
 std::string ToCp949(QStringView text) {
     const QByteArray utf8 = text.toUtf8();
-    return Convert(Encoder(), std::string_view(utf8.constData(), utf8.size()),
+    return Convert(Encoder(), std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())),
                    [](std::string& out, unsigned char lead) {
                        out += '?';
                        return Utf8Length(lead);

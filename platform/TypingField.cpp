@@ -25,7 +25,7 @@ std::vector<size_t> CharStarts(const std::string& text) {
     size_t i = 0;
     while (i < text.size()) {
         starts.push_back(i);
-        i += static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size() ? 2 : 1;
+        i += static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size() ? 2u : 1u;
     }
     starts.push_back(text.size());
     return starts;
@@ -174,8 +174,8 @@ void CTypingField::ToggleInputMode() {
 void CTypingField::ReplaceBeforeCaret(int nFrom, int nLength, const QString& text) {
     const std::vector<size_t> starts = CharStarts(m_strCommitted);
     const int nChars = static_cast<int>(starts.size()) - 1;
-    const int nBegin = std::clamp(nChars + nFrom, 0, nChars);
-    const int nEnd = std::clamp(nBegin + nLength, nBegin, nChars);
+    const auto nBegin = static_cast<size_t>(std::clamp(nChars + nFrom, 0, nChars));
+    const auto nEnd = static_cast<size_t>(std::clamp(static_cast<int>(nBegin) + nLength, static_cast<int>(nBegin), nChars));
     m_strCommitted.replace(starts[nBegin], starts[nEnd] - starts[nBegin], ToCp949(text));
     Changed();
 }

@@ -24,7 +24,7 @@ public:
     void Continue() { m_nRunPos = 0; }
 
     bool RecordMark() override;
-    const std::string& TargetLine() const override { return m_strSentences[m_nSentence]; }
+    const std::string& TargetLine() const override { return m_strSentences[static_cast<size_t>(m_nSentence)]; }
 
     int Best() const { return m_nBest; }
     int Current() const { return m_nCurrent; }

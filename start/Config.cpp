@@ -102,8 +102,8 @@ int ToInt(const std::string& text) {
 // Keeps an entry while the group has room; entries beyond the 50th are read and dropped.
 void AddEntry(TextGroup& group, int& nCount, std::string title, std::string file) {
     if (nCount < TextGroup::kMaxEntries) {
-        group.titles[nCount] = std::move(title);
-        group.files[nCount] = std::move(file);
+        group.titles[static_cast<size_t>(nCount)] = std::move(title);
+        group.files[static_cast<size_t>(nCount)] = std::move(file);
         ++nCount;
     }
     group.lastIndex = nCount - 1;
@@ -132,8 +132,7 @@ void ReadLastGroup(CByteReader& reader, TextGroup& group) {
 }
 
 void AppendGroup(std::string& out, const TextGroup& group) {
-    const int nLast = std::min(group.lastIndex, TextGroup::kMaxEntries - 1);
-    for (int i = 0; i <= nLast; ++i) {
+    for (size_t i = 0; i < group.Count(); ++i) {
         out.append(group.titles[i]).append("\r\n").append(group.files[i]).append("\r\n");
     }
 }
@@ -156,7 +155,7 @@ ConfigData ParseConfig(std::string_view bytes) {
     // The LF of line 2 and the whole of line 3: the first header is taken on trust.
     reader.Skip(13);
 
-    for (int i = 0; i < 3; ++i) ReadClosedGroup(reader, config.groups[i], kHeaders[i + 1]);
+    for (size_t i = 0; i < 3; ++i) ReadClosedGroup(reader, config.groups[i], kHeaders[i + 1]);
     ReadLastGroup(reader, config.groups[3]);
     return config;
 }
@@ -164,7 +163,7 @@ ConfigData ParseConfig(std::string_view bytes) {
 std::string FormatConfig(const ConfigData& config) {
     std::string out =
         std::to_string(config.bSound) + "\r\n" + std::to_string(config.nRepeat) + "\r\n";
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < config.groups.size(); ++i) {
         out.append(kHeaders[i]).append("\r\n");
         AppendGroup(out, config.groups[i]);
     }

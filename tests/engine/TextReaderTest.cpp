@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"EmptyLines", "\r\n\r\nX", {"", "", "X"}},
         SplitCase{"HangulKeptWhole", "\xC7\xD1\xB1\xDB\r\n\xB0\xA1", {"\xC7\xD1\xB1\xDB", "\xB0\xA1"}},
         SplitCase{"Empty", "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReadPracticeTextTest, ReportsMissingEmptyAndReadableFiles) {
     QTemporaryDir dir;

@@ -26,7 +26,7 @@ struct DibBuffer {
 DibBuffer MakeDib(int bitCount, int width, int height, uint32_t clrUsed, int tableEntries,
                   size_t bitsBytes, uint32_t sizeImage = 0) {
     DibBuffer dib;
-    dib.words.assign((40 + 4 * tableEntries + bitsBytes + 3) / 4, 0);
+    dib.words.assign((40 + 4 * static_cast<size_t>(tableEntries) + bitsBytes + 3) / 4, 0);
     dib.header() = BitmapInfoHeader{40, width, height, 1, uint16_t(bitCount), 0, sizeImage, 0, 0, clrUsed, 0};
     return dib;
 }
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MeasureCase{"Nibbles", 4, 3, 1, 0, 0, 16, 4},
                       MeasureCase{"MonochromeRowPadded", 1, 33, 2, 0, 0, 2, 16},
                       MeasureCase{"TopDownRows", 32, 3, -2, 0, 0, 0, 24}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DibTest, DrawsTrueColourRowsBottomFirst) {
     // 2 x 2 pixels, rows of 6 bytes padded to 8; the first row in memory is the bottom one.

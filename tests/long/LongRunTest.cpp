@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LongCase{"OneLineEnds", {"only"}, 1, 1, 0, kLineSpeed, 1},
                       LongCase{"EmptyLinesLeaveTheAverageAlone", {"", "ab", ""}, 3, 0, 3, kLineSpeed, 1},
                       LongCase{"OnlyEmptyLines", {"", ""}, 2, 2, 0, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LongRunLineTest, SpeedsOfDifferentLinesAverageEvenly) {
     CLongRun run;

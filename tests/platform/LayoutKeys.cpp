@@ -30,7 +30,7 @@ const Layout kSebeolsikFinal = {
 };
 
 std::string SyllableKeys(char16_t syllable, const Layout& layout) {
-    const int n = syllable - 0xAC00;
+    const size_t n = syllable - 0xAC00u;
     return std::string(layout.cho[n / 588]) + layout.jung[n % 588 / 28] + layout.jong[n % 28];
 }
 

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShortCase{"EmptySentenceHasNoSpeed", {""}, 30, {"", "x", "", "y"}, 0, 0, 0, 0, 2, 2, 0},
         ShortCase{"RunEndsAfterTheRepeatCount", {"abc"}, 2, Join({kRight, kRight}), 4800, 4800, 4800, 0, 1, 2, 1},
         ShortCase{"RepeatOfZeroEndsEverySentence", {"abc"}, 0, Join({kRight, kRight}), 4800, 4800, 4800, 0, 0, 2, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ShortRunRestartTest, GoingOnKeepsTheFiguresAndAnotherTextClearsThem) {
     SeedRandom(7);
