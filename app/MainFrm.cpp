@@ -32,7 +32,8 @@ CMainFrame::CMainFrame(CNrgsDoc& doc)
 
 void CMainFrame::customEvent(QEvent* pEvent) {
     if (pEvent->type() != CFrameMessage::kType) return QWidget::customEvent(pEvent);
-    if (const auto screen = ScreenOfMessage(static_cast<CFrameMessage*>(pEvent)->Message())) SwitchView(*screen);
+    if (const auto screen = ScreenOfMessage(static_cast<CFrameMessage*>(pEvent)->Message()))
+        SwitchView(*screen);
 }
 
 void CMainFrame::SwitchView(Screen screen) {

@@ -5,9 +5,12 @@
 
 CScreenView* CreatePracticeScreen(Screen screen, QWidget* pParent) {
     switch (screen) {
-        case Screen::Short: return new CShortView(pParent);
-        case Screen::Long: return new CLongView(pParent);
-        case Screen::Start: break;
+        case Screen::Short:
+            return new CShortView(pParent);
+        case Screen::Long:
+            return new CLongView(pParent);
+        case Screen::Start:
+            break;
     }
     return nullptr;
 }

@@ -17,7 +17,8 @@ StepResult CCheckStep::Run(std::string_view typed, std::string_view target, int 
     StepResult result;
     if (typed != m_strPrevText) ++m_nKeys;
     m_strPrevText = typed;
-    if (typed.empty()) result.repaint = ResetInput();
+    if (typed.empty())
+        result.repaint = ResetInput();
     else m_bTyping = true;
     const Judgement j = m_taja.Compare(m_state, typed, target);
     m_state = j.next;
@@ -48,7 +49,8 @@ std::optional<MarkRect> CCheckStep::ResetInput() {
     // The whole strip, so no mark outlives the ledger; the leftmost ring a mark offset
     // can give starts 3 pixels left of the field.
     const MarkRect first = MarkRectAt(kLeftmostMarkX, m_nMarkY);
-    return MarkRect{first.left, first.top, first.left - kLeftmostMarkX + m_screen.nStripWidth, first.bottom};
+    return MarkRect{first.left, first.top, first.left - kLeftmostMarkX + m_screen.nStripWidth,
+                    first.bottom};
 }
 
 int CCheckStep::TakeSpeed() {

@@ -70,8 +70,12 @@ void CPracticeView::OnDraw(QPainter& dc) {
             DrawFigures(dc);
             MutableRun().Check().OnPlainPaint();
             break;
-        case kPaintFirstButton: m_dibSelect.Draw(dc, m_layout.rcSelect.topLeft(), m_layout.rcSelect.size()); break;
-        case kPaintSecondButton: m_dibHome.Draw(dc, m_layout.rcHome.topLeft(), m_layout.rcHome.size()); break;
+        case kPaintFirstButton:
+            m_dibSelect.Draw(dc, m_layout.rcSelect.topLeft(), m_layout.rcSelect.size());
+            break;
+        case kPaintSecondButton:
+            m_dibHome.Draw(dc, m_layout.rcHome.topLeft(), m_layout.rcHome.size());
+            break;
         case kPaintMark:
             // The figures too: a mouse move may have merged its repaint into this one.
             DrawFigures(dc);
@@ -94,8 +98,10 @@ int CPracticeView::ButtonAt(QPoint point) const {
 }
 
 void CPracticeView::InvalidateButton(int nButton) {
-    if (nButton == kPaintFirstButton) InvalidateRect(m_layout.rcSelect);
-    else if (nButton == kPaintSecondButton) InvalidateRect(m_layout.rcHome);
+    if (nButton == kPaintFirstButton)
+        InvalidateRect(m_layout.rcSelect);
+    else if (nButton == kPaintSecondButton)
+        InvalidateRect(m_layout.rcHome);
 }
 
 void CPracticeView::OnMouseMove(QPoint point) {

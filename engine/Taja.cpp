@@ -6,10 +6,14 @@ namespace {
 // keeps the whole string.
 std::string_view Left(std::string_view s, size_t n) { return s.substr(0, n); }
 
-std::string_view Right(std::string_view s, size_t n) { return n >= s.size() ? s : s.substr(s.size() - n); }
+std::string_view Right(std::string_view s, size_t n) {
+    return n >= s.size() ? s : s.substr(s.size() - n);
+}
 
 // The slice that holds the judged character: `back` bytes from the end, `width` bytes wide.
-std::string_view Slice(std::string_view s, size_t back, size_t width) { return Left(Right(s, back), width); }
+std::string_view Slice(std::string_view s, size_t back, size_t width) {
+    return Left(Right(s, back), width);
+}
 
 // The ring's offset, at 8 pixels per byte, under the middle of the judged character; n is
 // the text's length, bLast and bPrev the widths of the newest character and the one before.
@@ -20,7 +24,8 @@ int MarkOffset(int n, bool bLast, bool bPrev) {
 
 }  // namespace
 
-Judgement CTaja::Compare(const TypingState& state, std::string_view typed, std::string_view target) const {
+Judgement CTaja::Compare(const TypingState& state, std::string_view typed,
+                         std::string_view target) const {
     const int nCurLen = static_cast<int>(typed.size());
     Judgement j{state, nCurLen - state.nPrevLen};
     if (j.nDiff == 0) return j;

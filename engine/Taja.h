@@ -14,10 +14,10 @@ struct TypingState {
 
 /// One tick's judgement.
 struct Judgement {
-    TypingState next;         ///< what to remember for the next tick
-    int nDiff = 0;            ///< how many bytes the text grew (negative: deleted)
-    bool bMismatch = false;   ///< the judged character differs from the target
-    int nMarkX = 0;           ///< on a mismatch: the ring's x offset under the character
+    TypingState next;           ///< what to remember for the next tick
+    int nDiff = 0;              ///< how many bytes the text grew (negative: deleted)
+    bool bMismatch = false;     ///< the judged character differs from the target
+    int nMarkX = 0;             ///< on a mismatch: the ring's x offset under the character
     bool bBothTwoByte = false;  ///< on a mismatch: it and the character before are two-byte
 };
 
@@ -27,5 +27,6 @@ public:
 
     /// Judges the character finished at this tick. typed is the field's whole text and
     /// target the whole line, both code page 949.
-    Judgement Compare(const TypingState& state, std::string_view typed, std::string_view target) const;
+    Judgement Compare(const TypingState& state, std::string_view typed,
+                      std::string_view target) const;
 };

@@ -3,9 +3,11 @@
 #include "engine/PracticeLayout.h"
 
 inline constexpr PracticeLayout kLongLayout{
-    {68, 113, 468, 60, 58},             // marks under the active field, 59 at most a line
-    1,                                  // timer
-    139, 140, 141,                      // screen, 문장선택 and 시작화면 pictures
+    {68, 113, 468, 60, 58},  // marks under the active field, 59 at most a line
+    1,                       // timer
+    139,
+    140,
+    141,                                // screen, 문장선택 and 시작화면 pictures
     RectFromEdges(398, 316, 487, 350),  // 문장선택
     RectFromEdges(504, 315, 593, 349),  // 시작화면
     RectFromEdges(398, 315, 593, 349),  // the strip under both buttons

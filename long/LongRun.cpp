@@ -14,7 +14,8 @@ void CLongRun::Load(std::vector<std::string> lines) {
 
 const std::string& CLongRun::Line(int n) const {
     static const std::string kEmpty;
-    return n >= 0 && n < static_cast<int>(m_strLines.size()) ? m_strLines[static_cast<size_t>(n)] : kEmpty;
+    return n >= 0 && n < static_cast<int>(m_strLines.size()) ? m_strLines[static_cast<size_t>(n)]
+                                                             : kEmpty;
 }
 
 void CLongRun::MoveToRow(int nRow) {

@@ -176,7 +176,10 @@ void CDialog::DDV_MinMaxInt(bool bSave, const std::string& value, int nMin, int 
     bool bNumber = false;
     const int n = QString::fromStdString(value).toInt(&bNumber);
     if (bNumber && n >= nMin && n <= nMax) return;
-    ShowMessageBox(QString::fromUtf8("%1에 %2에서 %3 사이의 수를 입력하십시오.").arg(strLabel).arg(nMin).arg(nMax));
+    ShowMessageBox(QString::fromUtf8("%1에 %2에서 %3 사이의 수를 입력하십시오.")
+                       .arg(strLabel)
+                       .arg(nMin)
+                       .arg(nMax));
     FailExchange();
 }
 

@@ -46,7 +46,8 @@ protected:
     /// Lets the edit field last exchanged take digits only, no more than nMax has, and
     /// refuses a value that is not a number from nMin to nMax when saving; the message
     /// names the field by its label.
-    void DDV_MinMaxInt(bool bSave, const std::string& value, int nMin, int nMax, const QString& strLabel);
+    void DDV_MinMaxInt(bool bSave, const std::string& value, int nMin, int nMax,
+                       const QString& strLabel);
     void DDX_Check(bool bSave, int nId, int& value);
 
     void accept() override;

@@ -21,7 +21,8 @@ public:
         const qsizetype nLength = text.size();
         const bool bTooLong = m_edit.m_nLimit > 0 && nLength > m_edit.m_nLimit;
         if (bTooLong && nLength > m_edit.m_strBefore.size()) return Invalid;
-        const bool bNewNonDigit = m_edit.m_bDigitsOnly && NonDigits(text) > NonDigits(m_edit.m_strBefore);
+        const bool bNewNonDigit =
+            m_edit.m_bDigitsOnly && NonDigits(text) > NonDigits(m_edit.m_strBefore);
         return bNewNonDigit ? Invalid : Acceptable;
     }
 

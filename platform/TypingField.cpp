@@ -96,7 +96,9 @@ void CTypingField::SelectAllAndClear() { SetText(std::string()); }
 
 void CTypingField::SetFocus() { setFocus(Qt::OtherFocusReason); }
 
-void CTypingField::SetTakesFocus(bool bTakes) { setFocusPolicy(bTakes ? Qt::StrongFocus : Qt::NoFocus); }
+void CTypingField::SetTakesFocus(bool bTakes) {
+    setFocusPolicy(bTakes ? Qt::StrongFocus : Qt::NoFocus);
+}
 
 bool CTypingField::event(QEvent* pEvent) {
     // Every key is the field's while it has the focus: no shortcut takes one away.
@@ -175,7 +177,8 @@ void CTypingField::ReplaceBeforeCaret(int nFrom, int nLength, const QString& tex
     const std::vector<size_t> starts = CharStarts(m_strCommitted);
     const int nChars = static_cast<int>(starts.size()) - 1;
     const auto nBegin = static_cast<size_t>(std::clamp(nChars + nFrom, 0, nChars));
-    const auto nEnd = static_cast<size_t>(std::clamp(static_cast<int>(nBegin) + nLength, static_cast<int>(nBegin), nChars));
+    const auto nEnd = static_cast<size_t>(
+        std::clamp(static_cast<int>(nBegin) + nLength, static_cast<int>(nBegin), nChars));
     m_strCommitted.replace(starts[nBegin], starts[nEnd] - starts[nBegin], ToCp949(text));
     Changed();
 }

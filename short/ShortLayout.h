@@ -3,9 +3,11 @@
 #include "engine/PracticeLayout.h"
 
 inline constexpr PracticeLayout kShortLayout{
-    {75, 128, 450, 55, 55},             // marks under the field, 56 at most a sentence
-    0,                                  // timer
-    136, 137, 138,                      // screen, 문장선택 and 시작화면 pictures
+    {75, 128, 450, 55, 55},  // marks under the field, 56 at most a sentence
+    0,                       // timer
+    136,
+    137,
+    138,                                // screen, 문장선택 and 시작화면 pictures
     RectFromEdges(508, 313, 588, 344),  // 문장선택
     RectFromEdges(508, 271, 588, 302),  // 시작화면
     RectFromEdges(508, 271, 588, 344),  // the button column

@@ -3,7 +3,8 @@
 #include "platform/Random.h"
 #include "short/ShortLayout.h"
 
-CShortRun::CShortRun(int nRepeat) : CPracticeRun(kShortLayout.marks), m_nRepeat(nRepeat), m_strSentences(1) {}
+CShortRun::CShortRun(int nRepeat)
+    : CPracticeRun(kShortLayout.marks), m_nRepeat(nRepeat), m_strSentences(1) {}
 
 void CShortRun::Load(std::vector<std::string> sentences) { m_strSentences = std::move(sentences); }
 

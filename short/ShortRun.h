@@ -24,7 +24,9 @@ public:
     void Continue() { m_nRunPos = 0; }
 
     bool RecordMark() override;
-    const std::string& TargetLine() const override { return m_strSentences[static_cast<size_t>(m_nSentence)]; }
+    const std::string& TargetLine() const override {
+        return m_strSentences[static_cast<size_t>(m_nSentence)];
+    }
 
     int Best() const { return m_nBest; }
     int Current() const { return m_nCurrent; }

@@ -37,7 +37,9 @@ void CShortView::OnInitialUpdate() {
 
 void CShortView::ClearFields() { m_edit->SelectAllAndClear(); }
 
-void CShortView::DrawLines(QPainter& dc) { TextOut(dc, m_layout.ptLine.x(), m_layout.ptLine.y(), m_run.TargetLine()); }
+void CShortView::DrawLines(QPainter& dc) {
+    TextOut(dc, m_layout.ptLine.x(), m_layout.ptLine.y(), m_run.TargetLine());
+}
 
 void CShortView::DrawFigures(QPainter& dc) {
     DrawNumber(dc, kBestAt, m_run.Best());
@@ -53,6 +55,7 @@ void CShortView::ChooseAnotherText() {
 }
 
 void CShortView::OnContinueAnswer(bool bContinue) {
-    if (bContinue) m_run.Continue();
+    if (bContinue)
+        m_run.Continue();
     else PostToFrame(WM_SHOW_START);
 }

@@ -11,7 +11,8 @@ CSetupDlg::CSetupDlg(QWidget* pParent) : CDialog(142, pParent) {}
 
 void CSetupDlg::DoDataExchange(bool bSave) {
     DDX_Text(bSave, kRepeatEdit, m_strRepeat);
-    DDV_MinMaxInt(bSave, m_strRepeat, kMinRepeat, kMaxRepeat, QString::fromUtf8("단문연습반복횟수"));
+    DDV_MinMaxInt(bSave, m_strRepeat, kMinRepeat, kMaxRepeat,
+                  QString::fromUtf8("단문연습반복횟수"));
     DDX_Check(bSave, kSoundCheck, m_bSound);
 }
 

@@ -34,11 +34,16 @@ void CNrgsView::OnInitialUpdate() {
 
 QRect CNrgsView::ButtonRect(int nCode) const {
     switch (nCode) {
-        case kShort: return kShortButton;
-        case kLong: return kLongButton;
-        case kGame: return kGameButton;
-        case kSetup: return kSetupButton;
-        case kAbout: return kAboutButton;
+        case kShort:
+            return kShortButton;
+        case kLong:
+            return kLongButton;
+        case kGame:
+            return kGameButton;
+        case kSetup:
+            return kSetupButton;
+        case kAbout:
+            return kAboutButton;
         default: return QRect();
     }
 }

@@ -23,16 +23,17 @@ TEST_P(SplitPracticeLinesTest, SplitsAsTheReaderDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByteCases, SplitPracticeLinesTest,
-    ::testing::Values(
-        SplitCase{"CrLf", "A\r\nB", {"A", "B"}},
-        SplitCase{"FinalCrLf", "A\r\nB\r\n", {"A", "B", ""}},
-        SplitCase{"OneLine", "Hello", {"Hello"}},
-        SplitCase{"LfOnly", "A\nB\n", {"A\nB\n"}},
-        SplitCase{"CrOnlyLosesFirstByte", "A\rBC\rDE", {"A", "C", "E"}},
-        SplitCase{"LoneFinalCr", "AB\r", {"AB", ""}},
-        SplitCase{"EmptyLines", "\r\n\r\nX", {"", "", "X"}},
-        SplitCase{"HangulKeptWhole", "\xC7\xD1\xB1\xDB\r\n\xB0\xA1", {"\xC7\xD1\xB1\xDB", "\xB0\xA1"}},
-        SplitCase{"Empty", "", {}}),
+    ::testing::Values(SplitCase{"CrLf", "A\r\nB", {"A", "B"}},
+                      SplitCase{"FinalCrLf", "A\r\nB\r\n", {"A", "B", ""}},
+                      SplitCase{"OneLine", "Hello", {"Hello"}},
+                      SplitCase{"LfOnly", "A\nB\n", {"A\nB\n"}},
+                      SplitCase{"CrOnlyLosesFirstByte", "A\rBC\rDE", {"A", "C", "E"}},
+                      SplitCase{"LoneFinalCr", "AB\r", {"AB", ""}},
+                      SplitCase{"EmptyLines", "\r\n\r\nX", {"", "", "X"}},
+                      SplitCase{"HangulKeptWhole",
+                                "\xC7\xD1\xB1\xDB\r\n\xB0\xA1",
+                                {"\xC7\xD1\xB1\xDB", "\xB0\xA1"}},
+                      SplitCase{"Empty", "", {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReadPracticeTextTest, ReportsMissingEmptyAndReadableFiles) {

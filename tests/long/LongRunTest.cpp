@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LongCase{"LastOfFourLinesIsAskedFor", Lines(4), 3, 0, 3, kLineSpeed, 0},
                       LongCase{"FourLinesEnd", Lines(4), 4, 1, 3, kLineSpeed, 1},
                       LongCase{"OneLineEnds", {"only"}, 1, 1, 0, kLineSpeed, 1},
-                      LongCase{"EmptyLinesLeaveTheAverageAlone", {"", "ab", ""}, 3, 0, 3, kLineSpeed, 1},
+                      LongCase{
+                          "EmptyLinesLeaveTheAverageAlone", {"", "ab", ""}, 3, 0, 3, kLineSpeed, 1},
                       LongCase{"OnlyEmptyLines", {"", ""}, 2, 2, 0, 0, 1}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -60,7 +61,7 @@ TEST(LongRunLineTest, SpeedsOfDifferentLinesAverageEvenly) {
     CLongRun run;
     run.Load({"ab", "ab"});
     CRunTypist typist{run};
-    typist.Type({"", "a", "ab", "ab\r"});  // 3 strokes over 4 ticks
+    typist.Type({"", "a", "ab", "ab\r"});                 // 3 strokes over 4 ticks
     typist.Type({"", "a", "a", "a", "a", "ab", "ab\r"});  // 3 over 7
     EXPECT_EQ(run.Average(), (4500 + 2571) / 2);
 }

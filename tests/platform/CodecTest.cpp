@@ -20,15 +20,14 @@ TEST_P(CodecTest, ConvertsBothWays) {
     EXPECT_EQ(FromCp949(c.bytes), text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Characters, CodecTest,
-    ::testing::Values(CodecCase{"Ascii", u"A b\\~", "A b\\~"},
-                      CodecCase{"KsSyllable", u"가", "\xB0\xA1"},
-                      CodecCase{"ExtensionSyllableDdom", u"똠", "\x8C\x63"},
-                      CodecCase{"FirstExtensionSyllable", u"갂", "\x81\x41"},
-                      CodecCase{"Hanja", u"漢", "\xF9\xD3"},
-                      CodecCase{"Symbol", u"€", "\xA2\xE6"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Characters, CodecTest,
+                         ::testing::Values(CodecCase{"Ascii", u"A b\\~", "A b\\~"},
+                                           CodecCase{"KsSyllable", u"가", "\xB0\xA1"},
+                                           CodecCase{"ExtensionSyllableDdom", u"똠", "\x8C\x63"},
+                                           CodecCase{"FirstExtensionSyllable", u"갂", "\x81\x41"},
+                                           CodecCase{"Hanja", u"漢", "\xF9\xD3"},
+                                           CodecCase{"Symbol", u"€", "\xA2\xE6"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CodecEdgeTest, BrokenSequenceAndCharacterWithoutAForm) {
     EXPECT_EQ(FromCp949("a\xB0"), QStringLiteral("a\uFFFD")) << "a lead byte cut off at the end";

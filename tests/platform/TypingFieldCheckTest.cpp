@@ -1,8 +1,9 @@
 // The typing field under the check step, one key per tick, as a practice screen runs it:
 // typed right, every line of a sample holding all Hangul syllables of KS X 1001 ends as
 // the field's text without one error mark; one wrong jamo gives one mark, under it.
-#include <QString>
 #include <gtest/gtest.h>
+
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -19,7 +20,8 @@ namespace {
 // A practice screen reduced to its check step over one field and one line.
 class CFieldCheck {
 public:
-    CFieldCheck(CTypingField& field, std::string line) : m_field(field), m_strLine(std::move(line)) {}
+    CFieldCheck(CTypingField& field, std::string line)
+        : m_field(field), m_strLine(std::move(line)) {}
 
     /// One tick; the nMarkX of the mark it found, recorded as the next paint would.
     std::optional<int> Tick() {

@@ -47,14 +47,15 @@ TEST_P(BitmapResourceTest, DrawsAsTheFileReads) {
     EXPECT_EQ(drawn.copy(2, 2, c.width, c.height), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, BitmapResourceTest,
-    ::testing::Values(BitmapCase{130, 600, 380}, BitmapCase{131, 112, 38}, BitmapCase{132, 116, 39},
-                      BitmapCase{133, 116, 42}, BitmapCase{134, 75, 41}, BitmapCase{135, 174, 42},
-                      BitmapCase{136, 600, 380}, BitmapCase{137, 80, 31}, BitmapCase{138, 80, 31},
-                      BitmapCase{139, 600, 380}, BitmapCase{140, 89, 34}, BitmapCase{141, 89, 34},
-                      BitmapCase{147, 311, 215}, BitmapCase{151, 387, 32}),
-    [](const auto& row) { return std::to_string(row.param.id); });
+INSTANTIATE_TEST_SUITE_P(Pictures, BitmapResourceTest,
+                         ::testing::Values(BitmapCase{130, 600, 380}, BitmapCase{131, 112, 38},
+                                           BitmapCase{132, 116, 39}, BitmapCase{133, 116, 42},
+                                           BitmapCase{134, 75, 41}, BitmapCase{135, 174, 42},
+                                           BitmapCase{136, 600, 380}, BitmapCase{137, 80, 31},
+                                           BitmapCase{138, 80, 31}, BitmapCase{139, 600, 380},
+                                           BitmapCase{140, 89, 34}, BitmapCase{141, 89, 34},
+                                           BitmapCase{147, 311, 215}, BitmapCase{151, 387, 32}),
+                         [](const auto& row) { return std::to_string(row.param.id); });
 
 TEST(IconResourceTest, EachIconHoldsItsTwoSizes) {
     for (int id : {128, 146, 149, 150}) {

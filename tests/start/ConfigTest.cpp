@@ -39,7 +39,8 @@ const std::array<Entries, 4> kBodyGroups = {Entries{{"a", "a.nrg"}}, Entries{{"b
 
 Entries EntriesOf(const TextGroup& group) {
     Entries entries;
-    for (size_t i = 0; i < group.Count(); ++i) entries.emplace_back(group.titles[i], group.files[i]);
+    for (size_t i = 0; i < group.Count(); ++i)
+        entries.emplace_back(group.titles[i], group.files[i]);
     return entries;
 }
 

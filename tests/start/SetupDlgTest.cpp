@@ -132,7 +132,8 @@ TEST(SetupDlgTest, FieldTakesDigitsOnlyAndRefusesCountsOutsideOneTo999) {
         for (const char* refused : {"", "0", "000"}) {
             Retype(d, refused);
             QueueModalAnswer([&refusals](QDialog& box) {
-                refusals.push_back(box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text());
+                refusals.push_back(
+                    box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text());
                 box.accept();
             });
             PressKey(d, Qt::Key_Return);
@@ -143,7 +144,9 @@ TEST(SetupDlgTest, FieldTakesDigitsOnlyAndRefusesCountsOutsideOneTo999) {
     });
     dlg.DoModal();
     ASSERT_EQ(refusals.size(), 3u);
-    for (const QString& text : refusals) EXPECT_TRUE(text.startsWith(QString::fromUtf8("단문연습반복횟수에 "))) << text.toStdString();
+    for (const QString& text : refusals)
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8("단문연습반복횟수에 ")))
+            << text.toStdString();
     EXPECT_EQ(dlg.m_strRepeat, "999");
 }
 

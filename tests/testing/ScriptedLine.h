@@ -27,8 +27,10 @@ public:
     }
     /// What a paint does with the pending request; counts recorded errors.
     void Paint() {
-        if (PaintRequest() == kPaintMark) m_nErrors += RecordMark();
-        else if (PaintRequest() == kPaintPlain) OnPlainPaint();
+        if (PaintRequest() == kPaintMark)
+            m_nErrors += RecordMark();
+        else if (PaintRequest() == kPaintPlain)
+            OnPlainPaint();
     }
 
     int m_nErrors = 0;
