@@ -41,9 +41,6 @@ public:
     /// One tick: counts the stroke when the text changed, resets the line when the field
     /// is empty, judges, places or withdraws marks, and counts nElapsed tick units (10 ms).
     StepResult Run(std::string_view typed, std::string_view target, int nElapsed);
-    /// The line reset: checker state, ledger and counters; the strip to repaint when
-    /// typing had begun.
-    std::optional<MarkRect> ResetInput();
 
     /// Records the pending mark in the ledger (never past its slots) and clears the
     /// request; true when it counts as an error.
@@ -71,6 +68,9 @@ public:
     int NewestMark() const;
 
 private:
+    /// The line reset: checker state, ledger and counters; the strip to repaint when
+    /// typing had begun.
+    std::optional<MarkRect> ResetInput();
     MarkRect MarkRectAt(int nMarkX, int nMarkY) const;
     std::optional<MarkRect> ApplyDeletionRules(int nDiff);
     bool NewestMarkBelongsToJudgement() const;
