@@ -1,8 +1,7 @@
 // The program's own command-line options: none but help and version.
+#include <QStringList>
 #include <cstdio>
 #include <cstring>
-
-#include <QStringList>
 
 #include "app/NrgsApp.h"
 #include "res/Version.h"

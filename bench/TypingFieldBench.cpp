@@ -1,8 +1,9 @@
 // One key through the typing field: the key event, libhangul's composition and the
 // field's code page 949 text as the check step reads it on the next tick.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QKeyEvent>
-#include <benchmark/benchmark.h>
 
 #include "platform/InputMode.h"
 #include "platform/TypingField.h"

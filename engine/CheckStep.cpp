@@ -19,7 +19,8 @@ StepResult CCheckStep::Run(std::string_view typed, std::string_view target, int 
     m_strPrevText = typed;
     if (typed.empty())
         result.repaint = ResetInput();
-    else m_bTyping = true;
+    else
+        m_bTyping = true;
     const Judgement j = m_taja.Compare(m_state, typed, target);
     m_state = j.next;
     if (j.bMismatch) {

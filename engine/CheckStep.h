@@ -24,7 +24,12 @@ struct ScreenConstants {
 };
 
 /// Pending paint requests: plain, a button's highlight, or an error mark to record.
-enum PaintRequest { kPaintPlain = 0, kPaintFirstButton = 1, kPaintSecondButton = 2, kPaintMark = 3 };
+enum PaintRequest {
+    kPaintPlain = 0,
+    kPaintFirstButton = 1,
+    kPaintSecondButton = 2,
+    kPaintMark = 3
+};
 
 /// What one tick asks of the screen.
 struct StepResult {

@@ -8,10 +8,14 @@ namespace {
 
 QString Problem(TextStatus status) {
     switch (status) {
-        case TextStatus::Missing: return QString::fromUtf8("연습 글 파일을 찾을 수 없습니다.");
-        case TextStatus::Unreadable: return QString::fromUtf8("연습 글 파일을 읽을 수 없습니다.");
-        case TextStatus::Empty: return QString::fromUtf8("연습 글 파일에 연습할 줄이 없습니다.");
-        case TextStatus::Ok: break;
+        case TextStatus::Missing:
+            return QString::fromUtf8("연습 글 파일을 찾을 수 없습니다.");
+        case TextStatus::Unreadable:
+            return QString::fromUtf8("연습 글 파일을 읽을 수 없습니다.");
+        case TextStatus::Empty:
+            return QString::fromUtf8("연습 글 파일에 연습할 줄이 없습니다.");
+        case TextStatus::Ok:
+            break;
     }
     return {};
 }

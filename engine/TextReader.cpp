@@ -30,9 +30,14 @@ PracticeText ReadPracticeText(const std::string& path) {
     PracticeText text;
     std::string bytes;
     switch (ReadWholeFile(path, bytes)) {
-        case FileStatus::Missing: text.status = TextStatus::Missing; return text;
-        case FileStatus::Unreadable: text.status = TextStatus::Unreadable; return text;
-        case FileStatus::Ok: break;
+        case FileStatus::Missing:
+            text.status = TextStatus::Missing;
+            return text;
+        case FileStatus::Unreadable:
+            text.status = TextStatus::Unreadable;
+            return text;
+        case FileStatus::Ok:
+            break;
     }
     if (bytes.empty()) {
         text.status = TextStatus::Empty;

@@ -87,13 +87,22 @@ void CDib::CountColors(int nBitCount) {
         return;
     }
     switch (nBitCount) {
-        case 1: m_nColorTableEntries = 2; break;
-        case 4: m_nColorTableEntries = 16; break;
-        case 8: m_nColorTableEntries = 256; break;
+        case 1:
+            m_nColorTableEntries = 2;
+            break;
+        case 4:
+            m_nColorTableEntries = 16;
+            break;
+        case 8:
+            m_nColorTableEntries = 256;
+            break;
         case 16:
         case 24:
-        case 32: m_nColorTableEntries = 0; break;
-        default: throw DibError{};  // a bit count no DIB has
+        case 32:
+            m_nColorTableEntries = 0;
+            break;
+        default:
+            throw DibError{};  // a bit count no DIB has
     }
 }
 
@@ -139,10 +148,17 @@ bool CDib::Draw(QPainter& dc, QPoint origin, QSize size) const {
             img = QImage(m_pBits, w, rows, stride, QImage::Format_Indexed8);
             img.setColorTable(FullTable(m_palette, 8));
             break;
-        case 16: img = QImage(m_pBits, w, rows, stride, QImage::Format_RGB555); break;
-        case 24: img = QImage(m_pBits, w, rows, stride, QImage::Format_BGR888); break;
-        case 32: img = QImage(m_pBits, w, rows, stride, QImage::Format_RGB32); break;
-        default: return true;
+        case 16:
+            img = QImage(m_pBits, w, rows, stride, QImage::Format_RGB555);
+            break;
+        case 24:
+            img = QImage(m_pBits, w, rows, stride, QImage::Format_BGR888);
+            break;
+        case 32:
+            img = QImage(m_pBits, w, rows, stride, QImage::Format_RGB32);
+            break;
+        default:
+            return true;
     }
 
     dc.save();

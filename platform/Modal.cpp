@@ -22,7 +22,9 @@ int RunModal(QDialog& dlg) {
     return dlg.exec();
 }
 
-void QueueModalAnswer(std::function<void(QDialog&)> answer) { g_answers.push_back(std::move(answer)); }
+void QueueModalAnswer(std::function<void(QDialog&)> answer) {
+    g_answers.push_back(std::move(answer));
+}
 
 int QueuedModalAnswers() { return static_cast<int>(g_answers.size()); }
 

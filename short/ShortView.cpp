@@ -57,5 +57,6 @@ void CShortView::ChooseAnotherText() {
 void CShortView::OnContinueAnswer(bool bContinue) {
     if (bContinue)
         m_run.Continue();
-    else PostToFrame(WM_SHOW_START);
+    else
+        PostToFrame(WM_SHOW_START);
 }

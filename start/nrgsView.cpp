@@ -44,17 +44,23 @@ QRect CNrgsView::ButtonRect(int nCode) const {
             return kSetupButton;
         case kAbout:
             return kAboutButton;
-        default: return QRect();
+        default:
+            return QRect();
     }
 }
 
 const CDib& CNrgsView::HighlightOf(int nCode) const {
     switch (nCode) {
-        case kShort: return m_dibShort;
-        case kLong: return m_dibLong;
-        case kGame: return m_dibGame;
-        case kSetup: return m_dibSetup;
-        default: return m_dibAbout;
+        case kShort:
+            return m_dibShort;
+        case kLong:
+            return m_dibLong;
+        case kGame:
+            return m_dibGame;
+        case kSetup:
+            return m_dibSetup;
+        default:
+            return m_dibAbout;
     }
 }
 
@@ -94,8 +100,12 @@ void CNrgsView::OnMouseMove(QPoint point) {
 void CNrgsView::OnLButtonDown(QPoint point) {
     if (g_bSound) PlaySoundAsync("click.wav");
     switch (ButtonAt(point)) {
-        case kShort: PostToFrame(WM_SHOW_SHORT); break;
-        case kLong: PostToFrame(WM_SHOW_LONG); break;
+        case kShort:
+            PostToFrame(WM_SHOW_SHORT);
+            break;
+        case kLong:
+            PostToFrame(WM_SHOW_LONG);
+            break;
         case kSetup:
             m_nHover = kNone;
             RunSetupDialog();
@@ -104,7 +114,8 @@ void CNrgsView::OnLButtonDown(QPoint point) {
             m_nHover = kNone;
             RunAboutDialog();
             break;
-        default: break;  // the game button only shows its note
+        default:
+            break;  // the game button only shows its note
     }
 }
 

@@ -6,15 +6,15 @@
 namespace {
 
 // Code page 949 bytes of the syllables and jamo used below.
-const std::string kHieut = "\xA4\xBE";  // ㅎ
-const std::string kHa = "\xC7\xCF";     // 하
-const std::string kHan = "\xC7\xD1";    // 한
-const std::string kGiyeok = "\xA4\xA1"; // ㄱ
-const std::string kGeul = "\xB1\xDB";   // 글
-const std::string kGa = "\xB0\xA1";     // 가
-const std::string kNa = "\xB3\xAA";     // 나
-const std::string kDa = "\xB4\xD9";     // 다
-const std::string kNieun = "\xA4\xA4";  // ㄴ
+const std::string kHieut = "\xA4\xBE";   // ㅎ
+const std::string kHa = "\xC7\xCF";      // 하
+const std::string kHan = "\xC7\xD1";     // 한
+const std::string kGiyeok = "\xA4\xA1";  // ㄱ
+const std::string kGeul = "\xB1\xDB";    // 글
+const std::string kGa = "\xB0\xA1";      // 가
+const std::string kNa = "\xB3\xAA";      // 나
+const std::string kDa = "\xB4\xD9";      // 다
+const std::string kNieun = "\xA4\xA4";   // ㄴ
 
 TEST(CheckStepTest, WrongLetterAfterRightOneIsMarkedUnderIt) {
     CScriptedLine line("ax");
@@ -56,7 +56,7 @@ TEST(CheckStepTest, MarkOffsetsFollowTheCharacterWidths) {
         int nMarkX;
     } cases[] = {
         {kGa + "a", kNa, kNa + "a", 8 * 3 - 19},           // two-byte judged by a byte
-        {kGa + kNa, kDa, kDa + kGiyeok, 8 * 2 - 11},        // two-byte judged by two-byte
+        {kGa + kNa, kDa, kDa + kGiyeok, 8 * 2 - 11},       // two-byte judged by two-byte
         {"a" + kGa, "b", "b" + kGiyeok, 8 * (3 - 2) - 6},  // a byte judged by a two-byte
     };
     for (const auto& c : cases) {
@@ -105,7 +105,12 @@ TEST(CheckStepTest, TwoByteDeletionsKeepTheMarkUntilTheMarkedCharacterGoes) {
 
 TEST(CheckStepTest, DeletingWithAnEmptyLedgerOnlyLowersTheCount) {
     CScriptedLine line("abc");
-    line.Type({"a", "ab", "a", "", });
+    line.Type({
+        "a",
+        "ab",
+        "a",
+        "",
+    });
     EXPECT_EQ(line.State().nCompared, 0);
     EXPECT_EQ(line.MarkCount(), 0);
 }

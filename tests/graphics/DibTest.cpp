@@ -1,5 +1,3 @@
-#include "graphics/Dib.h"
-
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -11,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "graphics/Dib.h"
 #include "platform/Modal.h"
 
 namespace {
@@ -27,7 +26,8 @@ DibBuffer MakeDib(int bitCount, int width, int height, uint32_t clrUsed, int tab
                   size_t bitsBytes, uint32_t sizeImage = 0) {
     DibBuffer dib;
     dib.words.assign((40 + 4 * static_cast<size_t>(tableEntries) + bitsBytes + 3) / 4, 0);
-    dib.header() = BitmapInfoHeader{40, width, height, 1, uint16_t(bitCount), 0, sizeImage, 0, 0, clrUsed, 0};
+    dib.header() =
+        BitmapInfoHeader{40, width, height, 1, uint16_t(bitCount), 0, sizeImage, 0, 0, clrUsed, 0};
     return dib;
 }
 
@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DibTest, DrawsTrueColourRowsBottomFirst) {
     // 2 x 2 pixels, rows of 6 bytes padded to 8; the first row in memory is the bottom one.
     DibBuffer dib = MakeDib(24, 2, 2, 0, 0, 16);
-    const unsigned char rows[16] = {0, 0, 255, 0, 255, 0, 0, 0,     // bottom: red, green
-                                    255, 0, 0, 255, 255, 255, 0, 0};  // top: blue, white
+    const unsigned char rows[16] = {0,   0, 255, 0,   255, 0,   0, 0,   // bottom: red, green
+                                    255, 0, 0,   255, 255, 255, 0, 0};  // top: blue, white
     std::memcpy(dib.bytes() + 40, rows, sizeof rows);
     CDib pic;
     ASSERT_TRUE(pic.AttachMemory(dib.bytes()));
@@ -99,7 +99,8 @@ TEST(DibTest, DrawsIndexedPixelsThroughTheirTwentyColours) {
     // 20 table entries (80 bytes), then 2 x 2 indexed pixels in rows of 4 bytes.
     DibBuffer dib = MakeDib(8, 2, 2, 20, 20, 8);
     for (int i = 0; i < 20; ++i) {
-        const unsigned char entry[4] = {uchar(i), uchar(10 * i), uchar(200 - i), 0};  // blue, green, red
+        const unsigned char entry[4] = {uchar(i), uchar(10 * i), uchar(200 - i),
+                                        0};  // blue, green, red
         std::memcpy(dib.table() + 4 * i, entry, 4);
     }
     const unsigned char rows[8] = {1, 2, 0, 0, 19, 7, 0, 0};  // bottom row, then top row
@@ -170,8 +171,8 @@ TEST(DibTest, WritesTraceLinesToTheDebugLog) {
     static QStringList lines;
     lines.clear();
     QLoggingCategory::setFilterRules(QStringLiteral("nrgs.dib.debug=true"));
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext& where, const QString& text) {
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& where, const QString& text) {
             if (QByteArray(where.category) == "nrgs.dib") lines << text;
         });
     DibBuffer trueColour = MakeDib(24, 1, 1, 0, 0, 4);
@@ -185,8 +186,10 @@ TEST(DibTest, WritesTraceLinesToTheDebugLog) {
     pic.AttachMemory(core.bytes());
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules(QString());
-    EXPECT_EQ(lines, QStringList({QStringLiteral("CDib::MakePalette -- m_nColorTableEntries = 256"),
-                                  QStringLiteral("Not a valid Windows bitmap -- probably an OS/2 bitmap")}));
+    EXPECT_EQ(
+        lines,
+        QStringList({QStringLiteral("CDib::MakePalette -- m_nColorTableEntries = 256"),
+                     QStringLiteral("Not a valid Windows bitmap -- probably an OS/2 bitmap")}));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace {
 
 std::string Lines(int nCount, bool bFinalBreak) {
     std::string text;
-    for (int i = 0; i < nCount; ++i) text += (i ? "\r\n" : "") + std::string("line") + std::to_string(i);
+    for (int i = 0; i < nCount; ++i)
+        text += (i ? "\r\n" : "") + std::string("line") + std::to_string(i);
     return bFinalBreak ? text + "\r\n" : text;
 }
 

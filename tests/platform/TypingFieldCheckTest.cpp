@@ -104,11 +104,13 @@ protected:
         SetHangulLayout("2");
     }
 
-    static void ExpectTypedWithoutMarks(const std::vector<QString>& lines, const std::string& keyboard) {
+    static void ExpectTypedWithoutMarks(const std::vector<QString>& lines,
+                                        const std::string& keyboard) {
         for (const QString& line : lines) {
             const Typed typed = TypeUnderCheck(line, line, keyboard);
             EXPECT_EQ(FromCp949(typed.text), line);
-            EXPECT_TRUE(typed.marks.empty()) << line.toStdString() << ": mark at " << typed.marks.front();
+            EXPECT_TRUE(typed.marks.empty())
+                << line.toStdString() << ": mark at " << typed.marks.front();
             EXPECT_FALSE(typed.bFinished) << line.toStdString();
         }
     }
@@ -143,8 +145,7 @@ TEST_F(TypingFieldCheckTest, OneWrongJamoGivesOneMarkUnderItsCharacter) {
         {u"가나다라 마바사", 2, u"타"},  // initial
         {u"닭고기를 먹자", 0, u"닳"},    // compound final
         {u"의자에 앉아", 1, u"지"},      // vowel, in the middle of a word
-        {u"hello world", 4, u"p"},
-        {u"값은 100원", 4, u"9"},
+        {u"hello world", 4, u"p"},      {u"값은 100원", 4, u"9"},
     };
     for (const auto& row : rows) {
         const QString line = QString::fromUtf16(row.line);

@@ -1,5 +1,3 @@
-#include "platform/Resources.h"
-
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -7,6 +5,7 @@
 #include <cstdint>
 
 #include "graphics/Dib.h"
+#include "platform/Resources.h"
 
 namespace {
 
@@ -34,7 +33,8 @@ TEST_P(BitmapResourceTest, IsAnAlignedTrueColourPictureOfItsSize) {
 // Each picture as CDib draws it is the picture as Qt's own BMP reader sees the file.
 TEST_P(BitmapResourceTest, DrawsAsTheFileReads) {
     const BitmapCase& c = GetParam();
-    const QImage expected = QImage(QStringLiteral(":/res/bitmaps/%1.bmp").arg(c.id)).convertToFormat(QImage::Format_RGB32);
+    const QImage expected = QImage(QStringLiteral(":/res/bitmaps/%1.bmp").arg(c.id))
+                                .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(expected.size(), QSize(c.width, c.height));
     CDib pic;
     ASSERT_TRUE(pic.AttachMemory(FindBitmapResource(c.id)));

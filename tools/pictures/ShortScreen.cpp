@@ -19,7 +19,8 @@ constexpr QRect kSelect = kShortLayout.rcSelect;
 QRect FigureCell(int x, int y) { return QRect(x - 1, y - 1, 34, 18); }
 
 void DrawHeader(QPainter& p) {
-    DrawScreenHeader(p, "단문연습", "Short Sentence Practice", QColor(90, 180, 255, 180), QColor(150, 180, 220));
+    DrawScreenHeader(p, "단문연습", "Short Sentence Practice", QColor(90, 180, 255, 180),
+                     QColor(150, 180, 220));
 }
 
 // A beam of white light across the screen; plain white where text and field lie.
@@ -40,7 +41,8 @@ void DrawBand(QImage& canvas) {
 
 void DrawPanel(QPainter& p) {
     DrawPlate(p, QRectF(14, 256, 572, 116), 14);
-    DrawCaption(p, QRectF(204, 261, 92, 14), QStringLiteral("NRGS v1.04"), QColor(255, 176, 30), 11);
+    DrawCaption(p, QRectF(204, 261, 92, 14), QStringLiteral("NRGS v1.04"), QColor(255, 176, 30),
+                11);
     DrawDial(p, QPointF(119, 318), 46);
     DrawDial(p, QPointF(386, 310), 46);
     // The middle console holding the average and the error count.
@@ -73,7 +75,8 @@ void DrawButtonLabel(QPainter& p, const QRect& rc, const char* label, bool bLit)
     p.save();
     p.setClipRect(rc);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath text = CenteredText(PictureFont(family::kSquare, 15), QString::fromUtf8(label), QRectF(rc));
+    const QPainterPath text =
+        CenteredText(PictureFont(family::kSquare, 15), QString::fromUtf8(label), QRectF(rc));
     if (bLit) {
         QPainterPath frame;
         frame.addRoundedRect(QRectF(rc).adjusted(1.5, 1.5, -2.5, -2.5), 5, 5);

@@ -19,11 +19,13 @@ int main(int argc, char** argv) {
     }
     const QDir res(args[1]);
     const int previewAt = int(args.indexOf(QStringLiteral("--preview")));
-    const QString preview = previewAt > 0 && previewAt + 1 < args.size() ? args[previewAt + 1] : QString();
+    const QString preview =
+        previewAt > 0 && previewAt + 1 < args.size() ? args[previewAt + 1] : QString();
     res.mkpath(QStringLiteral("bitmaps"));
     res.mkpath(QStringLiteral("icons"));
 
-    QList<Picture> pictures = StartScreenPictures() + ShortScreenPictures() + LongScreenPictures() + AboutPictures();
+    QList<Picture> pictures =
+        StartScreenPictures() + ShortScreenPictures() + LongScreenPictures() + AboutPictures();
     bool bOk = true;
     for (const Picture& pic : pictures) {
         bOk &= SaveBmp24(pic.image, res.filePath(QStringLiteral("bitmaps/%1.bmp").arg(pic.id)));
