@@ -2,8 +2,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include <QStringList>
-
 #include "app/NrgsApp.h"
 #include "res/Version.h"
 

@@ -11,19 +11,9 @@ constexpr int kMainIcon = 128;
 
 // A caption with minimize and close boxes; no maximize box, and the fixed size leaves no
 // sizing border.
-constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint |
-                                        Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                        Qt::WindowMinimizeButtonHint |
+constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint;
-
-int ScreenOfMessage(int nMessage) {
-    switch (nMessage) {
-        case WM_SHOW_START: return CMainFrame::kStartScreen;
-        case WM_SHOW_SHORT: return CMainFrame::kShortScreen;
-        case WM_SHOW_LONG: return CMainFrame::kLongScreen;
-        default: return -1;
-    }
-}
 
 }  // namespace
 
@@ -41,13 +31,13 @@ CMainFrame::CMainFrame(CNrgsDoc& doc)
 
 void CMainFrame::customEvent(QEvent* pEvent) {
     if (pEvent->type() != CFrameMessage::kType) return QWidget::customEvent(pEvent);
-    const int nView = ScreenOfMessage(static_cast<CFrameMessage*>(pEvent)->Message());
-    if (nView >= 0) SwitchView(nView);
+    if (const auto screen = ScreenOfMessage(static_cast<CFrameMessage*>(pEvent)->Message()))
+        SwitchView(*screen);
 }
 
-void CMainFrame::SwitchView(int nView) {
+void CMainFrame::SwitchView(Screen screen) {
     // A practice screen's constructor runs its chooser while the old screen is still shown.
-    CScreenView* pNew = nView == kStartScreen ? nullptr : CreatePracticeScreen(nView, this);
+    CScreenView* pNew = CreatePracticeScreen(screen, this);
     if (pNew && !pNew->IsReady()) {
         Discard(pNew);  // nothing chosen or nothing to practise: back to the start
         pNew = nullptr;

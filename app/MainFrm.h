@@ -4,6 +4,8 @@
 // once and only hidden, a practice screen is built anew on entry and destroyed on leaving.
 #include <QWidget>
 
+#include "platform/Messages.h"
+
 class CNrgsDoc;
 class CNrgsView;
 class CScreenView;
@@ -11,14 +13,11 @@ class CScreenView;
 class CMainFrame : public QWidget {
     Q_OBJECT
 public:
-    /// Screen numbers of SwitchView.
-    enum { kStartScreen = 0, kShortScreen = 1, kLongScreen = 2 };
-
     /// Builds the window and its start screen (which reads the configuration); not shown yet.
     explicit CMainFrame(CNrgsDoc& doc);
 
-    /// Makes screen nView (0 start, 1 short, 2 long) the visible one.
-    void SwitchView(int nView);
+    /// Makes the screen the visible one; a practice screen is built anew.
+    void SwitchView(Screen screen);
 
     CScreenView* GetActiveView() const { return m_pActive; }
     CNrgsView* GetStartView() const { return m_pStart; }

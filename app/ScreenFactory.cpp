@@ -3,10 +3,14 @@
 #include "long/LongView.h"
 #include "short/ShortView.h"
 
-CScreenView* CreatePracticeScreen(int nView, QWidget* pParent) {
-    switch (nView) {
-        case 1: return new CShortView(pParent);
-        case 2: return new CLongView(pParent);
-        default: return nullptr;
+CScreenView* CreatePracticeScreen(Screen screen, QWidget* pParent) {
+    switch (screen) {
+        case Screen::Short:
+            return new CShortView(pParent);
+        case Screen::Long:
+            return new CLongView(pParent);
+        case Screen::Start:
+            break;
     }
+    return nullptr;
 }

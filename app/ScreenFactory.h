@@ -1,9 +1,11 @@
 #pragma once
 // Builds the practice screens for the frame, so the frame needs no practice headers.
 
+#include "platform/Messages.h"
+
 class CScreenView;
 class QWidget;
 
-/// A new short (1) or long (2) practice screen, a child of the frame; nullptr otherwise.
-/// Its constructor has already run its chooser.
-CScreenView* CreatePracticeScreen(int nView, QWidget* pParent);
+/// A new practice screen, a child of the frame; nullptr for the start screen, which is
+/// built once. Its constructor has already run its chooser.
+CScreenView* CreatePracticeScreen(Screen screen, QWidget* pParent);

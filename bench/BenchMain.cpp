@@ -1,6 +1,7 @@
 // Benchmarks run offscreen, with modal dialogs answered by the benchmarks themselves.
-#include <QApplication>
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 
 #include "platform/Modal.h"
 #include "platform/ScreenView.h"

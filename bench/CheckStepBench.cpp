@@ -19,7 +19,8 @@ void RunTicks(benchmark::State& state, const std::string& line) {
 }
 
 void BM_CheckStepHangul(benchmark::State& state) {
-    const std::string line = ToCp949(QString::fromUtf8("가는 말이 고와야 오는 말이 곱다 하늘이 무너져도 솟"));
+    const std::string line =
+        ToCp949(QString::fromUtf8("가는 말이 고와야 오는 말이 곱다 하늘이 무너져도 솟"));
     state.counters["bytes"] = static_cast<double>(line.size());
     RunTicks(state, line);
 }

@@ -1,8 +1,9 @@
 // One key through the typing field: the key event, libhangul's composition and the
 // field's code page 949 text as the check step reads it on the next tick.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QKeyEvent>
-#include <benchmark/benchmark.h>
 
 #include "platform/InputMode.h"
 #include "platform/TypingField.h"
@@ -20,7 +21,7 @@ constexpr Key kKeys[] = {
     {Qt::Key_G, 42, 'g'}, {Qt::Key_K, 45, 'k'}, {Qt::Key_S, 39, 's'},     {Qt::Key_R, 27, 'r'},
     {Qt::Key_M, 58, 'm'}, {Qt::Key_F, 41, 'f'}, {Qt::Key_Space, 65, ' '},
 };
-constexpr int kKeysPerLine = 49;  // 7 words: about the 55 bytes the short field shows
+constexpr size_t kKeysPerLine = 49;  // 7 words: about the 55 bytes the short field shows
 
 void Press(CTypingField& field, const Key& key) {
     const QString text(QChar(key.text));
@@ -33,7 +34,7 @@ void Press(CTypingField& field, const Key& key) {
 void BM_TypingFieldKeyToText(benchmark::State& state) {
     SetInputMode(InputMode::Hangul);
     CTypingField field(nullptr);
-    int nKey = 0;
+    size_t nKey = 0;
     for (auto _ : state) {
         Press(field, kKeys[nKey % std::size(kKeys)]);
         benchmark::DoNotOptimize(field.GetText());

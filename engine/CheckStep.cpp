@@ -2,93 +2,99 @@
 
 #include <algorithm>
 
+#include "engine/Speed.h"
+
 namespace {
 constexpr int kLeftmostMarkX = -3;  // 8 * 2 - 19: a byte judged after a deleted syllable
 }
-
-CCheckStep::CCheckStep(const ScreenConstants& screen)
-    : m_pState(std::make_unique<TypingState>()), m_screen(screen) {}
-
-CCheckStep::~CCheckStep() = default;
 
 MarkRect CCheckStep::MarkRectAt(int nMarkX, int nMarkY) const {
     const int x = m_screen.nMarkLeft + nMarkX, y = m_screen.nMarkTop + nMarkY;
     return {x, y, x + 5, y + 5};
 }
 
-void CCheckStep::RunCheckStep(int nElapsed) {
-    TypingState& s = *m_pState;
-    s.strTyped = ReadField();
-    if (s.strTyped != m_strPrevText) ++m_nKeys;
-    m_strPrevText = s.strTyped;
-    if (s.strTyped.empty()) ResetInput();
-    else m_bTyping = true;
-    s.strTarget = TargetLine();
-    s.nCurLen = static_cast<int>(s.strTyped.size());
-    s.nMarkX = s.nCurLen;
-    s.nDiff = s.nCurLen - s.nPrevLen;
-    if (!m_taja.Compare(&s)) {
-        if (ApplyMarkOffset(s)) m_bDelPending = false;
+StepResult CCheckStep::Run(std::string_view typed, std::string_view target, int nElapsed) {
+    StepResult result;
+    if (typed != m_strPrevText) ++m_nKeys;
+    m_strPrevText = typed;
+    if (typed.empty())
+        result.repaint = ResetInput();
+    else
+        m_bTyping = true;
+    const Judgement j = m_taja.Compare(m_state, typed, target);
+    m_state = j.next;
+    if (j.bMismatch) {
+        m_nMarkX = j.nMarkX;
+        if (j.bBothTwoByte) m_bDelPending = false;
         m_nPaint = kPaintMark;
-        InvalidateMarkRect(MarkRectAt(s.nMarkX, s.nMarkY));
-    } else {
-        ApplyDeletionRules();
+        result.repaint = PendingMarkRect();
+    } else if (j.nDiff < 0) {
+        result.repaint = ApplyDeletionRules(j.nDiff);
     }
-    s.bPrevDouble = s.bLastDouble;
+    m_state.bPrevTwoByte = m_state.bLastTwoByte;
     m_nTicks += nElapsed;
-    if (s.nCurLen > m_nTargetLen) FinishLine();
+    result.bFinished = typed.size() > target.size();
+    return result;
 }
 
-void CCheckStep::ResetInput() {
-    TypingState& s = *m_pState;
-    s.Reset();
+std::optional<MarkRect> CCheckStep::ResetInput() {
+    m_state = TypingState{};
+    m_nMarkX = 0;
     m_nMarkCount = 0;
     m_bDelPending = false;
     m_nPaint = kPaintPlain;
-    if (m_bTyping) {
-        m_bTyping = false;
-        // The whole strip, so no mark outlives the ledger; the leftmost ring a mark
-        // offset can give starts 3 pixels left of the field.
-        const MarkRect first = MarkRectAt(kLeftmostMarkX, s.nMarkY);
-        InvalidateMarkRect({first.left, first.top, first.left - kLeftmostMarkX + m_screen.nStripWidth,
-                            first.bottom});
-    }
     m_nKeys = 0;
     m_nTicks = 0;
+    if (!m_bTyping) return std::nullopt;
+    m_bTyping = false;
+    // The whole strip, so no mark outlives the ledger; the leftmost ring a mark offset
+    // can give starts 3 pixels left of the field.
+    const MarkRect first = MarkRectAt(kLeftmostMarkX, m_nMarkY);
+    return MarkRect{first.left, first.top, first.left - kLeftmostMarkX + m_screen.nStripWidth,
+                    first.bottom};
 }
+
+int CCheckStep::TakeSpeed() {
+    const int nSpeed = StrokesPerMinute(m_nKeys, m_nTicks);
+    m_nKeys = 0;
+    m_nTicks = 0;
+    return nSpeed;
+}
+
+int CCheckStep::NewestMark() const { return m_nMarks[std::min(m_nMarkCount, kLedgerSlots) - 1]; }
 
 bool CCheckStep::NewestMarkBelongsToJudgement() const {
-    const int n = m_pState->nCompared;
-    return m_nMarkCount > 0 && n >= 0 && n < kLedgerSlots &&
-           m_nMarkAt[n] == m_nMarks[std::min(m_nMarkCount, kLedgerSlots) - 1];
+    const int n = m_state.nCompared;
+    return m_nMarkCount > 0 && n >= 0 && n < kLedgerSlots && m_nMarkAt[n] == NewestMark();
 }
 
-void CCheckStep::RemoveNewestMark() {
+MarkRect CCheckStep::RemoveNewestMark() {
     m_nPaint = kPaintPlain;
     --m_nMarkCount;
     const int nSlot = std::min(m_nMarkCount, kLedgerSlots - 1);
-    InvalidateMarkRect(MarkRectAt(m_nMarks[nSlot], m_pState->nMarkY));
+    return MarkRectAt(m_nMarks[nSlot], m_nMarkY);
 }
 
-void CCheckStep::ApplyDeletionRules() {
-    TypingState& s = *m_pState;
-    if (s.nDiff >= 0) return;
+std::optional<MarkRect> CCheckStep::ApplyDeletionRules(int nDiff) {
+    std::optional<MarkRect> removed;
+    int& nCompared = m_state.nCompared;
     if (NewestMarkBelongsToJudgement()) {
-        if (s.nDiff == -1 || m_bDelPending) {
-            RemoveNewestMark();
+        if (nDiff == -1 || m_bDelPending) {
+            removed = RemoveNewestMark();
         } else {
             // The first two-byte deletion removes the character after the marked one.
             m_bDelPending = true;
-            if (s.nCompared <= m_screen.nDeleteLimit) ++s.nCompared;
+            if (nCompared <= m_screen.nDeleteLimit) ++nCompared;
         }
     }
-    if (s.nCompared > 0) --s.nCompared;
+    if (nCompared > 0) --nCompared;
+    return removed;
 }
 
 bool CCheckStep::RecordMark() {
-    const TypingState& s = *m_pState;
-    m_nMarks[std::min(m_nMarkCount, kLedgerSlots - 1)] = s.nMarkX;
-    if (s.nCompared >= 0 && s.nCompared < kLedgerSlots) m_nMarkAt[s.nCompared] = s.nMarkX;
+    m_nMarks[std::min(m_nMarkCount, kLedgerSlots - 1)] = m_nMarkX;
+    const int n = m_state.nCompared;
+    if (n >= 0 && n < kLedgerSlots) m_nMarkAt[n] = m_nMarkX;
     const bool bCounted = m_nMarkCount <= m_screen.nRecordLimit;
     if (bCounted) ++m_nMarkCount;
     m_nPaint = kPaintPlain;

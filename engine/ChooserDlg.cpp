@@ -22,8 +22,8 @@ void CChooserDlg::Fill(int nList, const std::array<std::string, TextGroup::kMaxE
     auto* pList = qobject_cast<QListWidget*>(GetDlgItem(nList));
     if (!pList) return;
     // Appended in catalogue order, never sorted: an item's row is its index in the group.
-    const int nCount = std::min(nLast + 1, TextGroup::kMaxEntries);
-    for (int i = 0; i < nCount; ++i) pList->addItem(FromCp949(titles[i]));
+    const auto nCount = static_cast<size_t>(std::clamp(nLast + 1, 0, TextGroup::kMaxEntries));
+    for (size_t i = 0; i < nCount; ++i) pList->addItem(FromCp949(titles[i]));
 }
 
 int CChooserDlg::Selection(int nList) const {

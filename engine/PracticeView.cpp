@@ -4,18 +4,16 @@
 #include <QPainter>
 
 #include "app/nrgs.h"
+#include "engine/MboxDlg.h"
 #include "platform/Clock.h"
+#include "platform/Drawing.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/Sound.h"
 #include "platform/TypingField.h"
 
 CPracticeView::CPracticeView(QWidget* pParent, const PracticeLayout& layout)
-    : CScreenView(pParent),
-      CCheckStep(layout.check),
-      m_rcSelect(layout.rcSelect),
-      m_rcHome(layout.rcHome),
-      m_layout(layout) {}
+    : CScreenView(pParent), m_layout(layout) {}
 
 CPracticeView::~CPracticeView() = default;
 
@@ -32,7 +30,7 @@ void CPracticeView::StartPractice() {
 
 void CPracticeView::OnTimer(int nId) {
     if (nId != m_layout.nTimerId) return;
-    RunCheckStep(m_tickMeter.Next(CurrentClock().NowMs()));
+    Apply(MutableRun().Tick(ReadField(), m_tickMeter.Next(CurrentClock().NowMs())));
 }
 
 std::string CPracticeView::ReadField() {
@@ -40,6 +38,27 @@ std::string CPracticeView::ReadField() {
     std::string text = field.GetText();
     field.SetModify(false);
     return text;
+}
+
+void CPracticeView::Apply(const TickResult& result) {
+    if (result.repaint) InvalidateMarkRect(*result.repaint);
+    if (result.bClearFields) ClearFields();
+    if (result.bLineDone) {
+        OnLineDone(result.bRunOver);
+        Invalidate();
+    }
+    if (result.bNewBest && g_bSound) PlaySoundAsync("update.wav");
+    if (result.bRunOver) {
+        // Asked once this tick has returned, so the screen's ticks and paints go on.
+        QMetaObject::invokeMethod(this, &CPracticeView::AskToContinue, Qt::QueuedConnection);
+    }
+}
+
+void CPracticeView::AskToContinue() {
+    repaint();  // the finished line's figures are on screen before the question
+    CMboxDlg dlg;
+    dlg.DoModal();
+    OnContinueAnswer(dlg.m_bContinue);
 }
 
 void CPracticeView::InvalidateMarkRect(const MarkRect& rc) {
@@ -51,16 +70,16 @@ void CPracticeView::OnDraw(QPainter& dc) {
     ActiveField().SetFocus();  // every paint gives the focus back to the field
     m_dibScreen.Draw(dc, QPoint(0, 0), QSize(kWidth, kHeight));
     DrawLines(dc);
-    switch (m_nPaint) {
+    switch (PendingPaint()) {
         case kPaintPlain:
             DrawFigures(dc);
-            OnPlainPaint();
+            MutableRun().Check().OnPlainPaint();
             break;
         case kPaintFirstButton:
-            m_dibSelect.Draw(dc, m_rcSelect.topLeft(), m_rcSelect.size());
+            m_dibSelect.Draw(dc, m_layout.rcSelect.topLeft(), m_layout.rcSelect.size());
             break;
         case kPaintSecondButton:
-            m_dibHome.Draw(dc, m_rcHome.topLeft(), m_rcHome.size());
+            m_dibHome.Draw(dc, m_layout.rcHome.topLeft(), m_layout.rcHome.size());
             break;
         case kPaintMark:
             // The figures too: a mouse move may have merged its repaint into this one.
@@ -71,65 +90,50 @@ void CPracticeView::OnDraw(QPainter& dc) {
 }
 
 void CPracticeView::DrawMarkAndRecord(QPainter& dc) {
-    const TypingState& s = State();
-    const MarkRect rc = MarkRectAt(s.nMarkX, s.nMarkY);
-    m_taja.DrawMark(dc, rc.left, rc.top);
-    OnMarkRecorded(RecordMark());
+    const MarkRect rc = Run().Check().PendingMarkRect();
+    DrawRing(dc, rc.left, rc.top);
+    MutableRun().RecordMark();
     if (g_bSound) PlaySoundAsync("error.wav");
 }
 
+int CPracticeView::ButtonAt(QPoint point) const {
+    if (m_layout.rcSelect.contains(point)) return kPaintFirstButton;
+    if (m_layout.rcHome.contains(point)) return kPaintSecondButton;
+    return kPaintPlain;
+}
+
+void CPracticeView::InvalidateButton(int nButton) {
+    if (nButton == kPaintFirstButton)
+        InvalidateRect(m_layout.rcSelect);
+    else if (nButton == kPaintSecondButton)
+        InvalidateRect(m_layout.rcHome);
+}
+
 void CPracticeView::OnMouseMove(QPoint point) {
-    // A mark waiting for its paint keeps the request, so no error is lost to the mouse;
-    // a button entered meanwhile lights up at the next move once the mark is recorded.
-    const bool bMarkPending = m_nPaint == kPaintMark;
-    if (!m_rcSelect.contains(point) && !m_rcHome.contains(point)) {
-        if (!bMarkPending) {
-            m_nPrevPaint = m_nPaint;
-            m_nPaint = kPaintPlain;
-        }
-        m_bHighlightOwed = false;
-        OnLeaveButton();
-        InvalidateRect(m_layout.rcHoverStrip);
-        return;
+    // A mark waiting for its paint keeps the request, so no error is lost to the mouse.
+    const bool bMarkPending = PendingPaint() == kPaintMark;
+    const int nButton = ButtonAt(point);
+    // Whenever the button under the pointer, or what the request shows, changes, both the
+    // old and the new button are repainted: a jump from one button straight to the other
+    // leaves no highlight behind, and a highlight lost to a mark or a finished line returns.
+    if (nButton != m_nHover || (!bMarkPending && PendingPaint() != nButton)) {
+        InvalidateButton(m_nHover);
+        InvalidateButton(nButton);
     }
-    if (bMarkPending) {
-        m_bHighlightOwed = m_bHighlightOwed || m_bOutside;
-        m_bOutside = false;
-        return;
-    }
-    m_nPaint = m_rcSelect.contains(point) ? kPaintFirstButton : kPaintSecondButton;
-    if (m_bHighlightOwed) {
-        m_bHighlightOwed = false;
-        m_bOutside = true;
-    }
-    OnEnterButton();
-}
-
-void CPracticeView::OnEnterButton() {
-    if (m_bOutside) {
-        if (m_nPaint == kPaintFirstButton) InvalidateRect(m_rcSelect);
-        else if (m_nPaint == kPaintSecondButton) InvalidateRect(m_rcHome);
-    }
-    m_bOutside = false;
-}
-
-void CPracticeView::OnLeaveButton() {
-    if (!m_bOutside) {
-        if (m_nPrevPaint == kPaintFirstButton) InvalidateRect(m_rcSelect);
-        else if (m_nPrevPaint == kPaintSecondButton) InvalidateRect(m_rcHome);
-    }
-    m_bOutside = true;
+    m_nHover = nButton;
+    if (!bMarkPending) MutableRun().Check().SetPaintRequest(nButton);
+    if (nButton == kPaintPlain) InvalidateRect(m_layout.rcHoverStrip);
 }
 
 void CPracticeView::OnLButtonDown(QPoint point) {
     if (g_bSound) PlaySoundAsync("click.wav");
-    if (m_rcSelect.contains(point)) ChooseAnotherText();
-    if (m_rcHome.contains(point)) PostToFrame(WM_SHOW_START);
+    if (m_layout.rcSelect.contains(point)) ChooseAnotherText();
+    if (m_layout.rcHome.contains(point)) PostToFrame(WM_SHOW_START);
 }
 
 void CPracticeView::keyPressEvent(QKeyEvent* pEvent) {
     // The keys the typing field passes on, pressing the screen's two buttons.
-    if (pEvent->key() == Qt::Key_Escape) return OnLButtonDown(m_rcHome.center());
-    if (pEvent->key() == Qt::Key_F2) return OnLButtonDown(m_rcSelect.center());
+    if (pEvent->key() == Qt::Key_Escape) return OnLButtonDown(m_layout.rcHome.center());
+    if (pEvent->key() == Qt::Key_F2) return OnLButtonDown(m_layout.rcSelect.center());
     CScreenView::keyPressEvent(pEvent);
 }

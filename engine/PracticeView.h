@@ -1,27 +1,21 @@
 #pragma once
-// What the two practice screens share: the check step on a 10 ms timer, the screen
-// picture with its two hover buttons (문장선택 and 시작화면), recording error marks while
-// painting, and the click sound. A screen gives its layout and its own figures and lines.
+// What the two practice screens share: a run bound to the typing field, the clock and
+// the painter. The screen hands the field's text to the run on every tick of its 10 ms
+// timer and carries out what the tick asks; it paints the screen picture with its two
+// hover buttons (문장선택 and 시작화면), records error marks while painting, plays the
+// sounds, and asks whether to go on once a run is over.
 // Esc acts as the 시작화면 button and F2 as 문장선택; every other key is the field's.
-#include <QRect>
 #include <string>
 
-#include "engine/CheckStep.h"
+#include "engine/PracticeLayout.h"
+#include "engine/PracticeRun.h"
 #include "engine/Speed.h"
 #include "graphics/Dib.h"
 #include "platform/ScreenView.h"
 
 class CTypingField;
 
-struct PracticeLayout {
-    ScreenConstants check;
-    int nTimerId;
-    int nScreenPicture, nSelectPicture, nHomePicture;  ///< bitmap resources
-    QRect rcSelect, rcHome;                           ///< the two buttons
-    QRect rcHoverStrip;  ///< repainted on every move outside the buttons
-};
-
-class CPracticeView : public CScreenView, public CCheckStep {
+class CPracticeView : public CScreenView {
     Q_OBJECT
 public:
     CPracticeView(QWidget* pParent, const PracticeLayout& layout);
@@ -32,38 +26,48 @@ public:
     void OnMouseMove(QPoint point) override;
     void OnLButtonDown(QPoint point) override;
 
+    /// The run the screen shows.
+    virtual const CPracticeRun& Run() const = 0;
+    int MarkCount() const { return Run().Check().MarkCount(); }
+    int PendingPaint() const { return Run().Check().PaintRequest(); }
+
 protected:
+    virtual CPracticeRun& MutableRun() = 0;
     /// Attaches the three pictures and starts the timer (after the screen made its fields).
     void StartPractice();
+    /// Carries out what a tick, or a change of text, asked of the screen.
+    void Apply(const TickResult& result);
     void OnDraw(QPainter& dc) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
 
     /// The field being typed in.
     virtual CTypingField& ActiveField() = 0;
+    /// Empties the typing fields.
+    virtual void ClearFields() = 0;
+    /// A line was finished (the run has moved on); bRunOver: the prompt will follow.
+    virtual void OnLineDone(bool /*bRunOver*/) {}
     /// Draws the text lines of the screen.
     virtual void DrawLines(QPainter& dc) = 0;
     /// A plain paint: the screen's figures.
     virtual void DrawFigures(QPainter& dc) = 0;
-    /// A mark has been recorded; bCounted is false once the ledger is full.
-    virtual void OnMarkRecorded(bool /*bCounted*/) {}
     /// The 문장선택 button.
     virtual void ChooseAnotherText() = 0;
+    /// The learner's answer to the continue prompt.
+    virtual void OnContinueAnswer(bool bContinue) = 0;
 
-    std::string ReadField() override;
-    void InvalidateMarkRect(const MarkRect& rc) override;
-
+    const PracticeLayout& m_layout;
     bool m_bReady = false;  ///< a text was chosen and loaded
-    int m_nPrevPaint = kPaintPlain;
-    bool m_bOutside = true;
-    bool m_bHighlightOwed = false;  ///< a button was entered while a mark waited for its paint
-    const QRect m_rcSelect, m_rcHome;
-    CDib m_dibScreen, m_dibSelect, m_dibHome;
 
 private:
-    void OnEnterButton();
-    void OnLeaveButton();
+    std::string ReadField();
+    void AskToContinue();
+    /// The paint request of the button at point; kPaintPlain outside both.
+    int ButtonAt(QPoint point) const;
+    void InvalidateButton(int nButton);
+    void InvalidateMarkRect(const MarkRect& rc);
     void DrawMarkAndRecord(QPainter& dc);
 
-    const PracticeLayout m_layout;
+    int m_nHover = kPaintPlain;  ///< the button under the pointer, as its paint request
+    CDib m_dibScreen, m_dibSelect, m_dibHome;
     CTickMeter m_tickMeter;
 };

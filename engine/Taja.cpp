@@ -1,68 +1,54 @@
 #include "engine/Taja.h"
 
-#include "platform/InputMode.h"
-
 namespace {
 
 // Cuts with the semantics of the program's string type: a cut longer than the string
 // keeps the whole string.
-std::string Left(const std::string& s, int n) { return s.substr(0, static_cast<size_t>(n)); }
+std::string_view Left(std::string_view s, size_t n) { return s.substr(0, n); }
 
-std::string Right(const std::string& s, int n) {
-    const size_t len = static_cast<size_t>(n);
-    return len >= s.size() ? s : s.substr(s.size() - len);
+std::string_view Right(std::string_view s, size_t n) {
+    return n >= s.size() ? s : s.substr(s.size() - n);
 }
 
 // The slice that holds the judged character: `back` bytes from the end, `width` bytes wide.
-std::string Slice(const std::string& s, int back, int width) { return Left(Right(s, back), width); }
+std::string_view Slice(std::string_view s, size_t back, size_t width) {
+    return Left(Right(s, back), width);
+}
+
+// The ring's offset, at 8 pixels per byte, under the middle of the judged character; n is
+// the text's length, bLast and bPrev the widths of the newest character and the one before.
+int MarkOffset(int n, bool bLast, bool bPrev) {
+    if (!bLast) return bPrev ? 8 * n - 19 : 8 * n - 6;
+    return bPrev ? 8 * (n - 2) - 11 : 8 * (n - 2) - 6;
+}
 
 }  // namespace
 
-void TypingState::Reset() {
-    nDiff = nCurLen = nPrevLen = nMarkX = nCompared = 0;
-    bLastDouble = bPrevDouble = false;
-}
-
-bool CTaja::Compare(TypingState* s) const {
-    if (s->nDiff == 0) return true;
-    if (s->nDiff != 1 && s->nDiff != 2) {
-        // A deletion, or growth by three bytes or more: nothing is judged.
-        s->nPrevLen = s->nCurLen;
-        return true;
-    }
-    const bool bTwo = s->nDiff == 2;
-    if (bTwo && s->nPrevLen == 0) {
-        // The first character is two-byte and still being composed.
-        s->bLastDouble = true;
-        s->nPrevLen = s->nCurLen;
-        return true;
-    }
+Judgement CTaja::Compare(const TypingState& state, std::string_view typed,
+                         std::string_view target) const {
+    const int nCurLen = static_cast<int>(typed.size());
+    Judgement j{state, nCurLen - state.nPrevLen};
+    if (j.nDiff == 0) return j;
+    j.next.nPrevLen = nCurLen;
+    // A deletion, or growth by three bytes or more: nothing is judged.
+    if (j.nDiff != 1 && j.nDiff != 2) return j;
+    const bool bTwo = j.nDiff == 2;
+    j.next.bLastTwoByte = bTwo;
+    // The first character is two-byte and still being composed.
+    if (bTwo && state.nPrevLen == 0) return j;
     // Where the judged character lies, counted from the end of the text.
-    int nBack = 1, nWidth = 1;
-    if (s->nPrevLen > 0 && s->bLastDouble) {
+    size_t nBack = 1, nWidth = 1;
+    if (state.nPrevLen > 0 && state.bLastTwoByte) {
         nBack = bTwo ? 4 : 3;
         nWidth = 2;
-    } else if (s->nPrevLen > 0 && bTwo) {
+    } else if (state.nPrevLen > 0 && bTwo) {
         nBack = 3;
     }
-    s->strTyped = Slice(s->strTyped, nBack, nWidth);
-    s->strTarget = Slice(Left(s->strTarget, s->nCurLen), nBack, nWidth);
-    s->nCompared += 1;
-    s->bLastDouble = bTwo;
-    s->nPrevLen = s->nCurLen;
-    return s->strTyped == s->strTarget;
-}
-
-void CTaja::SetHangulMode() const { SetInputMode(InputMode::Hangul); }
-
-void CTaja::SetAlphaMode() const { SetInputMode(InputMode::Alpha); }
-
-bool ApplyMarkOffset(TypingState& s) {
-    const int n = s.nMarkX;
-    if (!s.bLastDouble) {
-        s.nMarkX = s.bPrevDouble ? 8 * n - 19 : 8 * n - 6;
-        return false;
+    ++j.next.nCompared;
+    j.bMismatch = Slice(typed, nBack, nWidth) != Slice(Left(target, typed.size()), nBack, nWidth);
+    if (j.bMismatch) {
+        j.nMarkX = MarkOffset(nCurLen, bTwo, state.bPrevTwoByte);
+        j.bBothTwoByte = bTwo && state.bPrevTwoByte;
     }
-    s.nMarkX = s.bPrevDouble ? 8 * (n - 2) - 11 : 8 * (n - 2) - 6;
-    return s.bPrevDouble;
+    return j;
 }

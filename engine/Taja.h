@@ -1,41 +1,32 @@
 #pragma once
 // The typing checker: judges, once per tick, the character the user has just finished.
-#include <string>
+// It takes the field's text and the target line as they stand and what it remembered
+// of the line, and returns its judgement with what to remember for the next tick.
+#include <string_view>
 
-class QPainter;
-
-/// The checker's record for one practice screen (lengths and positions are bytes).
+/// What the checker remembers of a line from one tick to the next (lengths in bytes).
 struct TypingState {
-    int nDiff = 0;             ///< nCurLen - nPrevLen for this tick
-    int nCurLen = 0;           ///< byte length of the field's text at this tick
-    int nPrevLen = 0;          ///< length at the last tick that Compare took into account
-    std::string strTyped;      ///< the field's text; Compare leaves the slice it compared
-    std::string strTarget;     ///< the target line; Compare leaves the slice it compared
-    bool bLastDouble = false;  ///< the newest character is a two-byte character
-    bool bPrevDouble = false;  ///< bLastDouble as the previous tick ended
-    int nMarkX = 0;            ///< horizontal pixel offset of an error mark
-    int nMarkY = 0;            ///< vertical pixel offset of an error mark (long practice rows)
-    int nCompared = 0;         ///< characters judged since the line began
+    int nPrevLen = 0;           ///< the text's length at the last tick that changed it
+    bool bLastTwoByte = false;  ///< the newest character is a two-byte character
+    bool bPrevTwoByte = false;  ///< bLastTwoByte as the previous tick ended
+    int nCompared = 0;          ///< characters judged since the line began
+};
 
-    /// The state of a new line; nMarkY belongs to the screen and is kept.
-    void Reset();
+/// One tick's judgement.
+struct Judgement {
+    TypingState next;           ///< what to remember for the next tick
+    int nDiff = 0;              ///< how many bytes the text grew (negative: deleted)
+    bool bMismatch = false;     ///< the judged character differs from the target
+    int nMarkX = 0;             ///< on a mismatch: the ring's x offset under the character
+    bool bBothTwoByte = false;  ///< on a mismatch: it and the character before are two-byte
 };
 
 class CTaja {
 public:
     virtual ~CTaja() = default;
 
-    /// Judges the character finished at this tick; false when it differs from the target.
-    bool Compare(TypingState* pState) const;
-    /// Draws the 5 x 5 error ring with its top-left corner at (x, y).
-    void DrawMark(QPainter& dc, int x, int y) const;
-    /// Switches the typing fields to Hangul composition.
-    void SetHangulMode() const;
-    /// Switches the typing fields to plain ASCII input.
-    void SetAlphaMode() const;
+    /// Judges the character finished at this tick. typed is the field's whole text and
+    /// target the whole line, both code page 949.
+    Judgement Compare(const TypingState& state, std::string_view typed,
+                      std::string_view target) const;
 };
-
-/// Converts nMarkX (holding nCurLen) after a mismatch so the ring sits under the middle
-/// of the judged character, at 8 pixels per byte. Returns true when the judged character
-/// and the one before were both two-byte characters (the pending deletion is then cleared).
-bool ApplyMarkOffset(TypingState& state);

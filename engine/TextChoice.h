@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/nrgs.h"
-#include "engine/Taja.h"
+#include "platform/InputMode.h"
 
 struct ChosenText {
     std::string strFile;
@@ -37,7 +37,7 @@ void TellNoEntries(std::string_view korHeader, std::string_view engHeader);
 /// both groups are empty, the chooser was dismissed, or the text cannot be used (the user
 /// has been told why).
 template <typename Dlg>
-std::optional<ChosenText> ChooseText(const TextSource& source, const CTaja& taja) {
+std::optional<ChosenText> ChooseText(const TextSource& source) {
     const TextGroup& kor = source.kor;
     const TextGroup& eng = source.eng;
     if (kor.lastIndex < 0 && eng.lastIndex < 0) {
@@ -47,16 +47,16 @@ std::optional<ChosenText> ChooseText(const TextSource& source, const CTaja& taja
     Dlg dlg;
     dlg.m_nKorLast = kor.lastIndex;
     dlg.m_nEngLast = eng.lastIndex;
-    for (int i = 0; i <= kor.lastIndex; ++i) dlg.m_strKor[i] = kor.titles[i];
-    for (int i = 0; i <= eng.lastIndex; ++i) dlg.m_strEng[i] = eng.titles[i];
+    for (size_t i = 0; i < kor.Count(); ++i) dlg.m_strKor[i] = kor.titles[i];
+    for (size_t i = 0; i < eng.Count(); ++i) dlg.m_strEng[i] = eng.titles[i];
     dlg.DoModal();
     if (!dlg.m_bChosen) return std::nullopt;
     const TextGroup& group = dlg.m_bKorean ? kor : eng;
     const int nIndex = dlg.m_bKorean ? dlg.m_nKorSel : dlg.m_nEngSel;
     if (nIndex < 0 || nIndex > group.lastIndex) return std::nullopt;
-    auto lines = LoadPracticeLines(group.files[nIndex], source.nLineBytes);
+    const std::string& strFile = group.files[static_cast<size_t>(nIndex)];
+    auto lines = LoadPracticeLines(strFile, source.nLineBytes);
     if (!lines) return std::nullopt;  // the current text, and its input mode, stay
-    if (dlg.m_bKorean) taja.SetHangulMode();
-    else taja.SetAlphaMode();
-    return ChosenText{group.files[nIndex], std::move(*lines)};
+    SetInputMode(dlg.m_bKorean ? InputMode::Hangul : InputMode::Alpha);
+    return ChosenText{strFile, std::move(*lines)};
 }

@@ -55,10 +55,14 @@ QVector<QRgb> FullTable(const QVector<QRgb>& palette, int nBitCount) {
 
 CDib::~CDib() { Clear(); }
 
-bool CDib::AttachMemory(const void* pDib, size_t nSize, bool bOwn, void* hMem) {
+bool CDib::AttachMemory(std::unique_ptr<unsigned char[]> pDib, size_t nSize) {
+    const bool bAttached = AttachMemory(static_cast<const void*>(pDib.get()), nSize);
+    m_pOwned = std::move(pDib);
+    return bAttached;
+}
+
+bool CDib::AttachMemory(const void* pDib, size_t nSize) {
     Clear();
-    m_hMem = hMem;
-    m_nHeaderOwner = !bOwn ? kOwnerNone : (hMem ? kOwnerGlobal : kOwnerHeap);
     m_pHeader = static_cast<const BitmapInfoHeader*>(pDib);
     try {
         MeasureImage(nSize);
@@ -92,13 +96,22 @@ void CDib::CountColors(int nBitCount) {
         return;
     }
     switch (nBitCount) {
-        case 1: m_nColorTableEntries = 2; break;
-        case 4: m_nColorTableEntries = 16; break;
-        case 8: m_nColorTableEntries = 256; break;
+        case 1:
+            m_nColorTableEntries = 2;
+            break;
+        case 4:
+            m_nColorTableEntries = 16;
+            break;
+        case 8:
+            m_nColorTableEntries = 256;
+            break;
         case 16:
         case 24:
-        case 32: m_nColorTableEntries = 0; break;
-        default: throw DibError{};  // a bit count no DIB has
+        case 32:
+            m_nColorTableEntries = 0;
+            break;
+        default:
+            throw DibError{};  // a bit count no DIB has
     }
 }
 
@@ -157,10 +170,17 @@ bool CDib::Draw(QPainter& dc, QPoint origin, QSize size) const {
             img = QImage(m_pBits, w, rows, stride, QImage::Format_Indexed8);
             img.setColorTable(FullTable(m_palette, 8));
             break;
-        case 16: img = QImage(m_pBits, w, rows, stride, QImage::Format_RGB555); break;
-        case 24: img = QImage(m_pBits, w, rows, stride, QImage::Format_BGR888); break;
-        case 32: img = QImage(m_pBits, w, rows, stride, QImage::Format_RGB32); break;
-        default: return true;
+        case 16:
+            img = QImage(m_pBits, w, rows, stride, QImage::Format_RGB555);
+            break;
+        case 24:
+            img = QImage(m_pBits, w, rows, stride, QImage::Format_BGR888);
+            break;
+        case 32:
+            img = QImage(m_pBits, w, rows, stride, QImage::Format_RGB32);
+            break;
+        default:
+            return true;
     }
 
     dc.save();
@@ -178,15 +198,10 @@ bool CDib::Draw(QPainter& dc, QPoint origin, QSize size) const {
 }
 
 void CDib::Clear() {
-    if (m_nHeaderOwner == kOwnerHeap) delete[] reinterpret_cast<const unsigned char*>(m_pHeader);
-    if (m_nHeaderOwner == kOwnerGlobal) std::free(m_hMem);
-    if (m_nBitsOwner == 1) delete[] m_pBits;
+    m_pOwned.reset();
     m_pColorTable = nullptr;
     m_pBits = nullptr;
     m_pHeader = nullptr;
-    m_hMem = nullptr;
-    m_nHeaderOwner = kOwnerNone;
-    m_nBitsOwner = 0;
     m_nBitsSize = 0;
     m_nColorTableEntries = 0;
     m_palette.clear();

@@ -8,6 +8,7 @@
 #include <QVector>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 class QPainter;
 
@@ -29,19 +30,17 @@ static_assert(sizeof(BitmapInfoHeader) == 40);
 
 class CDib {
 public:
-    /// Who frees the header block (m_nHeaderOwner).
-    enum { kOwnerNone = 0, kOwnerHeap = 1, kOwnerGlobal = 2 };
-
     CDib() = default;
     ~CDib();
     CDib(const CDib&) = delete;
     CDib& operator=(const CDib&) = delete;
 
-    /// Takes the packed DIB of nSize bytes at pDib (4-byte aligned). With bOwn the object
-    /// frees it later: the block hMem from std::malloc when given, else pDib from
-    /// new unsigned char[]. Shows "AttachMemory error" and returns false when the header
-    /// is not a usable one, or claims more colour table or pixel rows than nSize holds.
-    bool AttachMemory(const void* pDib, size_t nSize, bool bOwn = false, void* hMem = nullptr);
+    /// Takes the packed DIB of nSize bytes at pDib (4-byte aligned), which stays the
+    /// caller's. Shows "AttachMemory error" and returns false when the header is not a
+    /// usable one, or claims more colour table or pixel rows than nSize holds.
+    bool AttachMemory(const void* pDib, size_t nSize);
+    /// The same with a block the object owns from now on, until the next attach or Clear.
+    bool AttachMemory(std::unique_ptr<unsigned char[]> pDib, size_t nSize);
     /// The palette's entry count, or 0 when the picture has none. Qt paints in true
     /// colour, so nothing is selected into the painter.
     unsigned RealizePaletteIn(QPainter& dc, bool bBackground = false) const;
@@ -59,8 +58,7 @@ public:
     uint32_t BitsSize() const { return m_nBitsSize; }
     int ColorTableEntries() const { return m_nColorTableEntries; }
     const QVector<QRgb>& Palette() const { return m_palette; }
-    int HeaderOwner() const { return m_nHeaderOwner; }
-    int BitsOwner() const { return m_nBitsOwner; }
+    bool OwnsMemory() const { return m_pOwned != nullptr; }
 
 private:
     void MeasureImage(size_t nSize);
@@ -70,9 +68,7 @@ private:
     const unsigned char* m_pColorTable = nullptr;
     const unsigned char* m_pBits = nullptr;
     const BitmapInfoHeader* m_pHeader = nullptr;
-    void* m_hMem = nullptr;
-    int m_nHeaderOwner = kOwnerNone;
-    int m_nBitsOwner = 0;  // 1: m_pBits is a separate new[] block of ours
+    std::unique_ptr<unsigned char[]> m_pOwned;  // the picture's block, when it is ours
     uint32_t m_nBitsSize = 0;
     int m_nColorTableEntries = 0;
     QVector<QRgb> m_palette;  // empty: no palette

@@ -1,122 +1,75 @@
 #include "long/LongView.h"
 
 #include "app/nrgs.h"
-#include "engine/MboxDlg.h"
-#include "engine/TextChoice.h"
 #include "long/longDlg.h"
 #include "platform/Drawing.h"
 #include "platform/Messages.h"
 #include "platform/TypingField.h"
 #include "start/Config.h"
 
-namespace {
-
-constexpr int kFieldWidth = 463;
-
-constexpr int kRowHeight = 80;
-
-const PracticeLayout kLongLayout{
-    {68, 113, 468, 60, 58},               // marks under the active field, 59 at most a line
-    1,                                    // timer
-    139, 140, 141,                        // screen, 문장선택 and 시작화면 pictures
-    RectFromEdges(398, 316, 487, 350),    // 문장선택
-    RectFromEdges(504, 315, 593, 349),    // 시작화면
-    RectFromEdges(398, 315, 593, 349),    // the strip under both buttons
-};
-
-}  // namespace
-
 CLongView::CLongView(QWidget* pParent) : CPracticeView(pParent, kLongLayout) {
-    m_bReady = ChooseText();
+    auto chosen = ChooseText();
+    if (!chosen) return;
+    m_run.Load(std::move(chosen->lines));
+    m_bReady = true;
 }
 
 CLongView::~CLongView() = default;
 
-bool CLongView::ChooseText() {
+std::optional<ChosenText> CLongView::ChooseText() {
     const TextSource source{g_longKor, g_longEng, GroupHeader(2), GroupHeader(3),
-                            CTypingField::BytesShown(kFieldWidth)};
-    auto chosen = ::ChooseText<CLongDlg>(source, m_taja);
-    if (!chosen) return false;
-    m_strFile = chosen->strFile;
-    LoadLines(std::move(chosen->lines));
-    return true;
-}
-
-void CLongView::LoadLines(std::vector<std::string> lines) {
-    m_strLines = std::move(lines);  // the whole table: no line of an earlier text remains
-    m_nLastLine = static_cast<int>(m_strLines.size()) - 1;
-}
-
-const std::string& CLongView::Line(int n) const {
-    static const std::string kEmpty;
-    return n >= 0 && n < static_cast<int>(m_strLines.size()) ? m_strLines[n] : kEmpty;
+                            CTypingField::BytesShown(m_layout.rcField.width())};
+    auto chosen = ::ChooseText<CLongDlg>(source);
+    if (chosen) m_strFile = chosen->strFile;
+    return chosen;
 }
 
 void CLongView::OnInitialUpdate() {
-    for (int r = 0; r < kRows; ++r) {
-        m_edit[r] = new CTypingField(this);
-        m_edit[r]->Create(QRect(68, 90 + kRowHeight * r, kFieldWidth, 16));
-        m_edit[r]->SetDefaultCharFormat();
+    for (int r = 0; r < kLongRows; ++r) {
+        m_edit[static_cast<size_t>(r)] = new CTypingField(this);
+        Field(r).Create(m_layout.rcField.translated(0, kLongRowHeight * r));
+        Field(r).SetDefaultCharFormat();
     }
-    m_nTargetLen = static_cast<int>(Line(m_nCurLine).size());
+    FocusActiveRow();
     StartPractice();
-}
-
-void CLongView::DrawLines(QPainter& dc) {
-    for (int r = 0; r < kRows; ++r) TextOut(dc, 68, 65 + kRowHeight * r, Line(m_nTopLine + r));
-}
-
-void CLongView::DrawFigures(QPainter& dc) { TextOut(dc, 260, 330, std::to_string(m_nAverage)); }
-
-void CLongView::NextLine() {
-    if (m_nRow < kRows - 1) {
-        ++m_nRow;
-        ++m_nCurLine;
-        m_pState->nMarkY += kRowHeight;
-    } else {
-        NextPage();
-    }
-    m_nTargetLen = static_cast<int>(Line(m_nCurLine).size());
-    m_nPaint = kPaintPlain;  // a mismatch found by the finishing tick is not marked
-    m_nSpeeds.push_back(StrokesPerMinute(m_nKeys, m_nTicks));
-    m_nKeys = 0;
-    m_nAverage = AverageSpeed(m_nSpeeds);
-    Invalidate();
-    if (m_nCurLine > m_nLastLine) AskToContinue();
-}
-
-void CLongView::NextPage() {
-    ClearFields();
-    m_nTopLine += kRows;
-    ++m_nCurLine;
-    // Rows past the end of the text read as empty lines (Line); the last line of the
-    // text itself is kept, so a text of 3k + 1 lines still shows and asks for it.
-    m_nRow = 0;
-    m_pState->nMarkY = 0;
-    Invalidate();
 }
 
 void CLongView::ClearFields() {
     for (CTypingField* field : m_edit) field->SelectAllAndClear();
 }
 
-void CLongView::AskToContinue() {
-    KillTimer(1);
-    CMboxDlg dlg;
-    dlg.DoModal();
-    PostToFrame(WM_SHOW_START);
-    if (dlg.m_bContinue) PostToFrame(WM_SHOW_LONG);
+void CLongView::FocusActiveRow() {
+    for (int r = 0; r < kLongRows; ++r) Field(r).SetTakesFocus(r == m_run.Row());
+}
+
+void CLongView::OnLineDone(bool bRunOver) {
+    FocusActiveRow();
+    if (bRunOver) KillTimer(m_layout.nTimerId);  // no tick runs while the prompt is up
+}
+
+void CLongView::DrawLines(QPainter& dc) {
+    for (int r = 0; r < kLongRows; ++r) {
+        const QPoint at = m_layout.ptLine + QPoint(0, kLongRowHeight * r);
+        TextOut(dc, at.x(), at.y(), m_run.Line(m_run.TopLine() + r));
+    }
+}
+
+void CLongView::DrawFigures(QPainter& dc) {
+    TextOut(dc, m_layout.ptAverage.x(), m_layout.ptAverage.y(), std::to_string(m_run.Average()));
 }
 
 void CLongView::ChooseAnotherText() {
-    m_nPaint = kPaintPlain;
-    if (!ChooseText()) return;  // nothing chosen: the current text and figures stay
+    m_run.Check().SetPaintRequest(kPaintPlain);
+    auto chosen = ChooseText();
+    if (!chosen) return;  // nothing chosen: the current text and figures stay
     // The new text starts on its first page; what was counted so far is discarded.
     ClearFields();
-    m_nTopLine = m_nCurLine = m_nRow = 0;
-    m_pState->nMarkY = 0;
-    m_nTargetLen = static_cast<int>(Line(0).size());
-    m_nSpeeds.clear();
-    m_nAverage = m_nKeys = 0;
+    m_run.Load(std::move(chosen->lines));
+    FocusActiveRow();
     Invalidate();
+}
+
+void CLongView::OnContinueAnswer(bool bContinue) {
+    PostToFrame(WM_SHOW_START);
+    if (bContinue) PostToFrame(WM_SHOW_LONG);
 }

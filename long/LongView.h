@@ -1,56 +1,45 @@
 #pragma once
-// Long-text practice: the chosen text shown three lines at a time, each line typed in the
-// field under it; every finished line adds its speed to the average (평균타수).
+// The long practice screen: the run's page of three lines, each over its own field,
+// the average (평균타수), and the text chooser.
 #include <array>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/PracticeView.h"
+#include "engine/TextChoice.h"
+#include "long/LongLayout.h"
+#include "long/LongRun.h"
 
 class CLongView : public CPracticeView {
     Q_OBJECT
 public:
-    static constexpr int kRows = 3;
-
     /// Opens the text chooser and loads the chosen text.
     explicit CLongView(QWidget* pParent);
     ~CLongView() override;
 
     void OnInitialUpdate() override;
 
-    int Average() const { return m_nAverage; }
-    int Row() const { return m_nRow; }
-    int CurLine() const { return m_nCurLine; }
-    int TopLine() const { return m_nTopLine; }
-    int LastLine() const { return m_nLastLine; }
+    const CLongRun& Run() const override { return m_run; }
     const std::string& File() const { return m_strFile; }
-    /// Entry n of the line table; past the end of the text an empty line.
-    const std::string& Line(int n) const;
-    CTypingField& Field(int nRow) { return *m_edit[nRow]; }
+    CTypingField& Field(int nRow) { return *m_edit[static_cast<size_t>(nRow)]; }
 
 protected:
-    CTypingField& ActiveField() override { return *m_edit[m_nRow]; }
-    const std::string& TargetLine() const override { return Line(m_nCurLine); }
-    void FinishLine() override { NextLine(); }
+    CLongRun& MutableRun() override { return m_run; }
+    CTypingField& ActiveField() override { return Field(m_run.Row()); }
+    void ClearFields() override;
+    void OnLineDone(bool bRunOver) override;
     void DrawLines(QPainter& dc) override;
     void DrawFigures(QPainter& dc) override;
     void ChooseAnotherText() override;
+    void OnContinueAnswer(bool bContinue) override;
 
 private:
-    bool ChooseText();
-    void LoadLines(std::vector<std::string> lines);
-    void NextLine();
-    void NextPage();
-    void ClearFields();
-    void AskToContinue();
+    /// Runs the chooser; the chosen file becomes the screen's.
+    std::optional<ChosenText> ChooseText();
+    /// Only the row being typed takes the focus, so a click elsewhere leaves it the keys.
+    void FocusActiveRow();
 
+    CLongRun m_run;
     std::string m_strFile;
-    int m_nCurLine = 0;   ///< the line being typed: m_nTopLine + m_nRow
-    int m_nLastLine = 0;  ///< index of the last line of the text
-    std::vector<std::string> m_strLines;
-    int m_nRow = 0;  ///< the active row, 0 to 2
-    int m_nAverage = 0;
-    std::vector<int> m_nSpeeds;  ///< every line finished since the text was chosen
-    int m_nTopLine = 0;          ///< the line shown in row 0, a multiple of 3
-    std::array<CTypingField*, kRows> m_edit{};
+    std::array<CTypingField*, kLongRows> m_edit{};
 };

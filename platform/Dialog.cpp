@@ -145,16 +145,24 @@ void CDialog::DDX_Text(bool bSave, int nId, std::string& value) {
     }
 }
 
-void CDialog::DDV_MaxChars(bool bSave, const std::string& value, int nChars) {
+void CDialog::DDV_MinMaxInt(bool bSave, const std::string& value, int nMin, int nMax,
+                            const QString& strLabel) {
     if (m_bExchangeFailed) return;
     if (!bSave) {
         if (auto* pEdit = dynamic_cast<CDialogEdit*>(GetDlgItem(m_nLastExchanged))) {
-            pEdit->SetLimit(nChars);
+            pEdit->SetLimit(static_cast<int>(std::to_string(nMax).size()));
+            pEdit->SetDigitsOnly(true);
         }
-    } else if (FromCp949(value).size() > nChars) {
-        ShowMessageBox(QString::fromUtf8("%1 이하의 문자를 입력하십시오.").arg(nChars));
-        FailExchange();
+        return;
     }
+    bool bNumber = false;
+    const int n = QString::fromStdString(value).toInt(&bNumber);
+    if (bNumber && n >= nMin && n <= nMax) return;
+    ShowMessageBox(QString::fromUtf8("%1에 %2에서 %3 사이의 수를 입력하십시오.")
+                       .arg(strLabel)
+                       .arg(nMin)
+                       .arg(nMax));
+    FailExchange();
 }
 
 void CDialog::DDX_Check(bool bSave, int nId, int& value) {

@@ -43,9 +43,11 @@ protected:
     void EndDialog(int nResult);
 
     void DDX_Text(bool bSave, int nId, std::string& value);
-    /// Limits the edit field last exchanged to nChars characters, and refuses a longer
-    /// value when saving.
-    void DDV_MaxChars(bool bSave, const std::string& value, int nChars);
+    /// Lets the edit field last exchanged take digits only, no more than nMax has, and
+    /// refuses a value that is not a number from nMin to nMax when saving; the message
+    /// names the field by its label.
+    void DDV_MinMaxInt(bool bSave, const std::string& value, int nMin, int nMax,
+                       const QString& strLabel);
     void DDX_Check(bool bSave, int nId, int& value);
 
     void accept() override;

@@ -25,10 +25,12 @@ void TextOut(QPainter& dc, int x, int y, const std::string& text) {
     dc.setFont(PracticeFont());
     dc.setPen(Qt::black);
     for (size_t i = 0; i < text.size();) {
-        const size_t width = static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size() ? 2 : 1;
+        const size_t width =
+            static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size() ? 2 : 1;
         const QRect cell(x + 8 * static_cast<int>(i), y, 8 * static_cast<int>(width), 16);
         dc.fillRect(cell, Qt::white);
-        dc.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, FromCp949(std::string_view(text).substr(i, width)));
+        dc.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
+                    FromCp949(std::string_view(text).substr(i, width)));
         i += width;
     }
     dc.restore();

@@ -55,7 +55,9 @@ std::string HangulLayout() {
     if (g_layout.empty()) {
         const QByteArray env = qgetenv("NRGS_KEYBOARD");
         if (!SetHangulLayout(env.toStdString())) {
-            if (!env.isEmpty()) qWarning("NRGS_KEYBOARD=%s is not a layout of ours (2, 3f, 39); using 2", env.constData());
+            if (!env.isEmpty())
+                qWarning("NRGS_KEYBOARD=%s is not a layout of ours (2, 3f, 39); using 2",
+                         env.constData());
             g_layout = std::string(kDubeolsik);
         }
     }
@@ -68,15 +70,24 @@ bool SetHangulLayout(const std::string& id) {
     return true;
 }
 
-void CHangulComposer::Deleter::operator()(HangulInputContext* pContext) const { hangul_ic_delete(pContext); }
+void CHangulComposer::Deleter::operator()(HangulInputContext* pContext) const {
+    hangul_ic_delete(pContext);
+}
 
-CHangulComposer::CHangulComposer(const std::string& keyboard) : m_pContext(hangul_ic_new(keyboard.c_str())) {}
+CHangulComposer::CHangulComposer(const std::string& keyboard)
+    : m_pContext(hangul_ic_new(keyboard.c_str())) {}
 
-bool CHangulComposer::Process(char key) { return hangul_ic_process(m_pContext.get(), static_cast<unsigned char>(key)); }
+bool CHangulComposer::Process(char key) {
+    return hangul_ic_process(m_pContext.get(), static_cast<unsigned char>(key));
+}
 
-QString CHangulComposer::Committed() const { return Readable(hangul_ic_get_commit_string(m_pContext.get())); }
+QString CHangulComposer::Committed() const {
+    return Readable(hangul_ic_get_commit_string(m_pContext.get()));
+}
 
-QString CHangulComposer::Preedit() const { return Readable(hangul_ic_get_preedit_string(m_pContext.get())); }
+QString CHangulComposer::Preedit() const {
+    return Readable(hangul_ic_get_preedit_string(m_pContext.get()));
+}
 
 bool CHangulComposer::Backspace() { return hangul_ic_backspace(m_pContext.get()); }
 

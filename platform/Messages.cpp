@@ -5,6 +5,11 @@
 
 const QEvent::Type CFrameMessage::kType = static_cast<QEvent::Type>(QEvent::registerEventType());
 
+std::optional<Screen> ScreenOfMessage(int nMessage) {
+    if (nMessage < WM_SHOW_START || nMessage > WM_SHOW_LONG) return std::nullopt;
+    return static_cast<Screen>(nMessage - WM_SHOW_START);
+}
+
 void PostToParent(QWidget* pFrom, int nMessage) {
     if (QWidget* parent = pFrom->parentWidget()) {
         QCoreApplication::postEvent(parent, new CFrameMessage(nMessage));

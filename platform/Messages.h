@@ -1,13 +1,21 @@
 #pragma once
-// The screen-switch messages that screens post to the frame.
+// The program's screens and the screen-switch messages that screens post to the frame.
 #include <QEvent>
+#include <optional>
 
 class QWidget;
 
+/// The screens the frame shows, one at a time.
+enum class Screen { Start, Short, Long };
+
 constexpr int WM_USER = 0x400;
+/// One message per screen, in the order of Screen.
 constexpr int WM_SHOW_START = WM_USER + 5;
-constexpr int WM_SHOW_SHORT = WM_USER + 6;
-constexpr int WM_SHOW_LONG = WM_USER + 7;
+constexpr int WM_SHOW_SHORT = WM_SHOW_START + static_cast<int>(Screen::Short);
+constexpr int WM_SHOW_LONG = WM_SHOW_START + static_cast<int>(Screen::Long);
+
+/// The screen a screen-switch message asks for; nothing for any other message.
+std::optional<Screen> ScreenOfMessage(int nMessage);
 
 /// A posted message, delivered to the frame through its event queue.
 class CFrameMessage : public QEvent {

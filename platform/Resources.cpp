@@ -38,8 +38,8 @@ std::span<const unsigned char> FindBitmapResource(int nId) {
     if (!res.isValid()) return {};
     const bool bCompressed = res.compressionAlgorithm() != QResource::NoCompression;
     const QByteArray unpacked = bCompressed ? res.uncompressedData() : QByteArray();
-    const auto* file = bCompressed ? reinterpret_cast<const unsigned char*>(unpacked.constData())
-                                   : res.data();
+    const auto* file =
+        bCompressed ? reinterpret_cast<const unsigned char*>(unpacked.constData()) : res.data();
     const qint64 size = bCompressed ? unpacked.size() : res.size();
     if (size < kFileHeaderSize + kInfoHeaderSize || file[0] != 'B' || file[1] != 'M') {
         return {};

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <map>
 
+#include "platform/Rect.h"
+
 class CScreenView : public QWidget {
     Q_OBJECT
 public:
@@ -52,8 +54,3 @@ private:
     QImage m_memPicture;
     std::map<int, int> m_timers;  // our id -> Qt's timer id (0 when manual)
 };
-
-/// A rectangle from its edges; right and bottom lie outside, as for hit tests.
-inline QRect RectFromEdges(int left, int top, int right, int bottom) {
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-}

@@ -25,7 +25,7 @@ std::vector<size_t> CharStarts(const std::string& text) {
     size_t i = 0;
     while (i < text.size()) {
         starts.push_back(i);
-        i += static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size() ? 2 : 1;
+        i += static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size() ? 2u : 1u;
     }
     starts.push_back(text.size());
     return starts;
@@ -33,11 +33,13 @@ std::vector<size_t> CharStarts(const std::string& text) {
 
 // The keys Korean users switch between Hangul and English with (right Alt aside).
 bool IsModeToggle(const QKeyEvent& key) {
-    return key.key() == Qt::Key_Hangul || (key.key() == Qt::Key_Space && key.modifiers() == Qt::ShiftModifier);
+    return key.key() == Qt::Key_Hangul ||
+           (key.key() == Qt::Key_Space && key.modifiers() == Qt::ShiftModifier);
 }
 
 bool IsRightAlt(const QKeyEvent& key) {
-    return key.key() == Qt::Key_AltGr || (key.key() == Qt::Key_Alt && key.nativeScanCode() == kRightAltKeyCode);
+    return key.key() == Qt::Key_AltGr ||
+           (key.key() == Qt::Key_Alt && key.nativeScanCode() == kRightAltKeyCode);
 }
 
 // Chords with these reach no handler: the clipboard and undo keys among them.
@@ -51,8 +53,9 @@ bool IsScreenKey(const QKeyEvent& key) {
 }
 
 bool IsPrintable(const QString& text) {
-    return !text.isEmpty() &&
-           std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return !text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control;
+    });
 }
 
 }  // namespace
@@ -64,7 +67,8 @@ bool CTypingField::UsesSystemInputMethod() {
 
 void CTypingField::SetSystemInputMethod(bool bSystem) { g_bSystemIm = bSystem; }
 
-CTypingField::CTypingField(QWidget* pParent) : QWidget(pParent), m_bSystemIm(UsesSystemInputMethod()) {
+CTypingField::CTypingField(QWidget* pParent)
+    : QWidget(pParent), m_bSystemIm(UsesSystemInputMethod()) {
     // Without a system input method the raw keys must arrive, not an input method's text.
     setAttribute(Qt::WA_InputMethodEnabled, m_bSystemIm);
     setAttribute(Qt::WA_NoMousePropagation);  // clicks in the field are the field's
@@ -101,6 +105,10 @@ void CTypingField::SelectAllAndClear() { SetText(std::string()); }
 
 void CTypingField::SetFocus() { setFocus(Qt::OtherFocusReason); }
 
+void CTypingField::SetTakesFocus(bool bTakes) {
+    setFocusPolicy(bTakes ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 bool CTypingField::event(QEvent* pEvent) {
     // Every key that types is the field's while it has the focus: no shortcut takes one away.
     if (pEvent->type() == QEvent::ShortcutOverride &&
@@ -123,11 +131,20 @@ void CTypingField::keyPressEvent(QKeyEvent* pEvent) {
         return;
     }
     switch (pEvent->key()) {
-    case Qt::Key_Backspace: Backspace(); return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: FinishComposition(); Append(QStringLiteral("\r")); return;
-    case Qt::Key_Tab: FinishComposition(); Append(QStringLiteral("\t")); return;
-    default: TypeKey(*pEvent);
+        case Qt::Key_Backspace:
+            Backspace();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            FinishComposition();
+            Append(QStringLiteral("\r"));
+            return;
+        case Qt::Key_Tab:
+            FinishComposition();
+            Append(QStringLiteral("\t"));
+            return;
+        default:
+            TypeKey(*pEvent);
     }
 }
 
@@ -155,8 +172,10 @@ void CTypingField::TypeHangulKey(char key) {
     const bool bTaken = m_composer.Process(key);
     QString finished = m_composer.Committed();  // before the flush replaces it
     if (!bTaken) finished += m_composer.Flush() + QChar(key);
-    if (finished.isEmpty()) Changed();
-    else Append(finished);
+    if (finished.isEmpty())
+        Changed();
+    else
+        Append(finished);
 }
 
 void CTypingField::Backspace() {
@@ -179,8 +198,9 @@ void CTypingField::ToggleInputMode() {
 void CTypingField::ReplaceBeforeCaret(int nFrom, int nLength, const QString& text) {
     const std::vector<size_t> starts = CharStarts(m_strCommitted);
     const int nChars = static_cast<int>(starts.size()) - 1;
-    const int nBegin = std::clamp(nChars + nFrom, 0, nChars);
-    const int nEnd = std::clamp(nBegin + nLength, nBegin, nChars);
+    const auto nBegin = static_cast<size_t>(std::clamp(nChars + nFrom, 0, nChars));
+    const auto nEnd = static_cast<size_t>(
+        std::clamp(static_cast<int>(nBegin) + nLength, static_cast<int>(nBegin), nChars));
     m_strCommitted.replace(starts[nBegin], starts[nEnd] - starts[nBegin], ToCp949(text));
     Changed();
 }
@@ -190,7 +210,9 @@ void CTypingField::Changed() {
     update();
 }
 
-QString CTypingField::Composition() const { return m_bSystemIm ? m_strImPreedit : m_composer.Preedit(); }
+QString CTypingField::Composition() const {
+    return m_bSystemIm ? m_strImPreedit : m_composer.Preedit();
+}
 
 QRect CTypingField::CaretRect() const {
     const int nBytes = static_cast<int>(GetText().size());
@@ -203,20 +225,28 @@ void CTypingField::inputMethodEvent(QInputMethodEvent* pEvent) {
         return;
     }
     m_strImPreedit = pEvent->preeditString();
-    ReplaceBeforeCaret(pEvent->replacementStart(), pEvent->replacementLength(), pEvent->commitString());
+    ReplaceBeforeCaret(pEvent->replacementStart(), pEvent->replacementLength(),
+                       pEvent->commitString());
     pEvent->accept();
 }
 
 QVariant CTypingField::inputMethodQuery(Qt::InputMethodQuery query) const {
     switch (query) {
-    case Qt::ImEnabled: return m_bSystemIm;
-    case Qt::ImCursorRectangle: return CaretRect();
-    case Qt::ImFont: return font();
-    case Qt::ImSurroundingText: return FromCp949(m_strCommitted);
-    case Qt::ImCursorPosition:
-    case Qt::ImAnchorPosition: return FromCp949(m_strCommitted).size();
-    case Qt::ImHints: return static_cast<int>(Qt::ImhNoPredictiveText);
-    default: return QWidget::inputMethodQuery(query);
+        case Qt::ImEnabled:
+            return m_bSystemIm;
+        case Qt::ImCursorRectangle:
+            return CaretRect();
+        case Qt::ImFont:
+            return font();
+        case Qt::ImSurroundingText:
+            return FromCp949(m_strCommitted);
+        case Qt::ImCursorPosition:
+        case Qt::ImAnchorPosition:
+            return FromCp949(m_strCommitted).size();
+        case Qt::ImHints:
+            return static_cast<int>(Qt::ImhNoPredictiveText);
+        default:
+            return QWidget::inputMethodQuery(query);
     }
 }
 
@@ -232,23 +262,30 @@ void CTypingField::focusOutEvent(QFocusEvent* pEvent) {
 }
 
 void CTypingField::mousePressEvent(QMouseEvent* pEvent) {
-    setFocus(Qt::MouseFocusReason);  // the caret stays where it is: at the end
+    // The caret stays where it is: at the end. A field that takes no focus leaves the
+    // keys with the row being typed.
+    if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
     pEvent->accept();
 }
 
-bool CTypingField::focusNextPrevChild(bool) { return false; }  // Tab is typed, as in a multi-line edit
+bool CTypingField::focusNextPrevChild(bool) {
+    return false;
+}  // Tab is typed, as in a multi-line edit
 
 void CTypingField::paintEvent(QPaintEvent*) {
     QPainter dc(this);
     dc.fillRect(rect(), Qt::white);
     const std::string composing = ToCp949(Composition());
     std::string shown = m_strCommitted + composing;
-    std::replace_if(shown.begin(), shown.end(), [](char c) { return c >= 0 && c < 0x20; }, ' ');
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return c >= 0 && c < 0x20; }, ' ');
     TextOut(dc, 0, 0, shown);
     // The syllable under composition is underlined, as input methods show it.
     const int nComposeX = kCellWidth * static_cast<int>(m_strCommitted.size());
     if (!composing.empty()) {
-        dc.fillRect(QRect(nComposeX, kHeight - 1, kCellWidth * static_cast<int>(composing.size()), 1), Qt::black);
+        dc.fillRect(
+            QRect(nComposeX, kHeight - 1, kCellWidth * static_cast<int>(composing.size()), 1),
+            Qt::black);
     }
     if (hasFocus()) dc.fillRect(CaretRect(), Qt::black);
 }

@@ -40,6 +40,8 @@ public:
     void SelectAllAndClear();
     /// Takes the keyboard focus.
     void SetFocus();
+    /// Whether a click or Tab may give the field the focus (only the row being typed may).
+    void SetTakesFocus(bool bTakes);
 
     /// Whether fields take their text from the system input method: NRGS_SYSTEM_IM=1,
     /// unless SetSystemInputMethod chose. Fields made afterwards follow a change.

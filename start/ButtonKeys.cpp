@@ -11,7 +11,7 @@ bool SameRow(const QRect& a, const QRect& b) {
 }
 
 // Indexes of the buttons, top row first, each row from left to right.
-std::vector<int> ReadingOrder(const std::vector<QRect>& buttons) {
+std::vector<int> ReadingOrder(std::span<const QRect> buttons) {
     std::vector<int> order(buttons.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](int a, int b) {
@@ -22,7 +22,7 @@ std::vector<int> ReadingOrder(const std::vector<QRect>& buttons) {
     return order;
 }
 
-int Step(const std::vector<QRect>& buttons, int nFrom, int nBy) {
+int Step(std::span<const QRect> buttons, int nFrom, int nBy) {
     const std::vector<int> order = ReadingOrder(buttons);
     const int nCount = static_cast<int>(order.size());
     const auto it = std::find(order.begin(), order.end(), nFrom);
@@ -31,7 +31,7 @@ int Step(const std::vector<QRect>& buttons, int nFrom, int nBy) {
 }
 
 // The button of the next row above (or below) whose centre is nearest nFrom's.
-int Vertical(const std::vector<QRect>& buttons, int nFrom, bool bUp) {
+int Vertical(std::span<const QRect> buttons, int nFrom, bool bUp) {
     const QRect& from = buttons[static_cast<size_t>(nFrom)];
     auto distance = [&](const QRect& rc) {
         return bUp ? from.top() - rc.bottom() : rc.top() - from.bottom();
@@ -56,7 +56,7 @@ int Vertical(const std::vector<QRect>& buttons, int nFrom, bool bUp) {
 
 }  // namespace
 
-int MoveHighlight(const std::vector<QRect>& buttons, int nFrom, KeyMove move) {
+int MoveHighlight(std::span<const QRect> buttons, int nFrom, KeyMove move) {
     if (buttons.empty()) return -1;
     if (nFrom < 0 || nFrom >= static_cast<int>(buttons.size()))
         return ReadingOrder(buttons).front();

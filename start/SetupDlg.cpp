@@ -3,14 +3,16 @@
 namespace {
 constexpr int kSoundCheck = 1000;
 constexpr int kRepeatEdit = 1001;
-constexpr int kRepeatChars = 3;
+constexpr int kMinRepeat = 1;  // 0 would ask to go on after every sentence
+constexpr int kMaxRepeat = 999;
 }  // namespace
 
 CSetupDlg::CSetupDlg(QWidget* pParent) : CDialog(142, pParent) {}
 
 void CSetupDlg::DoDataExchange(bool bSave) {
     DDX_Text(bSave, kRepeatEdit, m_strRepeat);
-    DDV_MaxChars(bSave, m_strRepeat, kRepeatChars);
+    DDV_MinMaxInt(bSave, m_strRepeat, kMinRepeat, kMaxRepeat,
+                  QString::fromUtf8("단문연습반복횟수"));
     DDX_Check(bSave, kSoundCheck, m_bSound);
 }
 

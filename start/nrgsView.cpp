@@ -14,6 +14,7 @@
 #include "start/Config.h"
 #include "start/SaveConfigOrWarn.h"
 #include "start/SetupDlg.h"
+#include "start/StartLayout.h"
 
 namespace {
 
@@ -23,18 +24,7 @@ constexpr int kFirstPicture = 130;
 
 }  // namespace
 
-CNrgsView::CNrgsView(QWidget* pParent)
-    : CScreenView(pParent),
-      m_rcShort(RectFromEdges(147, 149, 259, 187)),
-      m_rcLong(RectFromEdges(335, 149, 451, 188)),
-      m_rcGame(RectFromEdges(255, 209, 330, 250)),
-      m_rcSetup(RectFromEdges(67, 208, 183, 250)),
-      m_rcAbout(RectFromEdges(393, 209, 567, 251)),
-      m_rgnShort(m_rcShort),
-      m_rgnLong(m_rcLong),
-      m_rgnGame(m_rcGame),
-      m_rgnSetup(m_rcSetup),
-      m_rgnAbout(m_rcAbout) {
+CNrgsView::CNrgsView(QWidget* pParent) : CScreenView(pParent) {
     setFocusPolicy(Qt::StrongFocus);
     LoadConfig();
 }
@@ -49,32 +39,29 @@ void CNrgsView::OnInitialUpdate() {
 }
 
 QRect CNrgsView::ButtonRect(int nCode) const {
-    switch (nCode) {
-        case kShort: return m_rcShort;
-        case kLong: return m_rcLong;
-        case kGame: return m_rcGame;
-        case kSetup: return m_rcSetup;
-        case kAbout: return m_rcAbout;
-        default: return QRect();
-    }
+    if (nCode < kShort || nCode > kAbout) return QRect();
+    return kStartButtons[static_cast<size_t>(nCode - kShort)];
 }
 
 const CDib& CNrgsView::HighlightOf(int nCode) const {
     switch (nCode) {
-        case kShort: return m_dibShort;
-        case kLong: return m_dibLong;
-        case kGame: return m_dibGame;
-        case kSetup: return m_dibSetup;
-        default: return m_dibAbout;
+        case kShort:
+            return m_dibShort;
+        case kLong:
+            return m_dibLong;
+        case kGame:
+            return m_dibGame;
+        case kSetup:
+            return m_dibSetup;
+        default:
+            return m_dibAbout;
     }
 }
 
 int CNrgsView::ButtonAt(QPoint point) const {
-    if (m_rgnShort.contains(point)) return kShort;
-    if (m_rgnLong.contains(point)) return kLong;
-    if (m_rgnGame.contains(point)) return kGame;
-    if (m_rgnSetup.contains(point)) return kSetup;
-    if (m_rgnAbout.contains(point)) return kAbout;
+    for (int nCode : {kShort, kLong, kGame, kSetup, kAbout}) {
+        if (ButtonRect(nCode).contains(point)) return nCode;
+    }
     return kNone;
 }
 
@@ -121,15 +108,16 @@ void CNrgsView::Act(int nCode) {
             m_nHover = kNone;
             RunAboutDialog();
             break;
-        default: break;  // the game button only shows its note
+        default:
+            break;  // the game button only shows its note
     }
 }
 
 bool CNrgsView::OnKeyDown(int nKey) {
-    // The buttons by hover code, kShort to kAbout.
-    const std::vector<QRect> buttons = {m_rcShort, m_rcLong, m_rcGame, m_rcSetup, m_rcAbout};
-    const int nFrom = m_bPlain ? -1 : m_nHover - 1;
-    auto move = [&](KeyMove how) { HighlightButton(MoveHighlight(buttons, nFrom, how) + 1); };
+    const int nFrom = m_bPlain ? -1 : m_nHover - kShort;
+    auto move = [&](KeyMove how) {
+        HighlightButton(MoveHighlight(kStartButtons, nFrom, how) + kShort);
+    };
     switch (nKey) {
         case Qt::Key_Tab:
         case Qt::Key_Right:

@@ -5,7 +5,6 @@
 // The keyboard moves the same highlight (arrows, Tab) and Enter or Space acts on it.
 // Built once per run; its constructor reads the configuration.
 #include <QRect>
-#include <QRegion>
 
 #include "graphics/Dib.h"
 #include "platform/ScreenView.h"
@@ -38,7 +37,7 @@ protected:
     void showEvent(QShowEvent* pEvent) override;
 
 private:
-    /// The code of the button whose region holds point, or kNone.
+    /// The code of the button whose rectangle holds point, or kNone.
     int ButtonAt(QPoint point) const;
     const CDib& HighlightOf(int nCode) const;
     /// Acts on button nCode as a click on it does (after the click sound).
@@ -48,8 +47,6 @@ private:
     void RunSetupDialog();
     void RunAboutDialog();
 
-    const QRect m_rcShort, m_rcLong, m_rcGame, m_rcSetup, m_rcAbout;
-    const QRegion m_rgnShort, m_rgnLong, m_rgnGame, m_rgnSetup, m_rgnAbout;
     int m_nLastHover = kNone;
     int m_nHover = kNone;
     bool m_bPlain = true;  ///< no highlight picture on the screen

@@ -4,7 +4,7 @@
 # tools (and python3) are for the tests, dpkg-dev and file for the Debian package.
 # Sourced by ./run and ./test; runs apt-get as root, or through sudo.
 nrgs_packages=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config clang-format
     qt6-base-dev qt6-multimedia-dev libhangul-dev
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
@@ -31,9 +31,11 @@ nrgs_install_missing() {
         DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# nrgs_build DIR [CMAKE_OPTION...]
 nrgs_build() {
     local dir=$1
-    cmake -S "$nrgs_root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+    shift
+    cmake -S "$nrgs_root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null &&
         cmake --build "$dir" -j "$(nproc)"
 }
 

@@ -41,8 +41,10 @@ protected:
         }
         return *m_pFrame;
     }
-    // Delivers posted messages and finishes the screens that were left.
+    // Delivers posted messages and finishes the screens that were left. Twice: a prompt
+    // opened after a tick posts its message while the first pass runs it.
     static void Flush() {
+        QApplication::processEvents();
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -168,7 +170,7 @@ TEST_F(MainFrameTest, AnsweringYesAtTheEndOfALongTextLeadsThroughTheStartToANewL
         PressEnter(dlg);
     });
     for (const char* text : {"", "a", "ab", "ab\r"}) {
-        pFirst->Field(pFirst->Row()).SetText(text);
+        pFirst->Field(pFirst->Run().Row()).SetText(text);
         m_clock.Advance(10);
         pFirst->OnTimer(1);
     }

@@ -42,9 +42,9 @@ std::string LineProblem(const std::string& line, size_t nLimit) {
 
 std::set<std::string> ShortFiles(const ConfigData& config) {
     std::set<std::string> files;
-    for (int g = 0; g < 2; ++g) {
+    for (size_t g = 0; g < 2; ++g) {
         const TextGroup& group = config.groups[g];
-        for (int i = 0; i <= group.lastIndex; ++i) files.insert(group.files[i]);
+        for (size_t i = 0; i < group.Count(); ++i) files.insert(group.files[i]);
     }
     return files;
 }
@@ -77,7 +77,7 @@ TEST(ShippedTextsTest, EveryCatalogueEntryNamesAShippedFile) {
     const ConfigData config = ParseConfig(kDefaultConfig);
     int nEntries = 0;
     for (const TextGroup& group : config.groups) {
-        for (int i = 0; i <= group.lastIndex; ++i, ++nEntries) {
+        for (size_t i = 0; i < group.Count(); ++i, ++nEntries) {
             EXPECT_TRUE(QFile::exists(kDataDir + '/' + QString::fromStdString(group.files[i])))
                 << group.files[i];
         }

@@ -1,28 +1,29 @@
 #include <gtest/gtest.h>
 
+#include "long/LongLayout.h"
 #include "testing/ScriptedLine.h"
 
 namespace {
 
 // Code page 949 bytes of the syllables and jamo used below.
-const std::string kHieut = "\xA4\xBE";  // ㅎ
-const std::string kHa = "\xC7\xCF";     // 하
-const std::string kHan = "\xC7\xD1";    // 한
-const std::string kGiyeok = "\xA4\xA1"; // ㄱ
-const std::string kGeul = "\xB1\xDB";   // 글
-const std::string kGa = "\xB0\xA1";     // 가
-const std::string kNa = "\xB3\xAA";     // 나
-const std::string kDa = "\xB4\xD9";     // 다
-const std::string kNieun = "\xA4\xA4";  // ㄴ
+const std::string kHieut = "\xA4\xBE";   // ㅎ
+const std::string kHa = "\xC7\xCF";      // 하
+const std::string kHan = "\xC7\xD1";     // 한
+const std::string kGiyeok = "\xA4\xA1";  // ㄱ
+const std::string kGeul = "\xB1\xDB";    // 글
+const std::string kGa = "\xB0\xA1";      // 가
+const std::string kNa = "\xB3\xAA";      // 나
+const std::string kDa = "\xB4\xD9";      // 다
+const std::string kNieun = "\xA4\xA4";   // ㄴ
 
 TEST(CheckStepTest, WrongLetterAfterRightOneIsMarkedUnderIt) {
     CScriptedLine line("ax");
     line.Tick("a");
     EXPECT_EQ(line.State().nCompared, 1);
-    EXPECT_EQ(line.PendingPaint(), kPaintPlain);
+    EXPECT_EQ(line.PaintRequest(), kPaintPlain);
     line.Tick("ab");
-    EXPECT_EQ(line.PendingPaint(), kPaintMark);
-    EXPECT_EQ(line.State().nMarkX, 10);
+    EXPECT_EQ(line.PaintRequest(), kPaintMark);
+    EXPECT_EQ(line.MarkX(), 10);
     ASSERT_FALSE(line.m_invalidated.empty());
     EXPECT_EQ(line.m_invalidated.back().left, 85);
     EXPECT_EQ(line.m_invalidated.back().top, 128);
@@ -43,10 +44,10 @@ TEST(CheckStepTest, SyllableIsJudgedOnlyWhenTheNextCharacterBegins) {
     EXPECT_EQ(line.State().nCompared, 1);
     line.Tick(kHan + kGeul + " ");  // the space judges 글, not itself
     EXPECT_EQ(line.State().nCompared, 2);
-    EXPECT_EQ(line.PendingPaint(), kPaintPlain);
+    EXPECT_EQ(line.PaintRequest(), kPaintPlain);
     line.Tick(kHan + kGeul + " y");  // a byte after a byte is judged at once
-    EXPECT_EQ(line.State().nMarkX, 8 * 6 - 6);
-    EXPECT_EQ(line.PendingPaint(), kPaintMark);
+    EXPECT_EQ(line.MarkX(), 8 * 6 - 6);
+    EXPECT_EQ(line.PaintRequest(), kPaintMark);
 }
 
 TEST(CheckStepTest, MarkOffsetsFollowTheCharacterWidths) {
@@ -55,15 +56,15 @@ TEST(CheckStepTest, MarkOffsetsFollowTheCharacterWidths) {
         int nMarkX;
     } cases[] = {
         {kGa + "a", kNa, kNa + "a", 8 * 3 - 19},           // two-byte judged by a byte
-        {kGa + kNa, kDa, kDa + kGiyeok, 8 * 2 - 11},        // two-byte judged by two-byte
+        {kGa + kNa, kDa, kDa + kGiyeok, 8 * 2 - 11},       // two-byte judged by two-byte
         {"a" + kGa, "b", "b" + kGiyeok, 8 * (3 - 2) - 6},  // a byte judged by a two-byte
     };
     for (const auto& c : cases) {
         CScriptedLine line(c.target);
         line.Tick(c.typed1);
         line.Tick(c.typed2);
-        EXPECT_EQ(line.PendingPaint(), kPaintMark);
-        EXPECT_EQ(line.State().nMarkX, c.nMarkX);
+        EXPECT_EQ(line.PaintRequest(), kPaintMark);
+        EXPECT_EQ(line.MarkX(), c.nMarkX);
     }
 }
 
@@ -72,7 +73,7 @@ TEST(CheckStepTest, GrowthByThreeBytesOrMoreIsNotJudged) {
     line.Tick("abc");
     EXPECT_EQ(line.State().nCompared, 0);
     EXPECT_EQ(line.State().nPrevLen, 3);
-    EXPECT_EQ(line.PendingPaint(), kPaintPlain);
+    EXPECT_EQ(line.PaintRequest(), kPaintPlain);
 }
 
 TEST(CheckStepTest, OneByteDeletionWithdrawsTheMarkItsJudgementMade) {
@@ -104,7 +105,12 @@ TEST(CheckStepTest, TwoByteDeletionsKeepTheMarkUntilTheMarkedCharacterGoes) {
 
 TEST(CheckStepTest, DeletingWithAnEmptyLedgerOnlyLowersTheCount) {
     CScriptedLine line("abc");
-    line.Type({"a", "ab", "a", "", });
+    line.Type({
+        "a",
+        "ab",
+        "a",
+        "",
+    });
     EXPECT_EQ(line.State().nCompared, 0);
     EXPECT_EQ(line.MarkCount(), 0);
 }
@@ -134,7 +140,7 @@ TEST(CheckStepTest, LineFinishesWhenTheTextOutgrowsTheTarget) {
 }
 
 TEST(CheckStepTest, LedgerNeverStoresPastItsSlots) {
-    for (const auto& screen : {CScriptedLine::kShort, CScriptedLine::kLong}) {
+    for (const auto& screen : {kShortLayout.marks, kLongLayout.marks}) {
         const std::string target(120, 'a');
         CScriptedLine line(target, screen);
         std::string typed;

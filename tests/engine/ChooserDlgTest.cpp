@@ -19,8 +19,8 @@ struct ChooserKind {
     std::function<std::unique_ptr<CChooserDlg>()> make;
     int nKorList;
     int nEngList;
-    int nKorGroup;  // index into ConfigData::groups
-    int nEngGroup;
+    size_t nKorGroup;  // index into ConfigData::groups
+    size_t nEngGroup;
 };
 
 void PrintTo(const ChooserKind& kind, std::ostream* os) { *os << kind.name; }
@@ -31,8 +31,8 @@ const ChooserKind kLong{"Long", [] { return std::make_unique<CLongDlg>(); }, 100
 void FillFrom(CChooserDlg& dlg, const TextGroup& kor, const TextGroup& eng) {
     dlg.m_nKorLast = kor.lastIndex;
     dlg.m_nEngLast = eng.lastIndex;
-    for (int i = 0; i <= kor.lastIndex; ++i) dlg.m_strKor[i] = kor.titles[i];
-    for (int i = 0; i <= eng.lastIndex; ++i) dlg.m_strEng[i] = eng.titles[i];
+    for (size_t i = 0; i < kor.Count(); ++i) dlg.m_strKor[i] = kor.titles[i];
+    for (size_t i = 0; i < eng.Count(); ++i) dlg.m_strEng[i] = eng.titles[i];
 }
 
 QStringList Rows(const QListWidget& list) {
@@ -43,7 +43,7 @@ QStringList Rows(const QListWidget& list) {
 
 QStringList Titles(const TextGroup& group) {
     QStringList titles;
-    for (int i = 0; i <= group.lastIndex; ++i) titles << FromCp949(group.titles[i]);
+    for (size_t i = 0; i < group.Count(); ++i) titles << FromCp949(group.titles[i]);
     return titles;
 }
 
@@ -103,7 +103,7 @@ TEST_P(ChooserTest, EmptyGroupShowsAnEmptyList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Twins, ChooserTest, ::testing::Values(kShort, kLong),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // What the user does in the dialog: 'K' and 'E' name the Korean and the English list.
 struct Step {
@@ -199,9 +199,9 @@ const AnswerCase kAnswers[] = {
 INSTANTIATE_TEST_SUITE_P(Twins, ChooserAnswerTest,
                          ::testing::Combine(::testing::Values(kShort, kLong),
                                             ::testing::ValuesIn(kAnswers)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    std::get<1>(info.param).name;
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    std::get<1>(row.param).name;
                          });
 
 }  // namespace

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                        PressKey(d, Qt::Key_Return);
                    },
                    false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(MboxDlgTextTest, AsksWhetherToGoOn) {
     CMboxDlg dlg;

@@ -27,7 +27,7 @@ TEST(TextChoiceTest, NoEntryInEitherListSaysWhereToAddOne) {
     QString text;
     KeepMessage(text);
     const TextSource source{kor, eng, GroupHeader(0), GroupHeader(1), 55};
-    EXPECT_EQ(ChooseText<CSchooseDlg>(source, CTaja()), std::nullopt);
+    EXPECT_EQ(ChooseText<CSchooseDlg>(source), std::nullopt);
     EXPECT_EQ(QueuedModalAnswers(), 0) << "only the message, no empty chooser";
     EXPECT_TRUE(text.contains(QStringLiteral("nrgs.cfg"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("[단문한글]"))) << text.toStdString();

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"\xB0\xA1", "\xB3\xAA"},
                   2},
         SplitCase{"Empty", "", {}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct WrapCase {
     const char* name;

@@ -1,5 +1,3 @@
-#include "graphics/Dib.h"
-
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -11,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "graphics/Dib.h"
 #include "platform/Modal.h"
 
 namespace {
@@ -27,8 +26,9 @@ struct DibBuffer {
 DibBuffer MakeDib(int bitCount, int width, int height, uint32_t clrUsed, int tableEntries,
                   size_t bitsBytes, uint32_t sizeImage = 0) {
     DibBuffer dib;
-    dib.words.assign((40 + 4 * tableEntries + bitsBytes + 3) / 4, 0);
-    dib.header() = BitmapInfoHeader{40, width, height, 1, uint16_t(bitCount), 0, sizeImage, 0, 0, clrUsed, 0};
+    dib.words.assign((40 + 4 * static_cast<size_t>(tableEntries) + bitsBytes + 3) / 4, 0);
+    dib.header() =
+        BitmapInfoHeader{40, width, height, 1, uint16_t(bitCount), 0, sizeImage, 0, 0, clrUsed, 0};
     return dib;
 }
 
@@ -74,13 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                       MeasureCase{"Nibbles", 4, 3, 1, 0, 0, 16, 4},
                       MeasureCase{"MonochromeRowPadded", 1, 33, 2, 0, 0, 2, 16},
                       MeasureCase{"TopDownRows", 32, 3, -2, 0, 0, 0, 24}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DibTest, DrawsTrueColourRowsBottomFirst) {
     // 2 x 2 pixels, rows of 6 bytes padded to 8; the first row in memory is the bottom one.
     DibBuffer dib = MakeDib(24, 2, 2, 0, 0, 16);
-    const unsigned char rows[16] = {0, 0, 255, 0, 255, 0, 0, 0,     // bottom: red, green
-                                    255, 0, 0, 255, 255, 255, 0, 0};  // top: blue, white
+    const unsigned char rows[16] = {0,   0, 255, 0,   255, 0,   0, 0,   // bottom: red, green
+                                    255, 0, 0,   255, 255, 255, 0, 0};  // top: blue, white
     std::memcpy(dib.bytes() + 40, rows, sizeof rows);
     CDib pic;
     ASSERT_TRUE(pic.AttachMemory(dib.bytes(), dib.size()));
@@ -101,7 +101,8 @@ TEST(DibTest, DrawsIndexedPixelsThroughTheirTwentyColours) {
     // 20 table entries (80 bytes), then 2 x 2 indexed pixels in rows of 4 bytes.
     DibBuffer dib = MakeDib(8, 2, 2, 20, 20, 8);
     for (int i = 0; i < 20; ++i) {
-        const unsigned char entry[4] = {uchar(i), uchar(10 * i), uchar(200 - i), 0};  // blue, green, red
+        const unsigned char entry[4] = {uchar(i), uchar(10 * i), uchar(200 - i),
+                                        0};  // blue, green, red
         std::memcpy(dib.table() + 4 * i, entry, 4);
     }
     const unsigned char rows[8] = {1, 2, 0, 0, 19, 7, 0, 0};  // bottom row, then top row
@@ -195,20 +196,17 @@ TEST(DibTest, FreesOnlyWhatItWasGiven) {
     const size_t size = model.words.size() * 4;
     CDib pic;
     ASSERT_TRUE(pic.AttachMemory(model.words.data(), size));
-    EXPECT_EQ(pic.HeaderOwner(), CDib::kOwnerNone);
+    EXPECT_FALSE(pic.OwnsMemory());
 
-    auto* heap = new unsigned char[size];
-    std::memcpy(heap, model.words.data(), size);
-    ASSERT_TRUE(pic.AttachMemory(heap, size, true));
-    EXPECT_EQ(pic.HeaderOwner(), CDib::kOwnerHeap);
-
-    void* global = std::malloc(size);  // a second attach frees the first block
-    std::memcpy(global, model.words.data(), size);
-    ASSERT_TRUE(pic.AttachMemory(global, size, true, global));
-    EXPECT_EQ(pic.HeaderOwner(), CDib::kOwnerGlobal);
+    for (int i = 0; i < 2; ++i) {  // a second attach frees the first block
+        auto block = std::make_unique<unsigned char[]>(size);
+        std::memcpy(block.get(), model.words.data(), size);
+        ASSERT_TRUE(pic.AttachMemory(std::move(block), size));
+        EXPECT_TRUE(pic.OwnsMemory());
+    }
     pic.Clear();
     EXPECT_EQ(pic.Header(), nullptr);
-    EXPECT_EQ(pic.HeaderOwner(), CDib::kOwnerNone);
+    EXPECT_FALSE(pic.OwnsMemory());
 }
 
 // Trace lines go to the debug log: the palette's size, and the reason a header is refused.
@@ -216,8 +214,8 @@ TEST(DibTest, WritesTraceLinesToTheDebugLog) {
     static QStringList lines;
     lines.clear();
     QLoggingCategory::setFilterRules(QStringLiteral("nrgs.dib.debug=true"));
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext& where, const QString& text) {
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& where, const QString& text) {
             if (QByteArray(where.category) == "nrgs.dib") lines << text;
         });
     DibBuffer trueColour = MakeDib(24, 1, 1, 0, 0, 4);

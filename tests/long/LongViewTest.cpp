@@ -16,7 +16,8 @@ namespace {
 
 std::string Lines(int nCount, bool bFinalBreak) {
     std::string text;
-    for (int i = 0; i < nCount; ++i) text += (i ? "\r\n" : "") + std::string("line") + std::to_string(i);
+    for (int i = 0; i < nCount; ++i)
+        text += (i ? "\r\n" : "") + std::string("line") + std::to_string(i);
     return bFinalBreak ? text + "\r\n" : text;
 }
 
@@ -47,14 +48,14 @@ protected:
     }
 
     void Tick(CLongView& view, const std::string& text) {
-        view.Field(view.Row()).SetText(text);
+        view.Field(view.Run().Row()).SetText(text);
         m_clock.Advance(10);
         view.OnTimer(1);
         QApplication::processEvents();
     }
     /// Types the current line whole and finishes it with Enter.
     void TypeLine(CLongView& view) {
-        const std::string line = view.Line(view.CurLine());
+        const std::string line = view.Run().Line(view.Run().CurLine());
         Tick(view, "");
         Tick(view, line);
         Tick(view, line + "\r");
@@ -68,14 +69,14 @@ protected:
 
 TEST_F(LongViewTest, RowsAndPagesMoveThroughSixLines) {
     auto view = Open(Lines(6, false));
-    EXPECT_EQ(view->LastLine(), 5);
+    EXPECT_EQ(view->Run().LastLine(), 5);
     TypeLine(*view);
-    EXPECT_EQ(view->Row(), 1);
+    EXPECT_EQ(view->Run().Row(), 1);
     EXPECT_EQ(view->Field(0).GetText(), "line0\r") << "rows above keep their text";
     TypeLine(*view);
     TypeLine(*view);
-    EXPECT_EQ(view->TopLine(), 3);
-    EXPECT_EQ(view->Row(), 0);
+    EXPECT_EQ(view->Run().TopLine(), 3);
+    EXPECT_EQ(view->Run().Row(), 0);
     EXPECT_EQ(view->Field(0).GetText(), "");
     EXPECT_EQ(view->Field(1).GetText(), "");
     TypeLine(*view);
@@ -92,7 +93,7 @@ TEST_F(LongViewTest, RowsAndPagesMoveThroughSixLines) {
 // line is left to type after it.
 TEST_F(LongViewTest, FinalLineBreakAddsNoLine) {
     auto view = Open(Lines(6, true));
-    EXPECT_EQ(view->LastLine(), 5);
+    EXPECT_EQ(view->Run().LastLine(), 5);
     for (int i = 0; i < 5; ++i) TypeLine(*view);
     QueueModalAnswer(PressEnter);  // 예
     TypeLine(*view);
@@ -101,26 +102,39 @@ TEST_F(LongViewTest, FinalLineBreakAddsNoLine) {
     EXPECT_EQ(m_frame.m_messages, (std::vector<int>{WM_SHOW_START, WM_SHOW_LONG}));
 }
 
-TEST_F(LongViewTest, EmptyLineSpeedAndTheAverage) {
+TEST_F(LongViewTest, EmptyLineLeavesTheAverageAlone) {
     auto view = Open("\r\nab");
     Tick(*view, "");
     Tick(*view, "x");
-    EXPECT_EQ(view->Average(), 3000);
+    EXPECT_EQ(view->Run().Row(), 1);
+    EXPECT_EQ(view->Run().Average(), 0) << "one key on an empty line is no speed";
 
     Tick(*view, "");
     Tick(*view, "a");
     Tick(*view, "ab");
     QueueModalAnswer(PressEscape);
     Tick(*view, "ab\r");
-    EXPECT_EQ(view->Average(), (3000 + 3 * 6000 / 4) / 2);
+    EXPECT_EQ(view->Run().Average(), 3 * 6000 / 4);
+}
+
+TEST_F(LongViewTest, OnlyTheRowBeingTypedTakesTheFocus) {
+    auto view = Open(Lines(6, false));
+    QApplication::setActiveWindow(&m_frame);
+    TypeLine(*view);
+    ASSERT_EQ(view->Run().Row(), 1);
+    EXPECT_TRUE(view->Field(1).hasFocus());
+    for (int r : {0, 2}) {
+        QTest::mouseClick(&view->Field(r), Qt::LeftButton);
+        EXPECT_TRUE(view->Field(1).hasFocus()) << "after a click in row " << r;
+    }
 }
 
 TEST_F(LongViewTest, ShortTextsEndWhereTheirPagesRunOut) {
     auto four = Open(Lines(4, false));
     for (int i = 0; i < 3; ++i) TypeLine(*four);
-    EXPECT_EQ(four->CurLine(), 3);
-    EXPECT_EQ(four->Line(3), "line3") << "the last line keeps its text on its own page";
-    EXPECT_EQ(four->Line(4), "");
+    EXPECT_EQ(four->Run().CurLine(), 3);
+    EXPECT_EQ(four->Run().Line(3), "line3") << "the last line keeps its text on its own page";
+    EXPECT_EQ(four->Run().Line(4), "");
     QueueModalAnswer(PressEscape);
     TypeLine(*four);
     EXPECT_EQ(QueuedModalAnswers(), 0);
@@ -129,7 +143,7 @@ TEST_F(LongViewTest, ShortTextsEndWhereTheirPagesRunOut) {
     QueueModalAnswer(PressEscape);
     TypeLine(*one);
     EXPECT_EQ(QueuedModalAnswers(), 0);
-    EXPECT_EQ(one->Row(), 1);
+    EXPECT_EQ(one->Run().Row(), 1);
 }
 
 TEST_F(LongViewTest, ErrorRingLandsUnderTheActiveRow) {
@@ -147,29 +161,20 @@ TEST_F(LongViewTest, ChoosingAnotherTextStartsItOnItsFirstPage) {
     auto view = Open(Lines(6, false));
     TypeLine(*view);
     Tick(*view, "li");
-    ASSERT_GT(view->Average(), 0);
+    ASSERT_GT(view->Run().Average(), 0);
     QueueModalAnswer([](QDialog& dlg) {
         QTest::keyClick(static_cast<CDialog&>(dlg).GetDlgItem(1003), Qt::Key_Down);
         QTest::keyClick(&dlg, Qt::Key_Return);
     });
     view->OnLButtonDown(QPoint(440, 330));
     EXPECT_EQ(view->File(), "eng.nrg");
-    EXPECT_EQ(view->Row(), 0);
-    EXPECT_EQ(view->TopLine(), 0);
-    EXPECT_EQ(view->Average(), 0);
-    EXPECT_EQ(view->Line(1), "English two");
-    EXPECT_EQ(view->Line(2), "") << "no line of the earlier text shows again";
+    EXPECT_EQ(view->Run().Row(), 0);
+    EXPECT_EQ(view->Run().TopLine(), 0);
+    EXPECT_EQ(view->Run().Average(), 0);
+    EXPECT_EQ(view->Run().Line(1), "English two");
+    EXPECT_EQ(view->Run().Line(2), "") << "no line of the earlier text shows again";
     EXPECT_EQ(view->Field(0).GetText(), "");
     EXPECT_EQ(view->Field(1).GetText(), "");
-}
-
-TEST_F(LongViewTest, LongTextIsTypedThroughToTheEnd) {
-    auto view = Open(Lines(2000, false));
-    for (int i = 0; i < 1999; ++i) TypeLine(*view);
-    EXPECT_EQ(view->TopLine(), 1998);
-    QueueModalAnswer(PressEscape);
-    TypeLine(*view);
-    EXPECT_EQ(QueuedModalAnswers(), 0);
 }
 
 }  // namespace

@@ -45,9 +45,11 @@ const std::map<std::string, Stroke, std::less<>>& NamedKeys() {
 Stroke CharStroke(char c, bool bCapsLock) {
     if (std::isalpha(static_cast<unsigned char>(c))) {
         const bool bShift = std::isupper(static_cast<unsigned char>(c));
-        const char upper = static_cast<char>(std::toupper(c)), lower = static_cast<char>(std::tolower(c));
+        const char upper = static_cast<char>(std::toupper(c)),
+                   lower = static_cast<char>(std::tolower(c));
         const bool bUpperText = bShift != bCapsLock;
-        return {Qt::Key(upper), bShift ? Qt::ShiftModifier : Qt::NoModifier, QString(QChar(bUpperText ? upper : lower))};
+        return {Qt::Key(upper), bShift ? Qt::ShiftModifier : Qt::NoModifier,
+                QString(QChar(bUpperText ? upper : lower))};
     }
     const bool bShift = std::strchr("~!@#$%^&*()_+{}|:\"<>?", c) != nullptr;
     return {Qt::Key(c), bShift ? Qt::ShiftModifier : Qt::NoModifier, QString(QChar(c))};
@@ -78,7 +80,8 @@ void PressKeys(QWidget& widget, std::string_view script, const std::function<voi
             const std::string_view name = script.substr(i + 1, end - i - 1);
             i = end;
             if (name == "CAPS") bCapsLock = !bCapsLock;
-            if (name == "KO" || name == "EN") SetInputMode(name == "KO" ? InputMode::Hangul : InputMode::Alpha);
+            if (name == "KO" || name == "EN")
+                SetInputMode(name == "KO" ? InputMode::Hangul : InputMode::Alpha);
             const auto found = NamedKeys().find(name);
             if (found == NamedKeys().end()) continue;
             stroke = found->second;
@@ -90,6 +93,7 @@ void PressKeys(QWidget& widget, std::string_view script, const std::function<voi
     }
 }
 
-void PressNativeKey(QWidget& widget, int nQtKey, unsigned nXKeyCode, bool bShift, const QString& text) {
+void PressNativeKey(QWidget& widget, int nQtKey, unsigned nXKeyCode, bool bShift,
+                    const QString& text) {
     Press(widget, {Qt::Key(nQtKey), bShift ? Qt::ShiftModifier : Qt::NoModifier, text, nXKeyCode});
 }

@@ -13,7 +13,9 @@
 class QWidget;
 
 /// Presses and releases each key of the script in the widget; after each key calls afterKey.
-void PressKeys(QWidget& widget, std::string_view script, const std::function<void()>& afterKey = {});
+void PressKeys(QWidget& widget, std::string_view script,
+               const std::function<void()>& afterKey = {});
 
 /// Presses one key as the X server sends it: with its X key code.
-void PressNativeKey(QWidget& widget, int nQtKey, unsigned nXKeyCode, bool bShift, const QString& text);
+void PressNativeKey(QWidget& widget, int nQtKey, unsigned nXKeyCode, bool bShift,
+                    const QString& text);

@@ -1,8 +1,9 @@
 // The typing field under the check step, one key per tick, as a practice screen runs it:
 // typed right, every line of a sample holding all Hangul syllables of KS X 1001 ends as
 // the field's text without one error mark; one wrong jamo gives one mark, under it.
-#include <QString>
 #include <gtest/gtest.h>
+
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -12,40 +13,30 @@
 #include "platform/Codec.h"
 #include "platform/InputMode.h"
 #include "platform/TypingField.h"
+#include "short/ShortLayout.h"
 
 namespace {
 
-// The short practice screen's constants.
-constexpr ScreenConstants kShortScreen = {75, 128, 450, 55, 55};
-
 // A practice screen reduced to its check step over one field and one line.
-class CFieldCheck : public CCheckStep {
+class CFieldCheck {
 public:
-    CFieldCheck(CTypingField& field, std::string line) : CCheckStep(kShortScreen), m_field(field), m_strLine(std::move(line)) {
-        m_nTargetLen = static_cast<int>(m_strLine.size());
-    }
+    CFieldCheck(CTypingField& field, std::string line)
+        : m_field(field), m_strLine(std::move(line)) {}
 
     /// One tick; the nMarkX of the mark it found, recorded as the next paint would.
     std::optional<int> Tick() {
-        RunCheckStep(1);
-        if (m_nPaint != kPaintMark) return std::nullopt;
-        const int nMarkX = State().nMarkX;
-        RecordMark();
+        const std::string text = m_field.GetText();
+        m_field.SetModify(false);
+        m_bFinished = m_bFinished || m_step.Run(text, m_strLine, 1).bFinished;
+        if (m_step.PaintRequest() != kPaintMark) return std::nullopt;
+        const int nMarkX = m_step.MarkX();
+        m_step.RecordMark();
         return nMarkX;
     }
     bool Finished() const { return m_bFinished; }
 
-protected:
-    std::string ReadField() override {
-        std::string text = m_field.GetText();
-        m_field.SetModify(false);
-        return text;
-    }
-    const std::string& TargetLine() const override { return m_strLine; }
-    void InvalidateMarkRect(const MarkRect&) override {}
-    void FinishLine() override { m_bFinished = true; }
-
 private:
+    CCheckStep m_step{kShortLayout.marks};
     CTypingField& m_field;
     const std::string m_strLine;
     bool m_bFinished = false;
@@ -113,11 +104,13 @@ protected:
         SetHangulLayout("2");
     }
 
-    static void ExpectTypedWithoutMarks(const std::vector<QString>& lines, const std::string& keyboard) {
+    static void ExpectTypedWithoutMarks(const std::vector<QString>& lines,
+                                        const std::string& keyboard) {
         for (const QString& line : lines) {
             const Typed typed = TypeUnderCheck(line, line, keyboard);
             EXPECT_EQ(FromCp949(typed.text), line);
-            EXPECT_TRUE(typed.marks.empty()) << line.toStdString() << ": mark at " << typed.marks.front();
+            EXPECT_TRUE(typed.marks.empty())
+                << line.toStdString() << ": mark at " << typed.marks.front();
             EXPECT_FALSE(typed.bFinished) << line.toStdString();
         }
     }
@@ -152,8 +145,7 @@ TEST_F(TypingFieldCheckTest, OneWrongJamoGivesOneMarkUnderItsCharacter) {
         {u"가나다라 마바사", 2, u"타"},  // initial
         {u"닭고기를 먹자", 0, u"닳"},    // compound final
         {u"의자에 앉아", 1, u"지"},      // vowel, in the middle of a word
-        {u"hello world", 4, u"p"},
-        {u"값은 100원", 4, u"9"},
+        {u"hello world", 4, u"p"},      {u"값은 100원", 4, u"9"},
     };
     for (const auto& row : rows) {
         const QString line = QString::fromUtf16(row.line);

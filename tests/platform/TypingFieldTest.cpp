@@ -1,10 +1,11 @@
 // The typing field driven by key events, read back as the screens read it: code page 949
 // text after each key.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "KeyScript.h"
 #include "platform/Codec.h"
@@ -100,7 +101,8 @@ TEST_F(TypingFieldTest, ComposesAndEditsKeyByKey) {
         {"39", "kf1", "ㄱ|가|갛"},
     };
     for (const TraceRow& row : rows) {
-        EXPECT_EQ(TextAfterEachKey(row.keyboard, row.keys), row.after) << row.keyboard << " " << row.keys;
+        EXPECT_EQ(TextAfterEachKey(row.keyboard, row.keys), row.after)
+            << row.keyboard << " " << row.keys;
     }
 }
 
@@ -141,12 +143,14 @@ TEST_F(TypingFieldTest, ComposesFromWhereTheKeySitsWhateverTheLayout) {
     for (const auto& row : rows) {
         SetInputMode(row.mode);
         CTypingField field(nullptr);
-        PressNativeKey(field, row.nQtKey, row.nXKeyCode, row.bShift, QString::fromUtf8(row.keyText));
+        PressNativeKey(field, row.nQtKey, row.nXKeyCode, row.bShift,
+                       QString::fromUtf8(row.keyText));
         EXPECT_EQ(field.GetText(), ToCp949(QString::fromUtf8(row.text))) << row.name;
     }
 }
 
-void SendKey(QWidget& widget, QEvent::Type type, Qt::Key key, unsigned nXKeyCode, const char* text) {
+void SendKey(QWidget& widget, QEvent::Type type, Qt::Key key, unsigned nXKeyCode,
+             const char* text) {
     QKeyEvent event(type, key, Qt::NoModifier, nXKeyCode, 0, 0, QString::fromUtf8(text));
     QApplication::sendEvent(&widget, &event);
 }
@@ -229,7 +233,8 @@ TEST_F(TypingFieldTest, ClickKeepsTheCaretAtTheEndAndStaysInTheField) {
     EXPECT_EQ(screen.m_nClicks, 0);
 }
 
-void SendInputMethodEvent(QWidget& field, const char* commit, const char* preedit, int nFrom = 0, int nLength = 0) {
+void SendInputMethodEvent(QWidget& field, const char* commit, const char* preedit, int nFrom = 0,
+                          int nLength = 0) {
     QInputMethodEvent event(QString::fromUtf8(preedit), {});
     event.setCommitString(QString::fromUtf8(commit), nFrom, nLength);
     QApplication::sendEvent(&field, &event);
@@ -245,8 +250,8 @@ TEST_F(TypingFieldTest, SystemInputMethodPreeditTakesThePlaceOfTheComposition) {
         int nFrom, nLength;
         const char* text;
     } rows[] = {
-        {"", "ㅎ", 0, 0, "ㅎ"},      {"", "한", 0, 0, "한"},        {"하", "나", 0, 0, "하나"},
-        {"나", "", 0, 0, "하나"},    {"다", "", -1, 1, "하다"},     {"", "ㄱ", 0, 0, "하다ㄱ"},
+        {"", "ㅎ", 0, 0, "ㅎ"},    {"", "한", 0, 0, "한"},    {"하", "나", 0, 0, "하나"},
+        {"나", "", 0, 0, "하나"},  {"다", "", -1, 1, "하다"}, {"", "ㄱ", 0, 0, "하다ㄱ"},
         {"가", "", -2, 1, "가다"},
     };
     for (const auto& row : rows) {

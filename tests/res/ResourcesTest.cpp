@@ -1,5 +1,3 @@
-#include "platform/Resources.h"
-
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -7,6 +5,7 @@
 #include <cstdint>
 
 #include "graphics/Dib.h"
+#include "platform/Resources.h"
 
 namespace {
 
@@ -36,7 +35,8 @@ TEST_P(BitmapResourceTest, IsAnAlignedTrueColourPictureOfItsSize) {
 // Each picture as CDib draws it is the picture as Qt's own BMP reader sees the file.
 TEST_P(BitmapResourceTest, DrawsAsTheFileReads) {
     const BitmapCase& c = GetParam();
-    const QImage expected = QImage(QStringLiteral(":/res/bitmaps/%1.bmp").arg(c.id)).convertToFormat(QImage::Format_RGB32);
+    const QImage expected = QImage(QStringLiteral(":/res/bitmaps/%1.bmp").arg(c.id))
+                                .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(expected.size(), QSize(c.width, c.height));
     CDib pic;
     const std::span<const unsigned char> bitmap = FindBitmapResource(c.id);
@@ -50,14 +50,15 @@ TEST_P(BitmapResourceTest, DrawsAsTheFileReads) {
     EXPECT_EQ(drawn.copy(2, 2, c.width, c.height), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, BitmapResourceTest,
-    ::testing::Values(BitmapCase{130, 600, 380}, BitmapCase{131, 112, 38}, BitmapCase{132, 116, 39},
-                      BitmapCase{133, 116, 42}, BitmapCase{134, 75, 41}, BitmapCase{135, 174, 42},
-                      BitmapCase{136, 600, 380}, BitmapCase{137, 80, 31}, BitmapCase{138, 80, 31},
-                      BitmapCase{139, 600, 380}, BitmapCase{140, 89, 34}, BitmapCase{141, 89, 34},
-                      BitmapCase{147, 311, 215}, BitmapCase{151, 387, 32}),
-    [](const auto& info) { return std::to_string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(Pictures, BitmapResourceTest,
+                         ::testing::Values(BitmapCase{130, 600, 380}, BitmapCase{131, 112, 38},
+                                           BitmapCase{132, 116, 39}, BitmapCase{133, 116, 42},
+                                           BitmapCase{134, 75, 41}, BitmapCase{135, 174, 42},
+                                           BitmapCase{136, 600, 380}, BitmapCase{137, 80, 31},
+                                           BitmapCase{138, 80, 31}, BitmapCase{139, 600, 380},
+                                           BitmapCase{140, 89, 34}, BitmapCase{141, 89, 34},
+                                           BitmapCase{147, 311, 215}, BitmapCase{151, 387, 32}),
+                         [](const auto& row) { return std::to_string(row.param.id); });
 
 TEST(IconResourceTest, EachIconHoldsItsTwoSizes) {
     for (int id : {128, 146, 149, 150}) {

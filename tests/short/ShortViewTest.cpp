@@ -71,22 +71,22 @@ protected:
 TEST_F(ShortViewTest, SentenceTypedRightAndFinishedByEnter) {
     auto view = Open();
     ASSERT_TRUE(view->IsReady());
-    EXPECT_EQ(view->Sentence(), "abc");
+    EXPECT_EQ(view->Run().TargetLine(), "abc");
     // The empty tick starts the count at 1; four changes over five ticks.
     Type(*view, {"", "a", "ab", "abc"});
-    EXPECT_EQ(view->Current(), 0) << "typed to exactly its length, the sentence stays";
+    EXPECT_EQ(view->Run().Current(), 0) << "typed to exactly its length, the sentence stays";
     Tick(*view, "abc\r");
-    EXPECT_EQ(view->Current(), 4 * 6000 / 5);
-    EXPECT_EQ(view->Best(), 4800);
-    EXPECT_EQ(view->Average(), 4800);
-    EXPECT_EQ(view->LastErrors(), 0);
+    EXPECT_EQ(view->Run().Current(), 4 * 6000 / 5);
+    EXPECT_EQ(view->Run().Best(), 4800);
+    EXPECT_EQ(view->Run().Average(), 4800);
+    EXPECT_EQ(view->Run().LastErrors(), 0);
     EXPECT_EQ(view->Field().GetText(), "");
     EXPECT_EQ(m_sounds.m_played, std::vector<std::string>{"update.wav"});
 
     Type(*view, {"", "a", "ab", "abc", "abc", "abc", "abc", "abc", "abc", "abc", "abc\r"});
-    EXPECT_EQ(view->Current(), 4 * 6000 / 11);
-    EXPECT_EQ(view->Best(), 4800);
-    EXPECT_EQ(view->Average(), (4800 + 2181) / 2);
+    EXPECT_EQ(view->Run().Current(), 4 * 6000 / 11);
+    EXPECT_EQ(view->Run().Best(), 4800);
+    EXPECT_EQ(view->Run().Average(), (4800 + 2181) / 2);
 }
 
 TEST_F(ShortViewTest, WrongCharacterGetsOneRingAndCountsEvenWhenCorrected) {
@@ -96,7 +96,7 @@ TEST_F(ShortViewTest, WrongCharacterGetsOneRingAndCountsEvenWhenCorrected) {
     EXPECT_EQ(view->MarkCount(), 1);
     EXPECT_EQ(m_sounds.m_played, std::vector<std::string>{"error.wav"});
     Type(*view, {"", "a", "ab", "abc", "abc\r"});
-    EXPECT_EQ(view->LastErrors(), 1);
+    EXPECT_EQ(view->Run().LastErrors(), 1);
     EXPECT_FALSE(IsRingAt(*view, 77, 130)) << "the finished sentence repaints the strip";
 }
 
@@ -128,13 +128,13 @@ TEST_F(ShortViewTest, RunEndsWithThePromptAndYesKeepsTheFigures) {
     g_nRepeat = 2;
     auto view = Open();
     Type(*view, {"", "a", "ab", "abc", "abc\r"});
-    EXPECT_EQ(view->RunPos(), 1);
+    EXPECT_EQ(view->Run().RunPos(), 1);
     QueueModalAnswer(PressEnter);  // 예
     Type(*view, {"", "a", "ab", "abc\r"});
     EXPECT_EQ(QueuedModalAnswers(), 0) << "the prompt was shown";
-    EXPECT_EQ(view->RunPos(), 0);
-    EXPECT_EQ(view->Best(), 4800);
-    EXPECT_EQ(view->Average(), (4800 + 3 * 6000 / 4) / 2);
+    EXPECT_EQ(view->Run().RunPos(), 0);
+    EXPECT_EQ(view->Run().Best(), 4800);
+    EXPECT_EQ(view->Run().Average(), (4800 + 3 * 6000 / 4) / 2);
     EXPECT_TRUE(m_frame.m_messages.empty());
 
     Type(*view, {"", "a", "ab", "abc", "abc\r"});
@@ -142,6 +142,59 @@ TEST_F(ShortViewTest, RunEndsWithThePromptAndYesKeepsTheFigures) {
     Type(*view, {"", "a", "ab", "abc", "abc\r"});
     Paint();
     EXPECT_EQ(m_frame.m_messages, std::vector<int>{WM_SHOW_START});
+}
+
+TEST_F(ShortViewTest, PromptShowsTheFinishedSentencesFiguresAndTicksGoOn) {
+    g_nRepeat = 1;
+    auto view = Open();
+    Type(*view, {"", "a", "ab", "abx"});
+    const int nRingX = 75 + 8 * 3 - 6;  // under the third byte
+    ASSERT_TRUE(IsRingAt(*view, nRingX, 130));
+    int nCurrentAtPrompt = -1;
+    bool bRingAtPrompt = true;
+    QueueModalAnswer([&](QDialog& dlg) {
+        nCurrentAtPrompt = view->Run().Current();
+        view->OnTimer(0);  // a tick while the prompt is up finds the field empty
+        QApplication::processEvents();
+        bRingAtPrompt = IsRingAt(*view, nRingX, 130);
+        PressEnter(dlg);
+    });
+    view->Field().SetText("abx\r");
+    m_clock.Advance(10);
+    view->OnTimer(0);
+    EXPECT_EQ(QueuedModalAnswers(), 1) << "the prompt waits until the tick has returned";
+    Paint();
+    EXPECT_EQ(QueuedModalAnswers(), 0);
+    EXPECT_EQ(nCurrentAtPrompt, view->Run().Current());
+    EXPECT_GT(nCurrentAtPrompt, 0);
+    EXPECT_FALSE(bRingAtPrompt);
+    const QImage figure = view->OffscreenPicture().copy(QRect(370, 303, 32, 16));
+    EXPECT_NE(figure, QImage(figure.size(), figure.format())) << "현재타수 drawn";
+}
+
+TEST_F(ShortViewTest, EmptySentenceCountsNeitherInTheAverageNorAsBest) {
+    m_work.Write("kor.nrg", "abc\r\n\r\n");  // a sentence, then an empty one
+    SeedRandom(1);
+    auto view = Open();
+    while (!view->Run().TargetLine().empty()) Type(*view, {"", "a", "ab", "abc", "abc\r"});
+    const int nAverage = view->Run().Average(), nBest = view->Run().Best();
+    Type(*view, {"", "x"});
+    EXPECT_EQ(view->Run().Current(), 0);
+    EXPECT_EQ(view->Run().Average(), nAverage);
+    EXPECT_EQ(view->Run().Best(), nBest);
+}
+
+TEST_F(ShortViewTest, HighlightFollowsAJumpFromButtonToButton) {
+    auto view = Open();
+    const QRect select(508, 313, 80, 31), home(508, 271, 80, 31);
+    const QImage plainSelect = view->OffscreenPicture().copy(select);
+    const QImage plainHome = view->OffscreenPicture().copy(home);
+    view->OnMouseMove(QPoint(548, 328));  // 문장선택
+    Paint();
+    view->OnMouseMove(QPoint(548, 285));  // straight onto 시작화면
+    Paint();
+    EXPECT_EQ(view->OffscreenPicture().copy(select), plainSelect);
+    EXPECT_NE(view->OffscreenPicture().copy(home), plainHome);
 }
 
 TEST_F(ShortViewTest, RepeatCountOfOneOrLessAsksAfterEverySentence) {
@@ -173,12 +226,12 @@ TEST_F(ShortViewTest, HoverHighlightsTheButtonUnderThePointer) {
 TEST_F(ShortViewTest, ChoosingAnotherTextResetsTheFiguresAndEscKeepsThem) {
     auto view = Open();
     Type(*view, {"", "a", "ab", "abc", "abc\r"});
-    ASSERT_GT(view->Best(), 0);
+    ASSERT_GT(view->Run().Best(), 0);
 
     QueueModalAnswer(PressEscape);
     view->OnLButtonDown(QPoint(548, 328));
     EXPECT_EQ(view->File(), "kor.nrg");
-    EXPECT_GT(view->Best(), 0);
+    EXPECT_GT(view->Run().Best(), 0);
 
     QueueModalAnswer([](QDialog& dlg) {
         auto* list = static_cast<CDialog&>(dlg).GetDlgItem(1005);
@@ -189,9 +242,9 @@ TEST_F(ShortViewTest, ChoosingAnotherTextResetsTheFiguresAndEscKeepsThem) {
     view->OnLButtonDown(QPoint(548, 328));
     EXPECT_EQ(view->File(), "eng.nrg");
     EXPECT_EQ(CurrentInputMode(), InputMode::Alpha) << "an English text is typed in ASCII";
-    EXPECT_EQ(view->Sentence(), "xyz");
-    EXPECT_EQ(view->Best(), 0);
-    EXPECT_EQ(view->Average(), 0);
+    EXPECT_EQ(view->Run().TargetLine(), "xyz");
+    EXPECT_EQ(view->Run().Best(), 0);
+    EXPECT_EQ(view->Run().Average(), 0);
     EXPECT_EQ(m_sounds.m_played.back(), "click.wav");
 }
 

@@ -39,7 +39,7 @@ const std::array<Entries, 4> kBodyGroups = {Entries{{"a", "a.nrg"}}, Entries{{"b
 
 Entries EntriesOf(const TextGroup& group) {
     Entries entries;
-    for (int i = 0; i <= group.lastIndex; ++i)
+    for (size_t i = 0; i < group.Count(); ++i)
         entries.emplace_back(group.titles[i], group.files[i]);
     return entries;
 }
@@ -179,14 +179,14 @@ TEST_P(ParseConfigTest, ReadsAsTheProgramAlwaysHas) {
     const ConfigData config = ParseConfig(c.bytes);
     EXPECT_EQ(config.bSound, c.nSound);
     EXPECT_EQ(config.nRepeat, c.nRepeat);
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < config.groups.size(); ++i) {
         EXPECT_EQ(EntriesOf(config.groups[i]), c.groups[i]) << "group " << i;
         EXPECT_EQ(config.groups[i].lastIndex, int(c.groups[i].size()) - 1) << "group " << i;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallFiles, ParseConfigTest, ::testing::ValuesIn(ReadCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
 
 struct SettingsCase {
     const char* name;

@@ -117,9 +117,37 @@ TEST(SetupDlgTest, LongerStoredCountIsShownWholeButRefusedUntilShortened) {
     });
     dlg.DoModal();
     EXPECT_EQ(caption, QString::fromUtf8("나래글판"));
-    EXPECT_EQ(text, QString::fromUtf8("3 이하의 문자를 입력하십시오."));
+    EXPECT_EQ(text, QString::fromUtf8("단문연습반복횟수에 1에서 999 사이의 수를 입력하십시오."));
     EXPECT_TRUE(dlg.m_bOK);
     EXPECT_EQ(dlg.m_strRepeat, "100");
+}
+
+TEST(SetupDlgTest, FieldTakesDigitsOnlyAndRefusesCountsOutsideOneTo999) {
+    CSetupDlg dlg;
+    dlg.m_strRepeat = "30";
+    std::vector<QString> refusals;
+    Answer<CSetupDlg>([&](CSetupDlg& d) {
+        Retype(d, "a-5x");
+        EXPECT_EQ(RepeatField(d).text(), QStringLiteral("5")) << "letters and signs are not typed";
+        for (const char* refused : {"", "0", "000"}) {
+            Retype(d, refused);
+            QueueModalAnswer([&refusals](QDialog& box) {
+                refusals.push_back(
+                    box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text());
+                box.accept();
+            });
+            PressKey(d, Qt::Key_Return);
+            EXPECT_TRUE(d.isVisible()) << refused;
+        }
+        Retype(d, "999");
+        PressKey(d, Qt::Key_Return);
+    });
+    dlg.DoModal();
+    ASSERT_EQ(refusals.size(), 3u);
+    for (const QString& text : refusals)
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8("단문연습반복횟수에 ")))
+            << text.toStdString();
+    EXPECT_EQ(dlg.m_strRepeat, "999");
 }
 
 TEST(SetupDlgTest, CancellingAfterARefusalClearsOK) {

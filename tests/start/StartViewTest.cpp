@@ -88,9 +88,12 @@ TEST_F(StartViewTest, ButtonsHoldTheirRectanglesWithRightAndBottomEdgesOutside) 
             QPoint point;
             int nHover;
         } cases[] = {
-            {{b.left, b.top}, b.nCode},          {{b.right - 1, b.bottom - 1}, b.nCode},
-            {{b.right, b.top}, CNrgsView::kNone}, {{b.left, b.bottom}, CNrgsView::kNone},
-            {{b.left - 1, b.top}, CNrgsView::kNone}, {{b.left, b.top - 1}, CNrgsView::kNone},
+            {{b.left, b.top}, b.nCode},
+            {{b.right - 1, b.bottom - 1}, b.nCode},
+            {{b.right, b.top}, CNrgsView::kNone},
+            {{b.left, b.bottom}, CNrgsView::kNone},
+            {{b.left - 1, b.top}, CNrgsView::kNone},
+            {{b.left, b.top - 1}, CNrgsView::kNone},
         };
         for (const auto& c : cases) {
             View().OnMouseMove(c.point);
@@ -114,7 +117,10 @@ TEST_F(StartViewTest, EnteringRepaintsTheButtonMovingOutsideRepaintsAll) {
         {{shortB.right, shortB.top}, CNrgsView::kNone, CNrgsView::kShort, true, {kWhole}},
         {longB.Center(), CNrgsView::kLong, CNrgsView::kShort, false, {longB.Rect()}},
         // A jump from one button straight onto another moves the highlight.
-        {shortB.Center(), CNrgsView::kShort, CNrgsView::kShort, false,
+        {shortB.Center(),
+         CNrgsView::kShort,
+         CNrgsView::kShort,
+         false,
          {shortB.Rect().united(longB.Rect())}},
         {{599, 379}, CNrgsView::kNone, CNrgsView::kShort, true, {kWhole}},
     };
@@ -166,8 +172,8 @@ TEST_F(StartViewTest, ClicksPlayTheClickSoundAndPostTheirScreenAfterReturning) {
         EXPECT_TRUE(m_frame.m_messages.empty()) << "posted, never sent";
         Flush();
         EXPECT_EQ(m_frame.m_messages, c.posted);
-        EXPECT_EQ(m_sound.m_played, c.bSound ? std::vector<std::string>{"click.wav"}
-                                             : std::vector<std::string>{});
+        EXPECT_EQ(m_sound.m_played,
+                  c.bSound ? std::vector<std::string>{"click.wav"} : std::vector<std::string>{});
     }
     EXPECT_EQ(UnansweredModalRuns(), 0);
 }

@@ -1,7 +1,8 @@
 // Runs the widget tests offscreen: modal dialogs are answered by the tests, timers are
 // driven by hand, and no sound is played.
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include "platform/Modal.h"
 #include "platform/ScreenView.h"

@@ -17,7 +17,8 @@ constexpr int kHorizon = 138;
 
 QColor Lerp(QColor a, QColor b, double t) {
     t = std::clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
@@ -38,7 +39,8 @@ void PaintSky(QImage& img) {
     p.setRenderHint(QPainter::Antialiasing);
     std::mt19937 rng(147);
     std::uniform_real_distribution<double> ux(0, img.width()), uy(0, 50), unit(0, 1);
-    for (int i = 0; i < 45; ++i) DrawStar(p, QPointF(ux(rng), uy(rng)), std::pow(unit(rng), 6) * 0.5, Qt::white);
+    for (int i = 0; i < 45; ++i)
+        DrawStar(p, QPointF(ux(rng), uy(rng)), std::pow(unit(rng), 6) * 0.5, Qt::white);
     const QPointF sun(206, kHorizon - 22);
     QRadialGradient glow(sun, 120);
     glow.setColorAt(0, QColor(255, 240, 190, 230));
@@ -52,7 +54,8 @@ void PaintSky(QImage& img) {
 }
 
 // One range of hills: a noisy ridge line filled down to the horizon.
-void PaintRidge(QImage& img, uint32_t seed, double base, double amplitude, double scale, QColor color) {
+void PaintRidge(QImage& img, uint32_t seed, double base, double amplitude, double scale,
+                QColor color) {
     const ValueNoise noise(seed);
     QPainterPath ridge;
     ridge.moveTo(0, kHorizon + 1);
@@ -77,7 +80,8 @@ void PaintWater(QImage& img) {
         for (int x = 0; x < img.width(); ++x) {
             const double wobble = (ripple.Fbm(x / 30.0, y * y / 400.0, 3) - 0.5) * (2 + 14 * depth);
             const int my = std::clamp(int(2 * kHorizon - y + wobble), 0, kHorizon - 1);
-            QColor c = QColor(above.pixel(std::clamp(x + int(wobble * 0.3), 0, img.width() - 1), my));
+            QColor c =
+                QColor(above.pixel(std::clamp(x + int(wobble * 0.3), 0, img.width() - 1), my));
             c = Lerp(c, QColor(16, 18, 40), 0.25 + 0.45 * depth);
             const double glitter = std::exp(-std::pow((x - 206) / (10 + 40 * depth), 2)) *
                                    std::pow(ripple.At(x / 3.0, y * 1.3), 3) * (1.6 - depth);
@@ -107,8 +111,9 @@ void AddGrainAndVignette(QImage& img) {
 void PaintCredits(QImage& img) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath title = CenteredText(PictureFont(family::kSquare, 38), QString::fromUtf8("나래글판"),
-                                            QRectF(0, 12, img.width() - 30, 44));
+    const QPainterPath title =
+        CenteredText(PictureFont(family::kSquare, 38), QString::fromUtf8("나래글판"),
+                     QRectF(0, 12, img.width() - 30, 44));
     DrawShadow(p, title, QPointF(2, 3), 4, QColor(10, 0, 30, 220));
     DrawGlow(p, title, QColor(255, 200, 140, 120), 8);
     p.fillPath(title, QColor(255, 252, 245));
@@ -117,8 +122,9 @@ void PaintCredits(QImage& img) {
                                         QPointF(ink.right() + 6, ink.bottom()));
     DrawShadow(p, version, QPointF(1, 1), 2, QColor(0, 0, 0, 200));
     p.fillPath(version, QColor(255, 214, 120));
-    const QPainterPath sub = CenteredText(PictureFont(family::kSquare, 11), QStringLiteral("Typing Practice Program"),
-                                          QRectF(0, ink.bottom() + 6, img.width(), 13));
+    const QPainterPath sub =
+        CenteredText(PictureFont(family::kSquare, 11), QStringLiteral("Typing Practice Program"),
+                     QRectF(0, ink.bottom() + 6, img.width(), 13));
     DrawShadow(p, sub, QPointF(1, 1), 2, QColor(0, 0, 0, 220));
     p.fillPath(sub, QColor(255, 235, 210));
     // The credits on a dim strip over the water.
@@ -127,7 +133,8 @@ void PaintCredits(QImage& img) {
     strip.setColorAt(0.35, QColor(0, 0, 20, 150));
     strip.setColorAt(1, QColor(0, 0, 20, 190));
     p.fillRect(QRectF(0, 160, img.width(), 55), strip);
-    const char* lines[] = {"기획 · 프로그램 · 그림   나래글판 개발팀", "Copyright (C) 나래글판 개발팀"};
+    const char* lines[] = {"기획 · 프로그램 · 그림   나래글판 개발팀",
+                           "Copyright (C) 나래글판 개발팀"};
     double y = 186;
     for (const char* line : lines) {
         p.setPen(QColor(240, 240, 250));
@@ -156,9 +163,9 @@ QImage Banner() {
     img.fill(QColor(191, 191, 191));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath text = CenteredText(PictureFont(family::kSquare, 19, QFont::Bold, true),
-                                           QString::fromUtf8("오늘 하루도 후회없는 선택을 하시길..."),
-                                           QRectF(0, 0, 387, 32));
+    const QPainterPath text = CenteredText(
+        PictureFont(family::kSquare, 19, QFont::Bold, true),
+        QString::fromUtf8("오늘 하루도 후회없는 선택을 하시길..."), QRectF(0, 0, 387, 32));
     p.setPen(QPen(Qt::black, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(text);

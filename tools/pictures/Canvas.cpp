@@ -1,11 +1,10 @@
 #include "Canvas.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 
 #include "Effects.h"
 #include "Pictures.h"
-
-#include <QFontDatabase>
 
 QFont PictureFont(const QString& family, qreal px, int weight, bool italic) {
     const bool bFound = QFontDatabase::families().contains(family);
@@ -39,7 +38,8 @@ QImage NewLayer(QSize size) {
 }
 
 QList<Picture> ScreenWithButtons(const QImage& background, LabelPainter draw, int nScreenId,
-                                 const QRect& select, int nSelectId, const QRect& home, int nHomeId) {
+                                 const QRect& select, int nSelectId, const QRect& home,
+                                 int nHomeId) {
     QImage screen = background.copy();
     QPainter p(&screen);
     draw(p, home, "시작화면", false);
@@ -52,13 +52,16 @@ QList<Picture> ScreenWithButtons(const QImage& background, LabelPainter draw, in
         draw(lp, rc, label, true);
         return img;
     };
-    return {{nScreenId, screen}, {nSelectId, lit(select, "문장선택")}, {nHomeId, lit(home, "시작화면")}};
+    return {{nScreenId, screen},
+            {nSelectId, lit(select, "문장선택")},
+            {nHomeId, lit(home, "시작화면")}};
 }
 
 void DrawScreenHeader(QPainter& p, const char* title, const char* subtitle, const QColor& glow,
                       const QColor& subColour) {
     p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath head = TextAt(PictureFont(family::kSquare, 20), QString::fromUtf8(title), QPointF(24, 38));
+    const QPainterPath head =
+        TextAt(PictureFont(family::kSquare, 20), QString::fromUtf8(title), QPointF(24, 38));
     DrawGlow(p, head, glow, 6);
     p.fillPath(head, Qt::white);
     const QPainterPath sub = TextAt(PictureFont(family::kSquare, 11), QString::fromUtf8(subtitle),

@@ -13,7 +13,8 @@ void BoxPass(QImage& img, int r, bool bHorizontal) {
     std::vector<int> sum(4 * (len + 1));
     for (int line = 0; line < lines; ++line) {
         auto px = [&](int i) -> QRgb& {
-            return reinterpret_cast<QRgb*>(img.scanLine(bHorizontal ? line : i))[bHorizontal ? i : line];
+            return reinterpret_cast<QRgb*>(
+                img.scanLine(bHorizontal ? line : i))[bHorizontal ? i : line];
         };
         for (int i = 0; i < len; ++i) {
             const QRgb c = px(i);
@@ -44,7 +45,8 @@ QImage Blur(const QImage& source, qreal radius) {
 void DrawGlow(QPainter& p, const QPainterPath& shape, const QColor& color, qreal radius,
               int passes) {
     const int margin = int(std::ceil(radius * 2.5)) + 2;
-    const QRect box = shape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    const QRect box =
+        shape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
     QImage layer(box.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {

@@ -4,9 +4,7 @@
 
 namespace {
 
-void Put16(QByteArray& out, quint16 v) {
-    out.append(char(v & 0xFF)).append(char(v >> 8));
-}
+void Put16(QByteArray& out, quint16 v) { out.append(char(v & 0xFF)).append(char(v >> 8)); }
 
 void Put32(QByteArray& out, quint32 v) {
     for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xFF));
@@ -28,7 +26,8 @@ void PutInfoHeader(QByteArray& out, int w, int h, int bits, quint32 imageSize) {
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 // One icon image: the 32-bit rows and the AND mask, both bottom row first.

@@ -36,7 +36,8 @@ void WearInk(QImage& img, uint32_t seed) {
             const QRgb c = row[x];
             const int a = qAlpha(c);
             // Thin ink shows lighter: blend towards a pale red, keeping the coverage.
-            row[x] = qRgba(int(qRed(c) + (a * 250 / 255 - qRed(c)) * thin), int(qGreen(c) + (a * 150 / 255 - qGreen(c)) * thin),
+            row[x] = qRgba(int(qRed(c) + (a * 250 / 255 - qRed(c)) * thin),
+                           int(qGreen(c) + (a * 150 / 255 - qGreen(c)) * thin),
                            int(qBlue(c) + (a * 150 / 255 - qBlue(c)) * thin), a);
         }
     }
@@ -53,12 +54,13 @@ void DrawSeal(QPainter& p, double s, bool bFull) {
     const QColor paper(255, 238, 220);
     p.setPen(QPen(paper, s * (bFull ? 0.035 : 0.06)));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(square.adjusted(s * 0.07, s * 0.07, -s * 0.07, -s * 0.07), s * 0.04, s * 0.04);
+    p.drawRoundedRect(square.adjusted(s * 0.07, s * 0.07, -s * 0.07, -s * 0.07), s * 0.04,
+                      s * 0.04);
     p.setPen(Qt::NoPen);
     p.setBrush(paper);
     if (!bFull) {
-        p.drawPath(CenteredText(PictureFont(family::kGothic, s * 0.62, QFont::Bold), QString::fromUtf8("나"),
-                                square.adjusted(0, 0, 0, -s * 0.03)));
+        p.drawPath(CenteredText(PictureFont(family::kGothic, s * 0.62, QFont::Bold),
+                                QString::fromUtf8("나"), square.adjusted(0, 0, 0, -s * 0.03)));
         return;
     }
     const QFont font = PictureFont(family::kMyeongjo, s * 0.34, QFont::Bold);
@@ -77,13 +79,14 @@ void DrawSpeaker(QPainter& p, double s, int waves) {
     p.setPen(QPen(QColor(20, 24, 32), s / 32.0));
     p.setBrush(metal);
     p.drawRoundedRect(QRectF(s * 0.08, s * 0.36, s * 0.18, s * 0.28), s * 0.03, s * 0.03);
-    QPolygonF cone({QPointF(s * 0.26, s * 0.36), QPointF(s * 0.5, s * 0.14), QPointF(s * 0.5, s * 0.86),
-                    QPointF(s * 0.26, s * 0.64)});
+    QPolygonF cone({QPointF(s * 0.26, s * 0.36), QPointF(s * 0.5, s * 0.14),
+                    QPointF(s * 0.5, s * 0.86), QPointF(s * 0.26, s * 0.64)});
     p.drawPolygon(cone);
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < waves; ++i) {
         const double r = s * (0.16 + 0.13 * i);
-        p.setPen(QPen(QColor(30, 120, 230), s * (waves > 2 ? 0.065 : 0.09), Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(30, 120, 230), s * (waves > 2 ? 0.065 : 0.09), Qt::SolidLine,
+                      Qt::RoundCap));
         p.drawArc(QRectF(s * 0.5 - r, s * 0.5 - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
     }
 }
@@ -109,15 +112,15 @@ void DrawTaegeukgi(QPainter& p, const QRectF& frame) {
     };
     p.save();
     p.rotate(-56.3099325);
-    bars(-19, 0);      // 건, top left: three whole bars
-    bars(19, 0b111);   // 곤, bottom right: three broken bars
+    bars(-19, 0);     // 건, top left: three whole bars
+    bars(19, 0b111);  // 곤, bottom right: three broken bars
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(205, 46, 58));
     p.drawEllipse(QPointF(0, 0), 12, 12);
     QPainterPath blue;
     blue.moveTo(0, -12);
-    blue.arcTo(QRectF(-6, -12, 12, 12), 90, 180);   // bulges into the blue half
-    blue.arcTo(QRectF(-6, 0, 12, 12), 90, -180);    // bulges into the red half
+    blue.arcTo(QRectF(-6, -12, 12, 12), 90, 180);  // bulges into the blue half
+    blue.arcTo(QRectF(-6, 0, 12, 12), 90, -180);   // bulges into the red half
     blue.arcTo(QRectF(-12, -12, 24, 24), 270, -180);
     blue.closeSubpath();
     p.setBrush(QColor(0, 71, 160));
@@ -171,13 +174,16 @@ QImage SealStamp(int size) {
 }
 
 QList<IconSet> IconSets() {
-    auto speaker = [](int size) { return Render(size, [&](QPainter& p) { DrawSpeaker(p, size, size >= 32 ? 3 : 2); }); };
+    auto speaker = [](int size) {
+        return Render(size, [&](QPainter& p) { DrawSpeaker(p, size, size >= 32 ? 3 : 2); });
+    };
     auto korea = [](QPainter& p, const QRectF& f) { DrawTaegeukgi(p, f); };
     return {
         {128, {SealStamp(32), SealStamp(16)}},
         {146, {speaker(32), speaker(16)}},
         {149, {Flag(32, korea), Flag(16, korea)}},
-        {150, {Flag(32, [](QPainter& p, const QRectF& f) { DrawStarsAndStripes(p, f, true); }),
-               Flag(16, [](QPainter& p, const QRectF& f) { DrawStarsAndStripes(p, f, false); })}},
+        {150,
+         {Flag(32, [](QPainter& p, const QRectF& f) { DrawStarsAndStripes(p, f, true); }),
+          Flag(16, [](QPainter& p, const QRectF& f) { DrawStarsAndStripes(p, f, false); })}},
     };
 }

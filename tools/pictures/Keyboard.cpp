@@ -21,20 +21,67 @@ using Row = std::vector<Key>;
 // A US layout with the dubeolsik Hangul legends a Korean keyboard carries.
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
-        {{1, "~", ""}, {1, "1", ""}, {1, "2", ""}, {1, "3", ""}, {1, "4", ""}, {1, "5", ""},
-         {1, "6", ""}, {1, "7", ""}, {1, "8", ""}, {1, "9", ""}, {1, "0", ""}, {1, "-", ""},
-         {1, "=", ""}, {2, "Back", ""}},
-        {{1.5, "Tab", ""}, {1, "Q", "ㅂ"}, {1, "W", "ㅈ"}, {1, "E", "ㄷ"}, {1, "R", "ㄱ"},
-         {1, "T", "ㅅ"}, {1, "Y", "ㅛ"}, {1, "U", "ㅕ"}, {1, "I", "ㅑ"}, {1, "O", "ㅐ"},
-         {1, "P", "ㅔ"}, {1, "[", ""}, {1, "]", ""}, {1.5, "\\", ""}},
-        {{1.75, "Caps", ""}, {1, "A", "ㅁ"}, {1, "S", "ㄴ"}, {1, "D", "ㅇ"}, {1, "F", "ㄹ"},
-         {1, "G", "ㅎ"}, {1, "H", "ㅗ"}, {1, "J", "ㅓ"}, {1, "K", "ㅏ"}, {1, "L", "ㅣ"},
-         {1, ";", ""}, {1, "'", ""}, {2.25, "Enter", ""}},
-        {{2.25, "Shift", ""}, {1, "Z", "ㅋ"}, {1, "X", "ㅌ"}, {1, "C", "ㅊ"}, {1, "V", "ㅍ"},
-         {1, "B", "ㅠ"}, {1, "N", "ㅜ"}, {1, "M", "ㅡ"}, {1, ",", ""}, {1, ".", ""},
-         {1, "/", ""}, {2.75, "Shift", ""}},
-        {{1.5, "Ctrl", ""}, {1.25, "", ""}, {1.25, "Alt", ""}, {1.25, "한자", ""},
-         {5.5, "", ""}, {1.25, "한/영", ""}, {1.25, "Alt", ""}, {1.5, "Ctrl", ""}},
+        {{1, "~", ""},
+         {1, "1", ""},
+         {1, "2", ""},
+         {1, "3", ""},
+         {1, "4", ""},
+         {1, "5", ""},
+         {1, "6", ""},
+         {1, "7", ""},
+         {1, "8", ""},
+         {1, "9", ""},
+         {1, "0", ""},
+         {1, "-", ""},
+         {1, "=", ""},
+         {2, "Back", ""}},
+        {{1.5, "Tab", ""},
+         {1, "Q", "ㅂ"},
+         {1, "W", "ㅈ"},
+         {1, "E", "ㄷ"},
+         {1, "R", "ㄱ"},
+         {1, "T", "ㅅ"},
+         {1, "Y", "ㅛ"},
+         {1, "U", "ㅕ"},
+         {1, "I", "ㅑ"},
+         {1, "O", "ㅐ"},
+         {1, "P", "ㅔ"},
+         {1, "[", ""},
+         {1, "]", ""},
+         {1.5, "\\", ""}},
+        {{1.75, "Caps", ""},
+         {1, "A", "ㅁ"},
+         {1, "S", "ㄴ"},
+         {1, "D", "ㅇ"},
+         {1, "F", "ㄹ"},
+         {1, "G", "ㅎ"},
+         {1, "H", "ㅗ"},
+         {1, "J", "ㅓ"},
+         {1, "K", "ㅏ"},
+         {1, "L", "ㅣ"},
+         {1, ";", ""},
+         {1, "'", ""},
+         {2.25, "Enter", ""}},
+        {{2.25, "Shift", ""},
+         {1, "Z", "ㅋ"},
+         {1, "X", "ㅌ"},
+         {1, "C", "ㅊ"},
+         {1, "V", "ㅍ"},
+         {1, "B", "ㅠ"},
+         {1, "N", "ㅜ"},
+         {1, "M", "ㅡ"},
+         {1, ",", ""},
+         {1, ".", ""},
+         {1, "/", ""},
+         {2.75, "Shift", ""}},
+        {{1.5, "Ctrl", ""},
+         {1.25, "", ""},
+         {1.25, "Alt", ""},
+         {1.25, "한자", ""},
+         {5.5, "", ""},
+         {1.25, "한/영", ""},
+         {1.25, "Alt", ""},
+         {1.5, "Ctrl", ""}},
     };
     return rows;
 }
@@ -66,13 +113,15 @@ double LightAt(QPointF at, int width) {
 }
 
 QColor Shade(QColor c, double light) {
-    return QColor::fromRgbF(std::min(1.0f, float(c.redF() * light)), std::min(1.0f, float(c.greenF() * light)),
+    return QColor::fromRgbF(std::min(1.0f, float(c.redF() * light)),
+                            std::min(1.0f, float(c.greenF() * light)),
                             std::min(1.0f, float(c.blueF() * light)));
 }
 
 // The transform from a key's own square units (100 per key unit) onto its quad.
 bool KeyTransform(const QPolygonF& quad, double width, QTransform& map) {
-    const QPolygonF square({QPointF(0, 0), QPointF(100 * width, 0), QPointF(100 * width, 100), QPointF(0, 100)});
+    const QPolygonF square(
+        {QPointF(0, 0), QPointF(100 * width, 0), QPointF(100 * width, 100), QPointF(0, 100)});
     return QTransform::quadToQuad(square, quad, map);
 }
 
@@ -82,14 +131,16 @@ QPainterPath RoundedKey(double width, double radius) {
     return path;
 }
 
-void DrawLegend(QPainter& p, const QTransform& map, double faceWidth, const Key& key, double light) {
+void DrawLegend(QPainter& p, const QTransform& map, double faceWidth, const Key& key,
+                double light) {
     p.save();
     p.setTransform(map, true);
     const QString latin = QString::fromUtf8(key.latin);
     const bool bWord = latin.size() > 1;
     p.setPen(Qt::NoPen);
     p.setBrush(Shade(QColor(200, 230, 255), 0.5 + 0.55 * light));
-    p.drawPath(TextAt(PictureFont(family::kSquare, bWord ? 28 : 36), latin, QPointF(10, bWord ? 38 : 44)));
+    p.drawPath(
+        TextAt(PictureFont(family::kSquare, bWord ? 28 : 36), latin, QPointF(10, bWord ? 38 : 44)));
     if (*key.hangul) {
         p.setBrush(Shade(QColor(255, 205, 150), 0.5 + 0.55 * light));
         p.drawPath(TextAt(PictureFont(family::kGothic, 36), QString::fromUtf8(key.hangul),
@@ -102,14 +153,16 @@ void DrawKey(QPainter& p, const Projection& P, double u, double v, const Key& ke
     const double gap = 0.05, inset = 0.11, height = 0.2;
     const double u0 = u + gap, u1 = u + key.width - gap, v0 = v + gap, v1 = v + 1 - gap;
     const QPolygonF base = Quad(P, u0, v0, u1, v1, 0);
-    const QPolygonF face = Quad(P, u0 + inset, v0 + inset * 0.3, u1 - inset, v1 - inset * 1.5, height);
+    const QPolygonF face =
+        Quad(P, u0 + inset, v0 + inset * 0.3, u1 - inset, v1 - inset * 1.5, height);
     const double light = LightAt(base.boundingRect().center(), width);
     QTransform baseMap, faceMap;
     const double w = key.width - 2 * gap;
     if (!KeyTransform(base, w, baseMap) || !KeyTransform(face, w - 2 * inset, faceMap)) return;
     p.setPen(Qt::NoPen);
     // The skirt: from the base up to the top face, darker towards the viewer.
-    QPainterPath skirt = baseMap.map(RoundedKey(w, 12)).united(faceMap.map(RoundedKey(w - 2 * inset, 14)));
+    QPainterPath skirt =
+        baseMap.map(RoundedKey(w, 12)).united(faceMap.map(RoundedKey(w - 2 * inset, 14)));
     const QRectF sb = skirt.boundingRect();
     QLinearGradient side(sb.topLeft(), sb.bottomLeft());
     side.setColorAt(0, Shade(QColor(40, 47, 62), light));

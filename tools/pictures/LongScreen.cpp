@@ -7,20 +7,22 @@
 #include "Effects.h"
 #include "Pictures.h"
 #include "Sky.h"
+#include "long/LongLayout.h"
 
 namespace {
 
-const QRect kSelect = Edges(398, 316, 487, 350);
-const QRect kHome = Edges(504, 315, 593, 349);
+constexpr QRect kSelect = kLongLayout.rcSelect;
+constexpr QRect kHome = kLongLayout.rcHome;
 
 void DrawHeader(QPainter& p) {
-    DrawScreenHeader(p, "장문연습", "Long Text Practice", QColor(255, 170, 60, 170), QColor(220, 190, 150));
+    DrawScreenHeader(p, "장문연습", "Long Text Practice", QColor(255, 170, 60, 170),
+                     QColor(220, 190, 150));
 }
 
 // Three white bands, one per line: the line, its typing field and its error marks.
 void DrawBands(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < kLongRows; ++r) {
         // Each band reaches down to its row's error marks (y 113 + 80 r to 117 + 80 r).
         const QRectF band(64, 59 + 79 * r, 471, 59 + r);
         QPainterPath shape;
@@ -32,7 +34,7 @@ void DrawBands(QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QColor(214, 220, 232));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(66, 88 + 80 * r, 465, 19));
+        p.drawRect(kLongLayout.rcField.adjusted(-2, -2, 0, 1).translated(0, kLongRowHeight * r));
         p.restore();
     }
 }
@@ -43,8 +45,8 @@ void DrawAverage(QPainter& p) {
     oval.addEllipse(QPointF(274, 338), 35, 19);
     DrawGlow(p, oval, QColor(120, 190, 255, 220), 8, 1);
     p.fillPath(oval, Qt::white);
-    const QPainterPath label = CenteredText(PictureFont(family::kSquare, 22), QString::fromUtf8("평균타수"),
-                                            QRectF(134, 326, 96, 24));
+    const QPainterPath label = CenteredText(
+        PictureFont(family::kSquare, 22), QString::fromUtf8("평균타수"), QRectF(134, 326, 96, 24));
     DrawGlow(p, label, QColor(200, 230, 255, 150), 4, 1);
     DrawShadow(p, label, QPointF(1, 1.5), 1.5, QColor(0, 10, 40, 255));
     QLinearGradient blue(0, 327, 0, 349);
@@ -58,7 +60,8 @@ void DrawButtonLabel(QPainter& p, const QRect& rc, const char* text, bool bLit) 
     p.save();
     p.setClipRect(rc);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath path = CenteredText(PictureFont(family::kSquare, 17), QString::fromUtf8(text), QRectF(rc));
+    const QPainterPath path =
+        CenteredText(PictureFont(family::kSquare, 17), QString::fromUtf8(text), QRectF(rc));
     if (bLit) {
         // A soft-edged pill of yellow light that ends inside the button's rectangle.
         QPainterPath halo, pill;

@@ -78,7 +78,8 @@ void DrawDial(QPainter& p, QPointF centre, double radius) {
 void DrawCaption(QPainter& p, const QRectF& box, const QString& text, QColor color, double px) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath path = CenteredText(PictureFont(family::kSquare, px, QFont::Bold), text, box);
+    const QPainterPath path =
+        CenteredText(PictureFont(family::kSquare, px, QFont::Bold), text, box);
     DrawShadow(p, path, QPointF(0, 1), 1.5, QColor(0, 0, 0, 230));
     p.fillPath(path, color);
     p.restore();

@@ -33,15 +33,12 @@ QImage SealStamp(int size);
 /// Draws a button's label inside its rectangle, plain or lit.
 using LabelPainter = void (*)(QPainter& p, const QRect& rc, const char* label, bool bLit);
 /// A practice screen's picture with its 문장선택 and 시작화면 buttons drawn plain, then the
-/// two lit buttons cut from the same background: {screenId, screen}, {selectId, ...}, {homeId, ...}.
+/// two lit buttons cut from the same background: {screenId, screen}, {selectId, ...}, {homeId,
+/// ...}.
 QList<Picture> ScreenWithButtons(const QImage& background, LabelPainter draw, int nScreenId,
-                                 const QRect& select, int nSelectId, const QRect& home, int nHomeId);
+                                 const QRect& select, int nSelectId, const QRect& home,
+                                 int nHomeId);
 
 /// A practice screen's title at the top left, glowing, with its English subtitle beside it.
 void DrawScreenHeader(QPainter& p, const char* title, const char* subtitle, const QColor& glow,
                       const QColor& subColour);
-
-/// A rectangle from its edges; right and bottom lie outside.
-inline QRect Edges(int left, int top, int right, int bottom) {
-    return QRect(left, top, right - left, bottom - top);
-}

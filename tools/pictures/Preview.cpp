@@ -74,7 +74,8 @@ QImage StartInUse(const QImage& screen, const std::map<int, QImage>& byId) {
 
 }  // namespace
 
-void WritePreviews(const QList<Picture>& pictures, const QList<IconSet>& icons, const QString& folder) {
+void WritePreviews(const QList<Picture>& pictures, const QList<IconSet>& icons,
+                   const QString& folder) {
     QDir().mkpath(folder);
     const QDir dir(folder);
     std::map<int, QImage> byId;

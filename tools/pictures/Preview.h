@@ -4,4 +4,5 @@
 
 #include "Pictures.h"
 
-void WritePreviews(const QList<Picture>& pictures, const QList<IconSet>& icons, const QString& folder);
+void WritePreviews(const QList<Picture>& pictures, const QList<IconSet>& icons,
+                   const QString& folder);

@@ -8,17 +8,19 @@
 #include "Panel.h"
 #include "Pictures.h"
 #include "Sky.h"
+#include "short/ShortLayout.h"
 
 namespace {
 
-const QRect kHome = Edges(508, 271, 588, 302);
-const QRect kSelect = Edges(508, 313, 588, 344);
+constexpr QRect kHome = kShortLayout.rcHome;
+constexpr QRect kSelect = kShortLayout.rcSelect;
 
 // Where the screen writes each figure: up to four digits of 8 x 16 pixels.
 QRect FigureCell(int x, int y) { return QRect(x - 1, y - 1, 34, 18); }
 
 void DrawHeader(QPainter& p) {
-    DrawScreenHeader(p, "단문연습", "Short Sentence Practice", QColor(90, 180, 255, 180), QColor(150, 180, 220));
+    DrawScreenHeader(p, "단문연습", "Short Sentence Practice", QColor(90, 180, 255, 180),
+                     QColor(150, 180, 220));
 }
 
 // A beam of white light across the screen; plain white where text and field lie.
@@ -34,12 +36,13 @@ void DrawBand(QImage& canvas) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QColor(205, 215, 232));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(73, 103, 449, 19));
+    p.drawRect(kShortLayout.rcField.adjusted(-2, -2, 2, 1));
 }
 
 void DrawPanel(QPainter& p) {
     DrawPlate(p, QRectF(14, 256, 572, 116), 14);
-    DrawCaption(p, QRectF(204, 261, 92, 14), QStringLiteral("NRGS v1.04"), QColor(255, 176, 30), 11);
+    DrawCaption(p, QRectF(204, 261, 92, 14), QStringLiteral("NRGS v1.04"), QColor(255, 176, 30),
+                11);
     DrawDial(p, QPointF(119, 318), 46);
     DrawDial(p, QPointF(386, 310), 46);
     // The middle console holding the average and the error count.
@@ -72,7 +75,8 @@ void DrawButtonLabel(QPainter& p, const QRect& rc, const char* label, bool bLit)
     p.save();
     p.setClipRect(rc);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath text = CenteredText(PictureFont(family::kSquare, 15), QString::fromUtf8(label), QRectF(rc));
+    const QPainterPath text =
+        CenteredText(PictureFont(family::kSquare, 15), QString::fromUtf8(label), QRectF(rc));
     if (bLit) {
         QPainterPath frame;
         frame.addRoundedRect(QRectF(rc).adjusted(1.5, 1.5, -2.5, -2.5), 5, 5);

@@ -27,11 +27,14 @@ void PaintGradientAndClouds(QImage& img, const SkyStyle& s) {
             double r = Mix(s.top.redF(), s.bottom.redF(), t);
             double g = Mix(s.top.greenF(), s.bottom.greenF(), t);
             double b = Mix(s.top.blueF(), s.bottom.blueF(), t);
-            const double band = std::exp(-std::pow(BandDistance(x, y, size, s.bandAngle) / 0.22, 2));
+            const double band =
+                std::exp(-std::pow(BandDistance(x, y, size, s.bandAngle) / 0.22, 2));
             const double cloud = noise.Fbm(x / 110.0, y / 110.0, 5);
             const double wisp = noise.Fbm(x / 40.0 + 50, y / 40.0, 4);
-            const double a = s.band * band * std::pow(std::clamp((cloud - 0.36) / 0.34, 0.0, 1.0), 1.4) * 0.55;
-            const double c = s.band * band * std::pow(std::clamp((wisp - 0.42) / 0.3, 0.0, 1.0), 2.0) * 0.35;
+            const double a =
+                s.band * band * std::pow(std::clamp((cloud - 0.36) / 0.34, 0.0, 1.0), 1.4) * 0.55;
+            const double c =
+                s.band * band * std::pow(std::clamp((wisp - 0.42) / 0.3, 0.0, 1.0), 2.0) * 0.35;
             // The band's own faint glow, from countless unresolved stars.
             const double haze = s.band * band * band * 0.06;
             r += haze * 0.8;
@@ -42,15 +45,17 @@ void PaintGradientAndClouds(QImage& img, const SkyStyle& s) {
             b += a * s.cloudA.blueF() + c * s.cloudB.blueF();
             // A faint grain keeps the gradient from banding.
             const double grain = (noise.At(x * 1.7, y * 1.7) - 0.5) * 0.012;
-            row[x] = qRgb(qBound(0, int((r + grain) * 255), 255), qBound(0, int((g + grain) * 255), 255),
-                          qBound(0, int((b + grain) * 255), 255));
+            row[x] =
+                qRgb(qBound(0, int((r + grain) * 255), 255), qBound(0, int((g + grain) * 255), 255),
+                     qBound(0, int((b + grain) * 255), 255));
         }
     }
 }
 
 QColor StarTint(std::mt19937& rng) {
-    static const QColor tints[] = {QColor(255, 255, 255), QColor(200, 220, 255), QColor(170, 200, 255),
-                                   QColor(255, 244, 220), QColor(255, 214, 170)};
+    static const QColor tints[] = {QColor(255, 255, 255), QColor(200, 220, 255),
+                                   QColor(170, 200, 255), QColor(255, 244, 220),
+                                   QColor(255, 214, 170)};
     std::discrete_distribution<int> pick({40, 25, 12, 15, 8});
     return tints[pick(rng)];
 }
@@ -64,7 +69,8 @@ void PaintStars(QImage& img, const SkyStyle& s) {
     while (placed < s.stars) {
         const double x = ux(rng), y = uy(rng);
         // More stars crowd along the milky band.
-        const double band = std::exp(-std::pow(BandDistance(x, y, img.size(), s.bandAngle) / 0.2, 2));
+        const double band =
+            std::exp(-std::pow(BandDistance(x, y, img.size(), s.bandAngle) / 0.2, 2));
         if (unit(rng) > 0.35 + 0.65 * band * s.band + (1 - s.band) * 0.65) continue;
         const double brightness = std::pow(unit(rng), 9.0);
         DrawStar(p, QPointF(x, y), brightness, StarTint(rng));
@@ -104,8 +110,10 @@ void DrawStar(QPainter& p, QPointF at, double brightness, QColor tint) {
             sc.setAlphaF(0);
             spike.setColorAt(1, sc);
             p.setBrush(spike);
-            if (k) p.drawRect(QRectF(at.x() - 0.5, at.y() - len, 1.0, 2 * len));
-            else p.drawRect(QRectF(at.x() - len, at.y() - 0.5, 2 * len, 1.0));
+            if (k)
+                p.drawRect(QRectF(at.x() - 0.5, at.y() - len, 1.0, 2 * len));
+            else
+                p.drawRect(QRectF(at.x() - len, at.y() - 0.5, 2 * len, 1.0));
         }
     }
     p.setBrush(c);
@@ -146,10 +154,14 @@ void DrawLensFlare(QPainter& p, QPointF source, QPointF axis, QColor tint, doubl
     p.drawEllipse(source, 260, 2.2);
     // Ghosts along the line from the source through the axis point.
     const QPointF dir = axis - source;
-    struct Ghost { double t, radius, alpha; QColor color; };
-    const Ghost ghosts[] = {{0.35, 10, 0.30, QColor(255, 200, 60)}, {0.62, 22, 0.16, QColor(255, 90, 40)},
-                            {0.85, 7, 0.35, QColor(255, 230, 120)}, {1.25, 34, 0.10, QColor(255, 70, 50)},
-                            {1.45, 14, 0.20, QColor(255, 180, 40)}, {1.8, 46, 0.08, QColor(255, 120, 60)}};
+    struct Ghost {
+        double t, radius, alpha;
+        QColor color;
+    };
+    const Ghost ghosts[] = {
+        {0.35, 10, 0.30, QColor(255, 200, 60)}, {0.62, 22, 0.16, QColor(255, 90, 40)},
+        {0.85, 7, 0.35, QColor(255, 230, 120)}, {1.25, 34, 0.10, QColor(255, 70, 50)},
+        {1.45, 14, 0.20, QColor(255, 180, 40)}, {1.8, 46, 0.08, QColor(255, 120, 60)}};
     for (const Ghost& g : ghosts) glow(source + dir * g.t, g.radius, g.color, g.alpha, 0.8);
     p.restore();
 }

@@ -11,7 +11,7 @@ struct SkyStyle {
     QColor top{2, 4, 14};
     QColor bottom{12, 22, 52};
     int stars = 700;
-    double band = 0.5;        // strength of the milky band and its clouds, 0..1
+    double band = 0.5;         // strength of the milky band and its clouds, 0..1
     double bandAngle = -0.35;  // radians; the band runs through the picture's centre
     QColor cloudA{60, 40, 120};
     QColor cloudB{20, 80, 120};

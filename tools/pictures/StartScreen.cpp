@@ -9,6 +9,7 @@
 #include "Noise.h"
 #include "Pictures.h"
 #include "Sky.h"
+#include "start/StartLayout.h"
 
 namespace {
 
@@ -19,11 +20,9 @@ struct MenuItem {
 };
 
 const MenuItem kItems[] = {
-    {131, Edges(147, 149, 259, 187), "단문연습"},
-    {132, Edges(335, 149, 451, 188), "장문연습"},
-    {133, Edges(67, 208, 183, 250), "환경설정"},
-    {134, Edges(255, 209, 330, 250), "게임"},
-    {135, Edges(393, 209, 567, 251), "나래글판은 ..."},
+    {131, kShortButton, "단문연습"},       {132, kLongButton, "장문연습"},
+    {133, kSetupButton, "환경설정"},       {134, kGameButton, "게임"},
+    {135, kAboutButton, "나래글판은 ..."},
 };
 
 QColor Mix(QColor a, QColor b, double t) {
@@ -42,7 +41,8 @@ void PaintStoneFaces(QImage& canvas, const QPainterPath& letters) {
     }
     const QImage height = Blur(mask, 4.5);
     const ValueNoise stone(1301), grain(1302);
-    const QRect box = letters.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2) & canvas.rect().adjusted(1, 1, -1, -1);
+    const QRect box = letters.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2) &
+                      canvas.rect().adjusted(1, 1, -1, -1);
     const double lx = -0.62, ly = -0.78;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(canvas.scanLine(y));
@@ -50,18 +50,24 @@ void PaintStoneFaces(QImage& canvas, const QPainterPath& letters) {
             const double a = qAlpha(mask.pixel(x, y)) / 255.0;
             if (a <= 0) continue;
             auto h = [&](int px, int py) { return qAlpha(height.pixel(px, py)) / 255.0; };
-            const double nx = -(h(x + 1, y) - h(x - 1, y)) * 3.2, ny = -(h(x, y + 1) - h(x, y - 1)) * 3.2;
+            const double nx = -(h(x + 1, y) - h(x - 1, y)) * 3.2,
+                         ny = -(h(x, y + 1) - h(x, y - 1)) * 3.2;
             const double lambert = nx * lx + ny * ly;
             const double t = stone.Fbm(x / 16.0, y / 16.0, 5);
             const double speck = grain.At(x * 0.8, y * 0.8);
-            QColor c = Mix(QColor(118, 108, 96), QColor(236, 228, 212), std::clamp((t - 0.25) * 1.9, 0.0, 1.0));
-            double light = 0.92 + 1.25 * lambert + (speck - 0.5) * 0.22 - (speck > 0.88 ? 0.25 : 0.0);
+            QColor c = Mix(QColor(118, 108, 96), QColor(236, 228, 212),
+                           std::clamp((t - 0.25) * 1.9, 0.0, 1.0));
+            double light =
+                0.92 + 1.25 * lambert + (speck - 0.5) * 0.22 - (speck > 0.88 ? 0.25 : 0.0);
             light += 0.18 * (1.0 - double(y - box.top()) / box.height());  // lit from above
             const double shine = std::pow(std::max(0.0, lambert), 2.0) * 1.6;
-            const double r = std::min(1.0, c.redF() * light + shine), g = std::min(1.0, c.greenF() * light + shine),
+            const double r = std::min(1.0, c.redF() * light + shine),
+                         g = std::min(1.0, c.greenF() * light + shine),
                          b = std::min(1.0, c.blueF() * light + shine * 0.9);
             const QRgb under = row[x];
-            auto blend = [&](double top, int bottom) { return int(std::clamp(top, 0.0, 1.0) * 255 * a + bottom * (1 - a)); };
+            auto blend = [&](double top, int bottom) {
+                return int(std::clamp(top, 0.0, 1.0) * 255 * a + bottom * (1 - a));
+            };
             row[x] = qRgb(blend(r, qRed(under)), blend(g, qGreen(under)), blend(b, qBlue(under)));
         }
     }
@@ -76,7 +82,8 @@ void DrawTitle(QImage& canvas, QPainterPath letters) {
     const int depth = 9;
     for (int i = depth; i >= 1; --i) {
         const double t = double(i) / depth;
-        p.fillPath(letters.translated(0.55 * i, 0.85 * i), Mix(QColor(92, 80, 66), QColor(28, 24, 22), t));
+        p.fillPath(letters.translated(0.55 * i, 0.85 * i),
+                   Mix(QColor(92, 80, 66), QColor(28, 24, 22), t));
     }
     p.end();
     PaintStoneFaces(canvas, letters);
@@ -89,7 +96,8 @@ void DrawSubtitle(QPainter& p, const QRectF& titleInk) {
     double y = titleInk.bottom() - 2 * 17;
     for (const char* word : words) {
         const QString text = QString::fromLatin1(word);
-        const QPainterPath path = TextAt(font, text, QPointF(titleInk.left() - 12 - fm.horizontalAdvance(text), y));
+        const QPainterPath path =
+            TextAt(font, text, QPointF(titleInk.left() - 12 - fm.horizontalAdvance(text), y));
         DrawGlow(p, path, QColor(255, 120, 20, 150), 4);
         p.fillPath(path, QColor(255, 160, 50));
         y += 17;
@@ -104,7 +112,8 @@ QImage Background() {
     sky.bandAngle = -0.42;
     QImage canvas = NightSky(QSize(600, 380), sky);
     const QFont titleFont = PictureFont(family::kSquare, 96, QFont::Bold);
-    QPainterPath title = CenteredText(titleFont, QString::fromUtf8("나래글판"), QRectF(196, 22, 372, 96));
+    QPainterPath title =
+        CenteredText(titleFont, QString::fromUtf8("나래글판"), QRectF(196, 22, 372, 96));
     QPainterPathStroker thicken;
     thicken.setWidth(5);
     thicken.setJoinStyle(Qt::RoundJoin);
@@ -159,8 +168,10 @@ void DrawNote(QPainter& p, const QRect& rc) {
     QFont font = PictureFont(family::kGothic, 12, QFont::Bold);
     font.setHintingPreference(QFont::PreferFullHinting);
     p.setFont(font);
-    p.drawText(QRectF(note.left(), note.top() + 4, note.width(), 16), Qt::AlignCenter, QString::fromUtf8("다음버전을"));
-    p.drawText(QRectF(note.left(), note.top() + 19, note.width(), 16), Qt::AlignCenter, QString::fromUtf8("기대하세요"));
+    p.drawText(QRectF(note.left(), note.top() + 4, note.width(), 16), Qt::AlignCenter,
+               QString::fromUtf8("다음버전을"));
+    p.drawText(QRectF(note.left(), note.top() + 19, note.width(), 16), Qt::AlignCenter,
+               QString::fromUtf8("기대하세요"));
     p.restore();
 }
 
@@ -171,7 +182,8 @@ QList<Picture> StartScreenPictures() {
     QImage screen = background.copy();
     {
         QPainter p(&screen);
-        for (const MenuItem& item : kItems) DrawLabel(p, item.rc, QString::fromUtf8(item.label), false);
+        for (const MenuItem& item : kItems)
+            DrawLabel(p, item.rc, QString::fromUtf8(item.label), false);
     }
     QList<Picture> pictures{{130, screen}};
     for (const MenuItem& item : kItems) {
