@@ -31,6 +31,7 @@ void CShortView::OnInitialUpdate() {
     m_edit = new CTypingField(this);
     m_edit->Create(m_layout.rcField);
     m_edit->SetDefaultCharFormat();
+    WatchField(*m_edit);
     m_run.Start();
     StartPractice();
 }
@@ -57,5 +58,6 @@ void CShortView::ChooseAnotherText() {
 void CShortView::OnContinueAnswer(bool bContinue) {
     if (bContinue)
         m_run.Continue();
-    else PostToFrame(WM_SHOW_START);
+    else
+        PostToFrame(WM_SHOW_START);
 }
