@@ -15,7 +15,8 @@ MarkRect CCheckStep::MarkRectAt(int nMarkX, int nMarkY) const {
 
 StepResult CCheckStep::Run(std::string_view typed, std::string_view target, int nElapsed) {
     StepResult result;
-    if (typed != m_strPrevText) ++m_nKeys;
+    result.bChanged = typed != m_strPrevText;
+    if (result.bChanged) ++m_nKeys;
     m_strPrevText = typed;
     if (typed.empty())
         result.repaint = ResetInput();

@@ -35,6 +35,7 @@ enum PaintRequest {
 struct StepResult {
     std::optional<MarkRect> repaint;  ///< to repaint without erasing (a mark, or the strip)
     bool bFinished = false;           ///< the typed text has grown longer than the line
+    bool bChanged = false;            ///< the text differs from the previous tick's
 };
 
 class CCheckStep {
@@ -68,6 +69,8 @@ public:
     int Keys() const { return m_nKeys; }
     int Ticks() const { return m_nTicks; }
     int MarkCount() const { return m_nMarkCount; }
+    /// The field was found non-empty since the line reset.
+    bool IsTyping() const { return m_bTyping; }
     bool DelPending() const { return m_bDelPending; }
     /// The nMarkX of the newest mark on screen; the ledger must hold one.
     int NewestMark() const;

@@ -4,10 +4,12 @@
 
 TickResult CPracticeRun::Tick(std::string_view typed, int nElapsed) {
     const StepResult step = m_check.Run(typed, TargetLine(), nElapsed);
-    if (!step.bFinished) return {step.repaint};
+    if (!step.bFinished) return {step.repaint, false, false, false, false, step.bChanged};
     // A mismatch found by the finishing tick is neither marked nor counted.
     m_check.SetPaintRequest(kPaintPlain);
-    return FinishLine();
+    TickResult result = FinishLine();
+    result.bChanged = true;
+    return result;
 }
 
 int CPracticeRun::CountLineSpeed(bool bNothingToType) {

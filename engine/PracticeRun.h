@@ -17,6 +17,7 @@ struct TickResult {
     bool bClearFields = false;        ///< empty the typing fields
     bool bNewBest = false;            ///< a new highest speed (the update sound)
     bool bRunOver = false;            ///< ask whether to go on, once the tick has returned
+    bool bChanged = false;            ///< the field's text changed at this tick
 };
 
 class CPracticeRun {

@@ -30,7 +30,38 @@ void CPracticeView::StartPractice() {
 
 void CPracticeView::OnTimer(int nId) {
     if (nId != m_layout.nTimerId) return;
-    Apply(MutableRun().Tick(ReadField(), m_tickMeter.Next(CurrentClock().NowMs())));
+    const TickResult result =
+        MutableRun().Tick(ReadField(), m_tickMeter.Next(CurrentClock().NowMs()));
+    Apply(result);
+    m_nIdleTicks = result.bChanged || PendingPaint() == kPaintMark ? 0 : m_nIdleTicks + 1;
+    if (m_nIdleTicks >= kTicksBeforeSleep && IsTimerRunning(nId)) Sleep();
+}
+
+void CPracticeView::WatchField(CTypingField& field) { field.installEventFilter(this); }
+
+bool CPracticeView::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    const bool bTyping =
+        pEvent->type() == QEvent::KeyPress || pEvent->type() == QEvent::InputMethod;
+    // Woken once the field has taken the event, so the tick reads the new text.
+    if (m_bAsleep && bTyping)
+        QMetaObject::invokeMethod(this, &CPracticeView::Wake, Qt::QueuedConnection);
+    return CScreenView::eventFilter(pWatched, pEvent);
+}
+
+void CPracticeView::Sleep() {
+    KillTimer(m_layout.nTimerId);
+    m_bAsleep = true;
+}
+
+void CPracticeView::Wake() {
+    if (!m_bAsleep) return;
+    m_bAsleep = false;
+    m_nIdleTicks = 0;
+    // Waiting for the first key of a line is no typing time: the tick after the last
+    // empty one counts one unit, as when the timer ticks throughout.
+    if (!Run().Check().IsTyping()) m_tickMeter = CTickMeter();
+    SetTimer(m_layout.nTimerId, 10);
+    OnTimer(m_layout.nTimerId);  // the tick at once
 }
 
 std::string CPracticeView::ReadField() {
@@ -44,6 +75,7 @@ void CPracticeView::Apply(const TickResult& result) {
     if (result.repaint) InvalidateMarkRect(*result.repaint);
     if (result.bClearFields) ClearFields();
     if (result.bLineDone) {
+        m_nIdleTicks = 0;  // the next ticks see the emptied field
         OnLineDone(result.bRunOver);
         Invalidate();
     }
@@ -127,7 +159,10 @@ void CPracticeView::OnMouseMove(QPoint point) {
 
 void CPracticeView::OnLButtonDown(QPoint point) {
     if (g_bSound) PlaySoundAsync("click.wav");
-    if (m_layout.rcSelect.contains(point)) ChooseAnotherText();
+    if (m_layout.rcSelect.contains(point)) {
+        ChooseAnotherText();
+        Wake();  // the ticks see the new text's empty fields
+    }
     if (m_layout.rcHome.contains(point)) PostToFrame(WM_SHOW_START);
 }
 

@@ -3,7 +3,9 @@
 // the painter. The screen hands the field's text to the run on every tick of its 10 ms
 // timer and carries out what the tick asks; it paints the screen picture with its two
 // hover buttons (문장선택 and 시작화면), records error marks while painting, plays the
-// sounds, and asks whether to go on once a run is over.
+// sounds, and asks whether to go on once a run is over. While the learner makes no
+// change the timer sleeps: a key or input-method event in a field wakes it, and the
+// clock's time keeps every pause in the figures as if it had ticked throughout.
 // Esc acts as the 시작화면 button and F2 as 문장선택; every other key is the field's.
 #include <string>
 
@@ -39,6 +41,9 @@ protected:
     void Apply(const TickResult& result);
     void OnDraw(QPainter& dc) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
+    /// Lets key and input-method events in a typing field wake the sleeping timer.
+    void WatchField(CTypingField& field);
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
     /// The field being typed in.
     virtual CTypingField& ActiveField() = 0;
@@ -67,7 +72,14 @@ private:
     void InvalidateMarkRect(const MarkRect& rc);
     void DrawMarkAndRecord(QPainter& dc);
 
+    /// After this many ticks without a change (200 ms), and no mark pending, the timer sleeps.
+    static constexpr int kTicksBeforeSleep = 20;
+    void Sleep();
+    void Wake();
+
     int m_nHover = kPaintPlain;  ///< the button under the pointer, as its paint request
+    int m_nIdleTicks = 0;        ///< ticks since the field last changed
+    bool m_bAsleep = false;
     CDib m_dibScreen, m_dibSelect, m_dibHome;
     CTickMeter m_tickMeter;
 };

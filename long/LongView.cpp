@@ -29,6 +29,7 @@ void CLongView::OnInitialUpdate() {
         m_edit[static_cast<size_t>(r)] = new CTypingField(this);
         Field(r).Create(m_layout.rcField.translated(0, kLongRowHeight * r));
         Field(r).SetDefaultCharFormat();
+        WatchField(Field(r));
     }
     FocusActiveRow();
     StartPractice();

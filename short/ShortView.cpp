@@ -34,6 +34,7 @@ void CShortView::OnInitialUpdate() {
     m_edit = new CTypingField(this);
     m_edit->Create(m_layout.rcField);
     m_edit->SetDefaultCharFormat();
+    WatchField(*m_edit);
     m_run.Start();
     StartPractice();
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <memory>
 
@@ -195,6 +196,46 @@ TEST_F(ShortViewTest, HighlightFollowsAJumpFromButtonToButton) {
     Paint();
     EXPECT_EQ(view->OffscreenPicture().copy(select), plainSelect);
     EXPECT_NE(view->OffscreenPicture().copy(home), plainHome);
+}
+
+// A key that changes nothing, to wake a sleeping timer after the test set the text.
+void PressShift(CTypingField& field) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QApplication::sendEvent(&field, &press);
+}
+
+TEST_F(ShortViewTest, TimerSleepsWhileNothingChangesAndPausesStillCount) {
+    // The same typing, with a pause of 5 s after the first letter: once with the timer
+    // ticking throughout, once with it asleep until the next key.
+    auto ticking = Open();
+    Type(*ticking, {"", "a"});
+    for (int i = 0; i < 520; ++i) Tick(*ticking, "a");
+    Type(*ticking, {"ab", "abc", "abc\r"});
+    ASSERT_EQ(ticking->Run().Current(), 4 * 6000 / 525);
+
+    auto sleeping = Open();
+    Type(*sleeping, {"", "a"});
+    for (int i = 0; i < 20; ++i) Tick(*sleeping, "a");
+    EXPECT_FALSE(sleeping->IsTimerRunning(0)) << "asleep after 200 ms without a change";
+    m_clock.Advance(5000 + 10);
+    sleeping->Field().SetText("ab");
+    PressShift(sleeping->Field());
+    Paint();  // the key wakes the timer, which ticks at once
+    EXPECT_TRUE(sleeping->IsTimerRunning(0));
+    Type(*sleeping, {"abc", "abc\r"});
+    EXPECT_EQ(sleeping->Run().Current(), ticking->Run().Current());
+}
+
+TEST_F(ShortViewTest, WaitingBeforeTheFirstKeyIsNoTypingTimeWhenTheTimerSlept) {
+    auto view = Open();
+    for (int i = 0; i < 25; ++i) Tick(*view, "");
+    ASSERT_FALSE(view->IsTimerRunning(0));
+    m_clock.Advance(60000);
+    view->Field().SetText("a");
+    PressShift(view->Field());
+    Paint();
+    Type(*view, {"ab", "abc", "abc\r"});
+    EXPECT_EQ(view->Run().Current(), 4 * 6000 / 5) << "as when typed right after an empty tick";
 }
 
 TEST_F(ShortViewTest, RepeatCountOfOneOrLessAsksAfterEverySentence) {
