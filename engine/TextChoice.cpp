@@ -8,9 +8,12 @@ namespace {
 
 QString Problem(TextStatus status) {
     switch (status) {
-        case TextStatus::Missing: return QString::fromUtf8("연습 글 파일을 찾을 수 없습니다.");
-        case TextStatus::Unreadable: return QString::fromUtf8("연습 글 파일을 읽을 수 없습니다.");
-        case TextStatus::Empty: return QString::fromUtf8("연습 글 파일에 연습할 줄이 없습니다.");
+        case TextStatus::Missing:
+            return QString::fromUtf8("연습 글 파일을 찾을 수 없습니다.");
+        case TextStatus::Unreadable:
+            return QString::fromUtf8("연습 글 파일을 읽을 수 없습니다.");
+        case TextStatus::Empty:
+            return QString::fromUtf8("연습 글 파일에 연습할 줄이 없습니다.");
         case TextStatus::TooLarge:
             return QString::fromUtf8(
                        "연습 글 파일이 너무 큽니다. %1 MB까지의 글만 연습할 수 있습니다.")
@@ -19,7 +22,8 @@ QString Problem(TextStatus status) {
             return QString::fromUtf8(
                 "연습 글 파일이 글자로 된 파일이 아닙니다. 한글 완성형(CP949)이나 UTF-8로 "
                 "저장한 글을 골라 주세요.");
-        case TextStatus::Ok: break;
+        case TextStatus::Ok:
+            break;
     }
     return {};
 }

@@ -54,7 +54,9 @@ void KeepOnScreen(QWidget& window) {
     window.move(x, y);
 }
 
-void QueueModalAnswer(std::function<void(QDialog&)> answer) { g_answers.push_back(std::move(answer)); }
+void QueueModalAnswer(std::function<void(QDialog&)> answer) {
+    g_answers.push_back(std::move(answer));
+}
 
 int QueuedModalAnswers() { return static_cast<int>(g_answers.size()); }
 

@@ -98,8 +98,12 @@ void CNrgsView::OnLButtonDown(QPoint point) {
 
 void CNrgsView::Act(int nCode) {
     switch (nCode) {
-        case kShort: PostToFrame(WM_SHOW_SHORT); break;
-        case kLong: PostToFrame(WM_SHOW_LONG); break;
+        case kShort:
+            PostToFrame(WM_SHOW_SHORT);
+            break;
+        case kLong:
+            PostToFrame(WM_SHOW_LONG);
+            break;
         case kSetup:
             m_nHover = kNone;
             RunSetupDialog();

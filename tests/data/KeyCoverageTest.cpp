@@ -62,8 +62,8 @@ void ExpectEachAtLeast(const QString& keys, std::map<QChar, int>& counts, int nM
 }
 
 int LinesWith(const QStringList& lines, const QString& mark) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const QString& line) { return line.contains(mark); }));
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [&](const QString& line) { return line.contains(mark); }));
 }
 
 TEST(KeyCoverageTest, KoreanShortFilesExerciseEveryJamoDigitAndMark) {
