@@ -11,36 +11,20 @@ namespace {
 
 constexpr ScreenConstants kScreen{68, 113, 468, 60, 58};
 
-class CFuzzedStep : public CCheckStep {
-public:
-    CFuzzedStep(std::string target, std::vector<std::string> history)
-        : CCheckStep(kScreen), m_strTarget(std::move(target)), m_history(std::move(history)) {
-        m_nTargetLen = static_cast<int>(m_strTarget.size());
+// Runs the step over the history; a finished line clears the field, as the screens do.
+void RunHistory(std::string_view target, const std::vector<std::string>& history) {
+    CCheckStep step(kScreen);
+    bool bCleared = false;
+    for (const std::string& text : history) {
+        const StepResult result = step.Run(bCleared ? std::string_view() : text, target, 1);
+        bCleared = bCleared || result.bFinished;
+        if (step.PaintRequest() == kPaintMark)
+            step.RecordMark();
+        else
+            step.OnPlainPaint();
+        if (step.MarkCount() < 0 || step.MarkCount() > CCheckStep::kLedgerSlots) std::abort();
     }
-
-    void Run() {
-        for (m_nTick = 0; m_nTick < m_history.size(); ++m_nTick) {
-            RunCheckStep(1);
-            if (m_nPaint == kPaintMark)
-                RecordMark();
-            else
-                OnPlainPaint();
-            if (m_nMarkCount < 0 || m_nMarkCount > kLedgerSlots) std::abort();
-        }
-    }
-
-protected:
-    std::string ReadField() override { return m_bCleared ? std::string() : m_history[m_nTick]; }
-    const std::string& TargetLine() const override { return m_strTarget; }
-    void InvalidateMarkRect(const MarkRect&) override {}
-    void FinishLine() override { m_bCleared = true; }
-
-private:
-    std::string m_strTarget;
-    std::vector<std::string> m_history;
-    size_t m_nTick = 0;
-    bool m_bCleared = false;
-};
+}
 
 }  // namespace
 
@@ -53,9 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
         else
             lines.back() += static_cast<char>(pData[i]);
     }
-    std::string target = std::move(lines.front());
+    const std::string target = std::move(lines.front());
     lines.erase(lines.begin());
-    CFuzzedStep step(std::move(target), std::move(lines));
-    step.Run();
+    RunHistory(target, lines);
     return 0;
 }
