@@ -226,6 +226,13 @@ class Session:
         with open(self.path("nrgs.cfg"), "rb") as f:
             return f.read().split(b"\r\n")
 
+    def wait_settings(self, first_two):
+        """The settings are saved after their window has gone: waits for the file to show them."""
+        deadline = time.time() + TIMEOUT
+        while self.config_lines()[:2] != first_two and time.time() < deadline:
+            time.sleep(0.05)
+        return self.config_lines()
+
 
 def expect(condition, what):
     if not condition:
@@ -272,7 +279,7 @@ def settings(s):
     s.wait_window("^환경설정$")
     keys("Tab Tab space Tab 5 Return")  # sound off, 5 sentences, 설정
     s.wait_gone("^환경설정$")
-    lines = s.config_lines()
+    lines = s.wait_settings([b"0", b"5"])
     expect(lines[:2] == [b"0", b"5"], "nrgs.cfg begins %r" % lines[:2])
 
 
