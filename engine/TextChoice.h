@@ -9,6 +9,7 @@
 #include "engine/Taja.h"
 
 struct ChosenText {
+    std::string strTitle;
     std::string strFile;
     std::vector<std::string> lines;
 };
@@ -36,5 +37,5 @@ std::optional<ChosenText> ChooseText(const TextGroup& kor, const TextGroup& eng,
     if (!lines) return std::nullopt;  // the current text, and its input mode, stay
     if (dlg.m_bKorean) taja.SetHangulMode();
     else taja.SetAlphaMode();
-    return ChosenText{group.files[nIndex], std::move(*lines)};
+    return ChosenText{group.titles[nIndex], group.files[nIndex], std::move(*lines)};
 }

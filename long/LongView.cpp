@@ -7,6 +7,8 @@
 #include "platform/Drawing.h"
 #include "platform/Messages.h"
 #include "platform/TypingField.h"
+#include "records/LineRecord.h"
+#include "records/Recorder.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ CLongView::~CLongView() = default;
 bool CLongView::ChooseText() {
     auto chosen = ::ChooseText<CLongDlg>(g_longKor, g_longEng, m_taja);
     if (!chosen) return false;
+    m_strTitle = chosen->strTitle;
     m_strFile = chosen->strFile;
     LoadLines(std::move(chosen->lines));
     return true;
@@ -61,9 +64,17 @@ void CLongView::DrawLines(QPainter& dc) {
     for (int r = 0; r < kRows; ++r) TextOut(dc, 68, 65 + kRowHeight * r, Line(m_nTopLine + r));
 }
 
+void CLongView::OnMarkRecorded(bool bCounted) {
+    if (bCounted) ++m_nErrors;  // for the records only: the screen shows no error count
+}
+
 void CLongView::DrawFigures(QPainter& dc) { TextOut(dc, 260, 330, std::to_string(m_nAverage)); }
 
 void CLongView::NextLine() {
+    // Records hook: the finished line, written once this tick has returned.
+    RecordFinished(RecordOfLine(*this, Practice::kLong, m_strTitle, m_strFile, m_nErrors,
+                                Line(m_nCurLine).empty()));
+    m_nErrors = 0;
     if (m_nRow < kRows - 1) {
         ++m_nRow;
         ++m_nCurLine;
@@ -112,6 +123,6 @@ void CLongView::ChooseAnotherText() {
     m_pState->nMarkY = 0;
     m_nTargetLen = static_cast<int>(Line(0).size());
     m_nSpeeds.clear();
-    m_nAverage = m_nKeys = 0;
+    m_nAverage = m_nKeys = m_nErrors = 0;
     Invalidate();
 }

@@ -34,6 +34,7 @@ protected:
     void FinishLine() override { NextLine(); }
     void DrawLines(QPainter& dc) override;
     void DrawFigures(QPainter& dc) override;
+    void OnMarkRecorded(bool bCounted) override;
     void ChooseAnotherText() override;
 
 private:
@@ -44,6 +45,7 @@ private:
     void ClearFields();
     void AskToContinue();
 
+    std::string m_strTitle;
     std::string m_strFile;
     int m_nCurLine = 0;   ///< the line being typed: m_nTopLine + m_nRow
     int m_nLastLine = 0;  ///< index of the last line of the text
@@ -51,6 +53,7 @@ private:
     int m_nRow = 0;  ///< the active row, 0 to 2
     int m_nAverage = 0;
     std::vector<int> m_nSpeeds;  ///< every line finished since the text was chosen
+    int m_nErrors = 0;           ///< errors in the current line, for the records
     int m_nTopLine = 0;          ///< the line shown in row 0, a multiple of 3
     std::array<CTypingField*, kRows> m_edit{};
 };

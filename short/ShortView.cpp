@@ -8,6 +8,8 @@
 #include "platform/Random.h"
 #include "platform/Sound.h"
 #include "platform/TypingField.h"
+#include "records/LineRecord.h"
+#include "records/Recorder.h"
 #include "short/SchooseDlg.h"
 
 namespace {
@@ -34,6 +36,7 @@ CShortView::~CShortView() = default;
 bool CShortView::ChooseText() {
     auto chosen = ::ChooseText<CSchooseDlg>(g_shortKor, g_shortEng, m_taja);
     if (!chosen) return false;
+    m_strTitle = chosen->strTitle;
     m_strFile = chosen->strFile;
     LoadSentences(std::move(chosen->lines));
     return true;
@@ -71,6 +74,9 @@ void CShortView::OnMarkRecorded(bool bCounted) {
 }
 
 void CShortView::NextSentence() {
+    // Records hook: the finished sentence, written once this tick has returned.
+    RecordFinished(RecordOfLine(*this, Practice::kShort, m_strTitle, m_strFile, m_nErrors,
+                                Sentence().empty()));
     m_edit->SelectAllAndClear();
     do {
         m_nSentence = NextRandom();

@@ -41,6 +41,7 @@ private:
     void NextSentence();
     void AskToContinue();
 
+    std::string m_strTitle;
     std::string m_strFile;
     int m_nRunPos = 0;  ///< sentences finished in the current run
     int m_nLastSentence = 0;
