@@ -3,26 +3,62 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <iterator>
+#include <vector>
 
 namespace {
 
-// Migration n brings version n to n + 1. Append new ones; never change a published one.
-const char* const kMigrations[] = {
-    "CREATE TABLE record ("
-    " id INTEGER PRIMARY KEY,"
-    " at_ms INTEGER NOT NULL,"  // wall clock, ms since 1970 UTC
-    " day INTEGER NOT NULL,"    // the local date it finished, as a Julian day
-    " practice INTEGER NOT NULL,"
-    " title TEXT NOT NULL,"
-    " file TEXT NOT NULL,"
-    " strokes INTEGER NOT NULL,"
-    " ticks INTEGER NOT NULL,"
-    " speed INTEGER NOT NULL,"
-    " judged INTEGER NOT NULL,"
-    " errors INTEGER NOT NULL,"
-    " empty INTEGER NOT NULL);"
-    "CREATE INDEX record_day ON record(day, practice);",
+// Migration n brings version n to n + 1, one statement at a time. Append new ones; never
+// change a published one.
+using Migration = std::vector<const char*>;
+const std::vector<Migration> kMigrations = {
+    {
+        "CREATE TABLE record ("
+        " id INTEGER PRIMARY KEY,"
+        " at_ms INTEGER NOT NULL,"  // wall clock, ms since 1970 UTC
+        " day INTEGER NOT NULL,"    // the local date it finished, as a Julian day
+        " practice INTEGER NOT NULL,"
+        " title TEXT NOT NULL,"
+        " file TEXT NOT NULL,"
+        " strokes INTEGER NOT NULL,"
+        " ticks INTEGER NOT NULL,"
+        " speed INTEGER NOT NULL,"
+        " judged INTEGER NOT NULL,"
+        " errors INTEGER NOT NULL,"
+        " empty INTEGER NOT NULL)",
+        // Sums per day, per text and day, and per text, kept up by the trigger below, so
+        // the records screen reads a few thousand rows however many records there are.
+        "CREATE TABLE day_total ("
+        " day INTEGER NOT NULL, practice INTEGER NOT NULL,"
+        " count INTEGER NOT NULL, speed_sum INTEGER NOT NULL, best INTEGER NOT NULL,"
+        " judged INTEGER NOT NULL, errors INTEGER NOT NULL, ticks INTEGER NOT NULL,"
+        " PRIMARY KEY (day, practice)) WITHOUT ROWID",
+        "CREATE TABLE text_day ("
+        " day INTEGER NOT NULL, practice INTEGER NOT NULL, file TEXT NOT NULL,"
+        " title TEXT NOT NULL, best INTEGER NOT NULL, count INTEGER NOT NULL,"
+        " PRIMARY KEY (day, practice, file)) WITHOUT ROWID",
+        "CREATE TABLE text_total ("
+        " practice INTEGER NOT NULL, file TEXT NOT NULL,"
+        " title TEXT NOT NULL, best INTEGER NOT NULL, count INTEGER NOT NULL,"
+        " PRIMARY KEY (practice, file)) WITHOUT ROWID",
+        "CREATE TRIGGER record_sums AFTER INSERT ON record BEGIN"
+        " INSERT INTO day_total VALUES (NEW.day, NEW.practice, NEW.empty = 0,"
+        "  CASE WHEN NEW.empty THEN 0 ELSE NEW.speed END, CASE WHEN NEW.empty THEN 0 ELSE "
+        "NEW.speed END,"
+        "  NEW.judged, NEW.errors, NEW.ticks)"
+        "  ON CONFLICT (day, practice) DO UPDATE SET count = count + excluded.count,"
+        "  speed_sum = speed_sum + excluded.speed_sum, best = MAX(best, excluded.best),"
+        "  judged = judged + excluded.judged, errors = errors + excluded.errors,"
+        "  ticks = ticks + excluded.ticks;"
+        " INSERT INTO text_day SELECT NEW.day, NEW.practice, NEW.file, NEW.title, NEW.speed, 1"
+        "  WHERE NEW.empty = 0"
+        "  ON CONFLICT (day, practice, file) DO UPDATE SET best = MAX(best, excluded.best),"
+        "  count = count + 1, title = excluded.title;"
+        " INSERT INTO text_total SELECT NEW.practice, NEW.file, NEW.title, NEW.speed, 1"
+        "  WHERE NEW.empty = 0"
+        "  ON CONFLICT (practice, file) DO UPDATE SET best = MAX(best, excluded.best),"
+        "  count = count + 1, title = excluded.title;"
+        " END",
+    },
 };
 
 bool Exec(QSqlQuery& query, const QString& sql, QSqlError* pError) {
@@ -44,11 +80,8 @@ MigrateResult StepInTransaction(QSqlQuery& query, bool& bDone, QSqlError* pError
     if (nVersion > CurrentSchemaVersion()) return MigrateResult::TooNew;
     bDone = nVersion == CurrentSchemaVersion();
     if (bDone) return MigrateResult::Ok;
-    // The driver runs one statement per exec.
-    const QStringList statements =
-        QString::fromUtf8(kMigrations[nVersion]).split(u';', Qt::SkipEmptyParts);
-    for (const QString& sql : statements) {
-        if (!Exec(query, sql, pError)) return MigrateResult::Failed;
+    for (const char* sql : kMigrations[static_cast<size_t>(nVersion)]) {
+        if (!Exec(query, QString::fromUtf8(sql), pError)) return MigrateResult::Failed;
     }
     const QString setVersion = QStringLiteral("PRAGMA user_version = %1").arg(nVersion + 1);
     return Exec(query, setVersion, pError) ? MigrateResult::Ok : MigrateResult::Failed;
@@ -56,7 +89,7 @@ MigrateResult StepInTransaction(QSqlQuery& query, bool& bDone, QSqlError* pError
 
 }  // namespace
 
-int CurrentSchemaVersion() { return static_cast<int>(std::size(kMigrations)); }
+int CurrentSchemaVersion() { return static_cast<int>(kMigrations.size()); }
 
 MigrateResult Migrate(QSqlDatabase& db, QSqlError* pError) {
     QSqlQuery query(db);

@@ -11,7 +11,7 @@ constexpr int kBestTexts = 50;
 
 bool ReadFirstDay(QSqlDatabase& db, int64_t nToday, int64_t& nFirstDay) {
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT MIN(day) FROM record"))) return false;
+    if (!query.exec(QStringLiteral("SELECT MIN(day) FROM day_total"))) return false;
     nFirstDay = query.next() && !query.isNull(0) ? query.value(0).toLongLong() : nToday;
     return true;
 }
@@ -31,10 +31,9 @@ DayFigures ReadDay(const QSqlQuery& query) {
 bool ReadDays(QSqlDatabase& db, RecordsSummary& summary) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT practice, day, SUM(empty = 0), SUM(CASE WHEN empty = 0 THEN speed END),"
-        " MAX(CASE WHEN empty = 0 THEN speed END), SUM(judged), SUM(errors), SUM(ticks)"
-        " FROM record WHERE day >= ? GROUP BY day, practice ORDER BY day"));
+    query.prepare(
+        QStringLiteral("SELECT practice, day, count, speed_sum, best, judged, errors, ticks"
+                       " FROM day_total WHERE day >= ? ORDER BY day"));
     query.addBindValue(QVariant::fromValue<qint64>(summary.nFirstDay));
     if (!query.exec()) return false;
     while (query.next()) {
@@ -48,13 +47,19 @@ bool ReadDays(QSqlDatabase& db, RecordsSummary& summary) {
     return true;
 }
 
-bool ReadBest(QSqlDatabase& db, RecordsSummary& summary) {
+bool ReadBest(QSqlDatabase& db, bool bAllTime, RecordsSummary& summary) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT practice, MAX(title), file, MAX(speed), COUNT(*) FROM record"
-        " WHERE day >= ? AND empty = 0 GROUP BY practice, file ORDER BY 4 DESC LIMIT ?"));
-    query.addBindValue(QVariant::fromValue<qint64>(summary.nFirstDay));
+    if (bAllTime) {
+        query.prepare(
+            QStringLiteral("SELECT practice, title, file, best, count FROM text_total"
+                           " ORDER BY best DESC LIMIT ?"));
+    } else {
+        query.prepare(
+            QStringLiteral("SELECT practice, MAX(title), file, MAX(best), SUM(count) FROM text_day"
+                           " WHERE day >= ? GROUP BY practice, file ORDER BY 4 DESC LIMIT ?"));
+        query.addBindValue(QVariant::fromValue<qint64>(summary.nFirstDay));
+    }
     query.addBindValue(kBestTexts);
     if (!query.exec()) return false;
     while (query.next()) {
@@ -103,7 +108,7 @@ bool LoadSummary(QSqlDatabase& db, int64_t nToday, int nDays, RecordsSummary& su
     summary.nToday = nToday;
     summary.nFirstDay = nToday - nDays + 1;
     if (nDays <= 0 && !ReadFirstDay(db, nToday, summary.nFirstDay)) return false;
-    return ReadDays(db, summary) && ReadBest(db, summary);
+    return ReadDays(db, summary) && ReadBest(db, nDays <= 0, summary);
 }
 
 std::vector<DayFigures> GroupDays(const std::vector<DayFigures>& days, int64_t nFirstDay,
