@@ -21,6 +21,8 @@ int ScreenOfMessage(int nMessage) {
         case WM_SHOW_START: return CMainFrame::kStartScreen;
         case WM_SHOW_SHORT: return CMainFrame::kShortScreen;
         case WM_SHOW_LONG: return CMainFrame::kLongScreen;
+        case WM_SHOW_RECORDS:
+            return CMainFrame::kRecordsScreen;
         default: return -1;
     }
 }

@@ -1,12 +1,15 @@
 #include "app/ScreenFactory.h"
 
 #include "long/LongView.h"
+#include "records/RecordsView.h"
 #include "short/ShortView.h"
 
 CScreenView* CreatePracticeScreen(int nView, QWidget* pParent) {
     switch (nView) {
         case 1: return new CShortView(pParent);
         case 2: return new CLongView(pParent);
+        case 3:
+            return new CRecordsView(pParent);
         default: return nullptr;
     }
 }
