@@ -18,6 +18,7 @@ namespace {
 // Bitmap resources: the background, then the highlights of short, long, settings, game
 // and About, in this order.
 constexpr int kFirstPicture = 130;
+constexpr int kRecordsPicture = 160;  // the highlight of 기록
 
 }  // namespace
 
@@ -28,11 +29,13 @@ CNrgsView::CNrgsView(QWidget* pParent)
       m_rcGame(RectFromEdges(255, 209, 330, 250)),
       m_rcSetup(RectFromEdges(67, 208, 183, 250)),
       m_rcAbout(RectFromEdges(393, 209, 567, 251)),
+      m_rcRecords(RectFromEdges(488, 149, 568, 188)),
       m_rgnShort(m_rcShort),
       m_rgnLong(m_rcLong),
       m_rgnGame(m_rcGame),
       m_rgnSetup(m_rcSetup),
-      m_rgnAbout(m_rcAbout) {
+      m_rgnAbout(m_rcAbout),
+      m_rgnRecords(m_rcRecords) {
     LoadConfig();
 }
 
@@ -42,6 +45,8 @@ void CNrgsView::OnInitialUpdate() {
     for (CDib* pDib : dibs) {
         if (const unsigned char* pBits = FindBitmapResource(nId++)) pDib->AttachMemory(pBits);
     }
+    if (const unsigned char* pBits = FindBitmapResource(kRecordsPicture))
+        m_dibRecords.AttachMemory(pBits);
 }
 
 QRect CNrgsView::ButtonRect(int nCode) const {
@@ -51,6 +56,8 @@ QRect CNrgsView::ButtonRect(int nCode) const {
         case kGame: return m_rcGame;
         case kSetup: return m_rcSetup;
         case kAbout: return m_rcAbout;
+        case kRecords:
+            return m_rcRecords;
         default: return QRect();
     }
 }
@@ -61,6 +68,8 @@ const CDib& CNrgsView::HighlightOf(int nCode) const {
         case kLong: return m_dibLong;
         case kGame: return m_dibGame;
         case kSetup: return m_dibSetup;
+        case kRecords:
+            return m_dibRecords;
         default: return m_dibAbout;
     }
 }
@@ -71,6 +80,7 @@ int CNrgsView::ButtonAt(QPoint point) const {
     if (m_rgnGame.contains(point)) return kGame;
     if (m_rgnSetup.contains(point)) return kSetup;
     if (m_rgnAbout.contains(point)) return kAbout;
+    if (m_rgnRecords.contains(point)) return kRecords;
     return kNone;
 }
 
@@ -105,6 +115,9 @@ void CNrgsView::OnLButtonDown(QPoint point) {
     switch (ButtonAt(point)) {
         case kShort: PostToFrame(WM_SHOW_SHORT); break;
         case kLong: PostToFrame(WM_SHOW_LONG); break;
+        case kRecords:
+            PostToFrame(WM_SHOW_RECORDS);
+            break;
         case kSetup:
             m_nHover = kNone;
             RunSetupDialog();

@@ -39,11 +39,12 @@ QImage NewLayer(QSize size) {
 }
 
 QList<Picture> ScreenWithButtons(const QImage& background, LabelPainter draw, int nScreenId,
-                                 const QRect& select, int nSelectId, const QRect& home, int nHomeId) {
+                                 const QRect& select, int nSelectId, const QRect& home, int nHomeId,
+                                 const char* selectLabel) {
     QImage screen = background.copy();
     QPainter p(&screen);
     draw(p, home, "시작화면", false);
-    draw(p, select, "문장선택", false);
+    draw(p, select, selectLabel, false);
     p.end();
     const auto lit = [&](const QRect& rc, const char* label) {
         QImage img = background.copy(rc);
@@ -52,7 +53,9 @@ QList<Picture> ScreenWithButtons(const QImage& background, LabelPainter draw, in
         draw(lp, rc, label, true);
         return img;
     };
-    return {{nScreenId, screen}, {nSelectId, lit(select, "문장선택")}, {nHomeId, lit(home, "시작화면")}};
+    return {{nScreenId, screen},
+            {nSelectId, lit(select, selectLabel)},
+            {nHomeId, lit(home, "시작화면")}};
 }
 
 void DrawScreenHeader(QPainter& p, const char* title, const char* subtitle, const QColor& glow,

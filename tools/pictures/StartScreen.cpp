@@ -24,6 +24,7 @@ const MenuItem kItems[] = {
     {133, Edges(67, 208, 183, 250), "환경설정"},
     {134, Edges(255, 209, 330, 250), "게임"},
     {135, Edges(393, 209, 567, 251), "나래글판은 ..."},
+    {160, Edges(488, 149, 568, 188), "기록"},
 };
 
 QColor Mix(QColor a, QColor b, double t) {

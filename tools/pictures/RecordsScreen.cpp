@@ -1,0 +1,54 @@
+// The records screen: a quiet starfield with the title; the charts and tables are drawn by
+// the program over it. Two buttons at the bottom right, 내보내기 and 시작화면.
+#include <QPainter>
+#include <QPainterPath>
+
+#include "Canvas.h"
+#include "Effects.h"
+#include "Panel.h"
+#include "Pictures.h"
+#include "Sky.h"
+
+namespace {
+
+const QRect kExport = Edges(394, 312, 486, 342);
+const QRect kHome = Edges(496, 312, 588, 342);
+
+void DrawButtonLabel(QPainter& p, const QRect& rc, const char* label, bool bLit) {
+    p.save();
+    p.setClipRect(rc);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath text =
+        CenteredText(PictureFont(family::kSquare, 15), QString::fromUtf8(label), QRectF(rc));
+    if (bLit) {
+        QPainterPath frame;
+        frame.addRoundedRect(QRectF(rc).adjusted(1.5, 1.5, -2.5, -2.5), 5, 5);
+        p.setPen(QPen(QColor(150, 255, 215), 1.2));
+        p.setBrush(QColor(40, 200, 150, 60));
+        p.drawPath(frame);
+        DrawGlow(p, text, QColor(120, 255, 200), 5, 3);
+    }
+    p.fillPath(text, Qt::white);
+    p.restore();
+}
+
+QImage Background() {
+    SkyStyle sky;
+    sky.seed = 161;
+    sky.stars = 500;
+    sky.band = 0.35;
+    sky.bandAngle = 0.5;
+    QImage canvas = NightSky(QSize(600, 380), sky);
+    QPainter p(&canvas);
+    DrawScreenHeader(p, "기록", "Records", QColor(40, 255, 170, 170), QColor(150, 220, 200));
+    DrawPlate(p, QRectF(kExport).adjusted(0, 0, -1, -1), 6);
+    DrawPlate(p, QRectF(kHome).adjusted(0, 0, -1, -1), 6);
+    return canvas;
+}
+
+}  // namespace
+
+QList<Picture> RecordsScreenPictures() {
+    return ScreenWithButtons(Background(), DrawButtonLabel, 161, kExport, 162, kHome, 163,
+                             "내보내기");
+}
