@@ -54,9 +54,7 @@ void DrawDates(QPainter& p, const QRectF& plot, const ChartSpec& spec) {
     for (int64_t nOffset = nSpan; nOffset >= 0; nOffset -= nStep) {
         const double x = ToPlot(plot, spec, QPointF(static_cast<double>(nOffset), spec.yMin)).x();
         const bool bLast = nOffset == nSpan && nSpan > 0, bFirst = nOffset < nStep;
-        const Qt::Alignment align = bLast    ? Qt::AlignRight
-                                    : bFirst ? Qt::AlignLeft
-                                             : Qt::AlignHCenter;
+        const int align = bLast ? Qt::AlignRight : bFirst ? Qt::AlignLeft : Qt::AlignHCenter;
         const double left = bLast ? x - 60 : bFirst ? x - 8 : x - 30;
         p.drawText(QRectF(left, plot.bottom() + 2, 60, 14), align | Qt::AlignTop,
                    DayLabel(spec.nFirstDay + nOffset));

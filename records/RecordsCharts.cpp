@@ -32,7 +32,7 @@ double SpanX(const RecordsSummary& summary, const DayFigures& span, int nSpanDay
 }
 
 template <typename Value>
-ChartSeries Series(const RecordsSummary& summary, int nPractice, const char* what, bool bDashed,
+ChartSeries Series(const RecordsSummary& summary, size_t nPractice, const char* what, bool bDashed,
                    Value value) {
     ChartSeries s;
     s.strName = QString::fromUtf8(kPracticeNames[nPractice]) + QString::fromUtf8(what);
@@ -51,7 +51,7 @@ ChartSeries Series(const RecordsSummary& summary, int nPractice, const char* wha
 ChartSpec SpeedChart(const RecordsSummary& summary) {
     ChartSpec spec = EmptySpec(summary, "타수 (분당)");
     int nTop = 0;
-    for (int n = 0; n < RecordsSummary::kPractices; ++n) {
+    for (size_t n = 0; n < RecordsSummary::kPractices; ++n) {
         spec.series.push_back(Series(summary, n, " 평균", false,
                                      [](const DayFigures& d) { return double(d.Average()); }));
         spec.series.push_back(
@@ -67,7 +67,7 @@ ChartSpec AccuracyChart(const RecordsSummary& summary) {
     ChartSpec spec = EmptySpec(summary, "정확도");
     spec.strUnit = QStringLiteral("%");
     double lowest = 100;
-    for (int n = 0; n < RecordsSummary::kPractices; ++n) {
+    for (size_t n = 0; n < RecordsSummary::kPractices; ++n) {
         spec.series.push_back(
             Series(summary, n, "", false, [](const DayFigures& d) { return d.Accuracy() * 100; }));
         for (const QPointF& pt : spec.series.back().points) lowest = std::min(lowest, pt.y());

@@ -37,8 +37,9 @@ bool ReadDays(QSqlDatabase& db, RecordsSummary& summary) {
     query.addBindValue(QVariant::fromValue<qint64>(summary.nFirstDay));
     if (!query.exec()) return false;
     while (query.next()) {
-        const int nIndex = PracticeIndex(static_cast<Practice>(query.value(0).toInt()));
-        if (nIndex < 0) continue;  // a practice of a later version
+        const int nPractice = PracticeIndex(static_cast<Practice>(query.value(0).toInt()));
+        if (nPractice < 0) continue;  // a practice of a later version
+        const auto nIndex = static_cast<size_t>(nPractice);
         const DayFigures day = ReadDay(query);
         summary.days[nIndex].push_back(day);
         summary.period[nIndex].Add(day);

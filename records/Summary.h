@@ -37,7 +37,7 @@ struct TextBest {
 };
 
 struct RecordsSummary {
-    static constexpr int kPractices = 2;  ///< index 0 short, 1 long
+    static constexpr size_t kPractices = 2;  ///< index 0 short, 1 long
     int64_t nFirstDay = 0;                ///< the period's first day
     int64_t nToday = 0;
     std::array<std::vector<DayFigures>, kPractices> days;  ///< days with records, oldest first
