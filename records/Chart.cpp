@@ -18,8 +18,9 @@ QRectF PlotArea(const QRectF& box) {
 }
 
 QPointF ToPlot(const QRectF& plot, const ChartSpec& spec, QPointF value) {
-    const double nSpan = std::max<double>(1, static_cast<double>(spec.nLastDay - spec.nFirstDay));
-    const double x = plot.left() + plot.width() * value.x() / nSpan;
+    // Half a day of room at each end, so the first and last days' dots are whole.
+    const double nSpan = static_cast<double>(spec.nLastDay - spec.nFirstDay) + 1;
+    const double x = plot.left() + plot.width() * (value.x() + 0.5) / nSpan;
     const double y =
         plot.bottom() - plot.height() * (value.y() - spec.yMin) / (spec.yMax - spec.yMin);
     return {x, y};
@@ -53,10 +54,7 @@ void DrawDates(QPainter& p, const QRectF& plot, const ChartSpec& spec) {
     const int64_t nStep = std::max<int64_t>(1, (nSpan + kMaxDateLabels - 2) / (kMaxDateLabels - 1));
     for (int64_t nOffset = nSpan; nOffset >= 0; nOffset -= nStep) {
         const double x = ToPlot(plot, spec, QPointF(static_cast<double>(nOffset), spec.yMin)).x();
-        const bool bLast = nOffset == nSpan && nSpan > 0, bFirst = nOffset < nStep;
-        const int align = bLast ? Qt::AlignRight : bFirst ? Qt::AlignLeft : Qt::AlignHCenter;
-        const double left = bLast ? x - 60 : bFirst ? x - 8 : x - 30;
-        p.drawText(QRectF(left, plot.bottom() + 2, 60, 14), align | Qt::AlignTop,
+        p.drawText(QRectF(x - 30, plot.bottom() + 2, 60, 14), Qt::AlignHCenter | Qt::AlignTop,
                    DayLabel(spec.nFirstDay + nOffset));
     }
 }
