@@ -120,7 +120,7 @@ void DrawChart(QPainter& p, const QRectF& box, const ChartSpec& spec) {
     if (bEmpty) {
         p.setPen(kDimText);
         p.setFont(RecordsFont(12));
-        p.drawText(plot, Qt::AlignCenter, QString::fromUtf8("이 기간의 기록이 없습니다"));
+        p.drawText(plot, Qt::AlignCenter, spec.strEmpty);
     }
     p.restore();
 }

@@ -26,6 +26,7 @@ struct ChartSpec {
     double yMin = 0;
     double yMax = 100;
     int nValueLines = 4;  ///< labelled lines above the bottom one
+    QString strEmpty;     ///< written across the chart when no series has a point
     std::vector<ChartSeries> series;
 };
 

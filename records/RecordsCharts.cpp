@@ -16,6 +16,7 @@ ChartSpec EmptySpec(const RecordsSummary& summary, const char* title) {
     spec.strTitle = QString::fromUtf8(title);
     spec.nFirstDay = summary.nFirstDay;
     spec.nLastDay = summary.nToday;
+    spec.strEmpty = QString::fromUtf8("이 기간의 기록이 없습니다");
     return spec;
 }
 

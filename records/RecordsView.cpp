@@ -73,6 +73,10 @@ void CRecordsView::Reload() {
     }
     m_speedChart = SpeedChart(m_summary);
     m_accuracyChart = AccuracyChart(m_summary);
+    if (!m_bReadable) {
+        m_speedChart.strEmpty = m_accuracyChart.strEmpty =
+            QString::fromUtf8("기록을 읽을 수 없습니다 (기록이 꺼져 있습니다)");
+    }
     update();
 }
 
@@ -88,12 +92,6 @@ void CRecordsView::OnDraw(QPainter& dc) {
     DrawTabs(dc);
     DrawChart(dc, kSpeedBox, m_speedChart);
     DrawChart(dc, kAccuracyBox, m_accuracyChart);
-    if (!m_bReadable) {
-        dc.setPen(kBodyText);
-        dc.setFont(RecordsFont(12));
-        dc.drawText(kSpeedBox.adjusted(0, 20, 0, 0), Qt::AlignCenter,
-                    QString::fromUtf8("기록을 읽을 수 없습니다"));
-    }
     DrawTotals(dc, kTotalsBox, m_summary);
     DrawBestTexts(dc, kBestBox, m_summary);
     if (m_nHover == kExport) m_dibExport.Draw(dc, kExportRect.topLeft(), kExportRect.size());

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/nrgs.h"
+#include "long/LongView.h"
 #include "platform/Modal.h"
 #include "platform/Random.h"
 #include "platform/TypingField.h"
@@ -93,6 +94,38 @@ TEST_F(RecordsViewTest, ShortPracticeRecordsEachSentenceOnceTheTickHasReturned) 
     EXPECT_EQ(q.value(5).toInt(), view.Current());
     EXPECT_EQ(q.value(6).toInt(), 0);
     EXPECT_EQ(q.value(7).toInt(), 0);
+    EXPECT_FALSE(q.next());
+}
+
+TEST_F(RecordsViewTest, LongPracticeRecordsEachLineWithItsErrors) {
+    m_work.Write("long.nrg", "ab\r\ncd");
+    g_longKor.lastIndex = 0;
+    g_longKor.titles[0] = "long title";
+    g_longKor.files[0] = "long.nrg";
+    g_longEng.lastIndex = -1;
+    QueueModalAnswer(PressEnter);
+    CLongView view(&m_frame);
+    view.OnInitialUpdate();
+    view.show();
+    const struct {
+        int nRow;
+        const char* text;
+    } ticks[] = {{0, ""}, {0, "a"}, {0, "ab"}, {0, "ab\r"},
+                 {1, ""}, {1, "x"}, {1, "xd"}, {1, "xd\r"}};
+    for (const auto& t : ticks) {
+        view.Field(t.nRow).SetText(t.text);
+        m_clock.Advance(10);
+        view.OnTimer(1);
+        QApplication::processEvents();  // the paint that records an error mark
+    }
+    QSqlQuery q(m_recorder.Database()->Database());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT practice, title, errors FROM record ORDER BY id")));
+    for (int nErrors : {0, 1}) {
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), static_cast<int>(Practice::kLong));
+        EXPECT_EQ(q.value(1).toString(), QStringLiteral("long title"));
+        EXPECT_EQ(q.value(2).toInt(), nErrors);
+    }
     EXPECT_FALSE(q.next());
 }
 
