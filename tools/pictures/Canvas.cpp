@@ -68,3 +68,22 @@ void DrawScreenHeader(QPainter& p, const char* title, const char* subtitle, cons
                                     QPointF(head.boundingRect().right() + 10, 37));
     p.fillPath(sub, subColour);
 }
+
+void DrawFramedLabel(QPainter& p, const QRect& rc, const char* label, bool bLit,
+                     const FrameColours& colours) {
+    p.save();
+    p.setClipRect(rc);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath text =
+        CenteredText(PictureFont(family::kSquare, 15), QString::fromUtf8(label), QRectF(rc));
+    if (bLit) {
+        QPainterPath frame;
+        frame.addRoundedRect(QRectF(rc).adjusted(1.5, 1.5, -2.5, -2.5), 5, 5);
+        p.setPen(QPen(colours.frame, 1.2));
+        p.setBrush(colours.fill);
+        p.drawPath(frame);
+        DrawGlow(p, text, colours.glow, 5, 3);
+    }
+    p.fillPath(text, Qt::white);
+    p.restore();
+}

@@ -1,10 +1,10 @@
 #pragma once
 // Every picture and icon the program carries, by resource number.
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QRect>
 
-class QColor;
 class QPainter;
 
 struct Picture {
@@ -40,6 +40,14 @@ using LabelPainter = void (*)(QPainter& p, const QRect& rc, const char* label, b
 QList<Picture> ScreenWithButtons(const QImage& background, LabelPainter draw, int nScreenId,
                                  const QRect& select, int nSelectId, const QRect& home, int nHomeId,
                                  const char* selectLabel = "문장선택");
+
+/// The colours of a lit framed button label: its frame, the frame's fill and the text's glow.
+struct FrameColours {
+    QColor frame, fill, glow;
+};
+/// A white button label in the square font, lit with a thin rounded frame and a glow.
+void DrawFramedLabel(QPainter& p, const QRect& rc, const char* label, bool bLit,
+                     const FrameColours& colours);
 
 /// A practice screen's title at the top left, glowing, with its English subtitle beside it.
 void DrawScreenHeader(QPainter& p, const char* title, const char* subtitle, const QColor& glow,

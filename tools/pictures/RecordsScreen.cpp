@@ -15,21 +15,8 @@ const QRect kExport = Edges(394, 312, 486, 342);
 const QRect kHome = Edges(496, 312, 588, 342);
 
 void DrawButtonLabel(QPainter& p, const QRect& rc, const char* label, bool bLit) {
-    p.save();
-    p.setClipRect(rc);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath text =
-        CenteredText(PictureFont(family::kSquare, 15), QString::fromUtf8(label), QRectF(rc));
-    if (bLit) {
-        QPainterPath frame;
-        frame.addRoundedRect(QRectF(rc).adjusted(1.5, 1.5, -2.5, -2.5), 5, 5);
-        p.setPen(QPen(QColor(150, 255, 215), 1.2));
-        p.setBrush(QColor(40, 200, 150, 60));
-        p.drawPath(frame);
-        DrawGlow(p, text, QColor(120, 255, 200), 5, 3);
-    }
-    p.fillPath(text, Qt::white);
-    p.restore();
+    DrawFramedLabel(p, rc, label, bLit,
+                    {QColor(150, 255, 215), QColor(40, 200, 150, 60), QColor(120, 255, 200)});
 }
 
 QImage Background() {
