@@ -109,7 +109,7 @@ DbStatus CRecordsDb::Open() {
     return TryOpen();
 }
 
-DbStatus CRecordsDb::TryOpen() {
+DbStatus CRecordsDb::TryOpen(bool bMayMoveAside) {
     QSqlError error;
     const bool bOpened = m_db.open();
     if (!bOpened) error = m_db.lastError();
@@ -122,18 +122,18 @@ DbStatus CRecordsDb::TryOpen() {
     if (migrated == MigrateResult::Ok) return DbStatus::kOk;
     Close();
     if (migrated == MigrateResult::TooNew) return DbStatus::kTooNew;
-    return Fail(error);
+    return Fail(error, bMayMoveAside);
 }
 
-DbStatus CRecordsDb::Fail(const QSqlError& error) {
+DbStatus CRecordsDb::Fail(const QSqlError& error, bool bMayMoveAside) {
     m_lastFailure = ClassifyFailure(error);
     m_strError = error.text();
     if (m_lastFailure == DbFailure::kBusy) return DbStatus::kBusy;
-    if (m_lastFailure != DbFailure::kDamaged) return DbStatus::kOff;
+    if (m_lastFailure != DbFailure::kDamaged || !bMayMoveAside) return DbStatus::kOff;
     Close();
     if (!MoveAside()) return DbStatus::kOff;
     m_lastFailure = DbFailure::kOther;
-    return TryOpen();  // a fresh file; should it fail too, it is not moved again
+    return TryOpen(false);  // a fresh file; should it fail too, it is not moved again
 }
 
 bool CRecordsDb::MoveAside() {
@@ -158,7 +158,7 @@ DbStatus CRecordsDb::Append(const std::vector<PracticeRecord>& records) {
     const DbStatus status = Fail(error);
     // A file found damaged while writing has been replaced by a fresh one: write there.
     if (!bDamaged || status != DbStatus::kOk) return status;
-    return Insert(records, &error) ? DbStatus::kOk : Fail(error);
+    return Insert(records, &error) ? DbStatus::kOk : Fail(error, false);
 }
 
 bool CRecordsDb::Insert(const std::vector<PracticeRecord>& records, QSqlError* pError) {

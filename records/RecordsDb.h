@@ -46,8 +46,9 @@ public:
     const QString& LastError() const { return m_strError; }
 
 private:
-    DbStatus TryOpen();
-    DbStatus Fail(const QSqlError& error);
+    DbStatus TryOpen(bool bMayMoveAside = true);
+    /// Classifies the failure; a damaged file is moved aside and a fresh one opened, once.
+    DbStatus Fail(const QSqlError& error, bool bMayMoveAside = true);
     bool Insert(const std::vector<PracticeRecord>& records, QSqlError* pError);
     bool MoveAside();
     void Close();
