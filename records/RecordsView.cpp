@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "app/nrgs.h"
 #include "platform/File.h"
