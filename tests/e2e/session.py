@@ -266,8 +266,8 @@ def short_practice(s, start_shot):
 
 def settings(s):
     before = s.shot().region(SETUP_BUTTON)
-    keys("Tab Tab")
-    s.until("Tab twice lights 환경설정", lambda x: x.region(SETUP_BUTTON) != before)
+    keys("Tab Tab Tab")  # past 장문연습 and 기록, the end of the top row
+    s.until("Tab three times lights 환경설정", lambda x: x.region(SETUP_BUTTON) != before)
     keys("Return")
     s.wait_window("^환경설정$")
     keys("Tab Tab space Tab 5 Return")  # sound off, 5 sentences, 설정
