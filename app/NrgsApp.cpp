@@ -6,6 +6,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "platform/WorkingFolder.h"
+#include "records/Recorder.h"
+#include "records/RecordsSession.h"
 
 CNrgsApp::CNrgsApp(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -33,6 +35,7 @@ bool CNrgsApp::InitInstance() {
     bool bFixed = false;
     const unsigned nSeed = qEnvironmentVariable("NRGS_RANDOM_SEED").toUInt(&bFixed);
     SeedRandom(bFixed ? nSeed : static_cast<unsigned>(std::time(nullptr)));
+    m_pRecorder = StartRecords();
     m_pFrame = std::make_unique<CMainFrame>(m_doc);
     ExitAfterFirstPaintIfAsked(*m_pFrame);
     m_pFrame->show();

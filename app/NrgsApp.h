@@ -7,6 +7,7 @@
 #include "app/nrgsDoc.h"
 
 class CMainFrame;
+class CRecorder;
 
 class CNrgsApp : public QApplication {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
 
 private:
     CNrgsDoc m_doc;
+    std::unique_ptr<CRecorder> m_pRecorder;
     std::unique_ptr<CMainFrame> m_pFrame;
 };
 

@@ -1,6 +1,7 @@
 #include "app/ScreenFactory.h"
 
 #include "long/LongView.h"
+#include "records/RecordsView.h"
 #include "short/ShortView.h"
 
 CScreenView* CreatePracticeScreen(Screen screen, QWidget* pParent) {
@@ -9,6 +10,8 @@ CScreenView* CreatePracticeScreen(Screen screen, QWidget* pParent) {
             return new CShortView(pParent);
         case Screen::Long:
             return new CLongView(pParent);
+        case Screen::Records:
+            return new CRecordsView(pParent);
         case Screen::Start:
             break;
     }

@@ -6,6 +6,6 @@
 class CScreenView;
 class QWidget;
 
-/// A new practice screen, a child of the frame; nullptr for the start screen, which is
-/// built once. Its constructor has already run its chooser.
+/// A new practice screen or the records screen, a child of the frame; nullptr for the start
+/// screen, which is built once. A practice screen's constructor has already run its chooser.
 CScreenView* CreatePracticeScreen(Screen screen, QWidget* pParent);

@@ -4,12 +4,32 @@
 
 TickResult CPracticeRun::Tick(std::string_view typed, int nElapsed) {
     const StepResult step = m_check.Run(typed, TargetLine(), nElapsed);
-    if (!step.bFinished) return {step.repaint, false, false, false, false, step.bChanged};
+    if (!step.bFinished) {
+        TickResult result;
+        result.repaint = step.repaint;
+        result.bChanged = step.bChanged;
+        return result;
+    }
     // A mismatch found by the finishing tick is neither marked nor counted.
     m_check.SetPaintRequest(kPaintPlain);
+    FinishedLine line;
+    line.nStrokes = m_check.Keys();
+    line.nTicks = m_check.Ticks();
+    line.nSpeed = StrokesPerMinute(line.nStrokes, line.nTicks);
+    line.nJudged = m_check.State().nCompared;
+    line.nErrors = m_nLineErrors;
+    line.bEmpty = TargetLine().empty();
     TickResult result = FinishLine();
+    m_nLineErrors = 0;
     result.bChanged = true;
+    result.finished = line;
     return result;
+}
+
+bool CPracticeRun::RecordMark() {
+    const bool bCounted = m_check.RecordMark();
+    if (bCounted) ++m_nLineErrors;
+    return bCounted;
 }
 
 int CPracticeRun::CountLineSpeed(bool bNothingToType) {

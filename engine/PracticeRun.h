@@ -10,14 +10,25 @@
 
 #include "engine/CheckStep.h"
 
+/// The figures of a line as it was finished, taken before the counters start again.
+struct FinishedLine {
+    int nStrokes = 0;
+    int nTicks = 0;       ///< 10 ms units
+    int nSpeed = 0;       ///< strokes per minute
+    int nJudged = 0;      ///< characters judged
+    int nErrors = 0;      ///< error marks counted on the line
+    bool bEmpty = false;  ///< the line had nothing to type
+};
+
 /// What one tick, or a change of text, asks of the screen.
 struct TickResult {
-    std::optional<MarkRect> repaint;  ///< to repaint without erasing (a mark, or the strip)
-    bool bLineDone = false;           ///< a line was finished: repaint the whole screen
-    bool bClearFields = false;        ///< empty the typing fields
-    bool bNewBest = false;            ///< a new highest speed (the update sound)
-    bool bRunOver = false;            ///< ask whether to go on, once the tick has returned
-    bool bChanged = false;            ///< the field's text changed at this tick
+    std::optional<MarkRect> repaint;       ///< to repaint without erasing (a mark, or the strip)
+    bool bLineDone = false;                ///< a line was finished: repaint the whole screen
+    bool bClearFields = false;             ///< empty the typing fields
+    bool bNewBest = false;                 ///< a new highest speed (the update sound)
+    bool bRunOver = false;                 ///< ask whether to go on, once the tick has returned
+    bool bChanged = false;                 ///< the field's text changed at this tick
+    std::optional<FinishedLine> finished;  ///< the line the learner finished at this tick
 };
 
 class CPracticeRun {
@@ -28,7 +39,7 @@ public:
     /// One tick with the field's text, nElapsed tick units after the last.
     TickResult Tick(std::string_view typed, int nElapsed);
     /// A paint found the mark request: records the mark; true when it counts as an error.
-    virtual bool RecordMark() { return m_check.RecordMark(); }
+    bool RecordMark();
 
     /// The line being typed.
     virtual const std::string& TargetLine() const = 0;
@@ -44,10 +55,14 @@ protected:
     int CountLineSpeed(bool bNothingToType);
     /// A new text: no speed counted yet.
     void ClearSpeeds();
+    /// Error marks counted on the line being typed.
+    int LineErrors() const { return m_nLineErrors; }
+    void ClearLineErrors() { m_nLineErrors = 0; }
 
     CCheckStep m_check;
 
 private:
     std::vector<int> m_nSpeeds;  ///< every line finished since the text was chosen
     int m_nAverage = 0;
+    int m_nLineErrors = 0;
 };

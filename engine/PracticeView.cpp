@@ -72,6 +72,7 @@ std::string CPracticeView::ReadField() {
 }
 
 void CPracticeView::Apply(const TickResult& result) {
+    if (result.finished) OnLineFinished(*result.finished);
     if (result.repaint) InvalidateMarkRect(*result.repaint);
     if (result.bClearFields) ClearFields();
     if (result.bLineDone) {

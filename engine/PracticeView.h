@@ -49,6 +49,8 @@ protected:
     virtual CTypingField& ActiveField() = 0;
     /// Empties the typing fields.
     virtual void ClearFields() = 0;
+    /// The figures of a line the learner just finished, before the screen acts on the tick.
+    virtual void OnLineFinished(const FinishedLine& /*line*/) {}
     /// A line was finished (the run has moved on); bRunOver: the prompt will follow.
     virtual void OnLineDone(bool /*bRunOver*/) {}
     /// Draws the text lines of the screen.

@@ -10,6 +10,7 @@
 #include "platform/InputMode.h"
 
 struct ChosenText {
+    std::string strTitle;
     std::string strFile;
     std::vector<std::string> lines;
 };
@@ -58,5 +59,5 @@ std::optional<ChosenText> ChooseText(const TextSource& source) {
     auto lines = LoadPracticeLines(strFile, source.nLineBytes);
     if (!lines) return std::nullopt;  // the current text, and its input mode, stay
     SetInputMode(dlg.m_bKorean ? InputMode::Hangul : InputMode::Alpha);
-    return ChosenText{strFile, std::move(*lines)};
+    return ChosenText{group.titles[static_cast<size_t>(nIndex)], strFile, std::move(*lines)};
 }

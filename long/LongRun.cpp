@@ -9,6 +9,7 @@ void CLongRun::Load(std::vector<std::string> lines) {
     m_nTopLine = 0;
     MoveToRow(0);
     ClearSpeeds();
+    ClearLineErrors();
     m_check.TakeSpeed();  // what was counted on the earlier text is discarded
 }
 

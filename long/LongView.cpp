@@ -5,6 +5,8 @@
 #include "platform/Drawing.h"
 #include "platform/Messages.h"
 #include "platform/TypingField.h"
+#include "records/LineRecord.h"
+#include "records/Recorder.h"
 #include "start/Config.h"
 
 CLongView::CLongView(QWidget* pParent) : CPracticeView(pParent, kLongLayout) {
@@ -20,7 +22,10 @@ std::optional<ChosenText> CLongView::ChooseText() {
     const TextSource source{g_longKor, g_longEng, GroupHeader(2), GroupHeader(3),
                             CTypingField::BytesShown(m_layout.rcField.width())};
     auto chosen = ::ChooseText<CLongDlg>(source);
-    if (chosen) m_strFile = chosen->strFile;
+    if (chosen) {
+        m_strTitle = chosen->strTitle;
+        m_strFile = chosen->strFile;
+    }
     return chosen;
 }
 
@@ -46,6 +51,10 @@ void CLongView::FocusActiveRow() {
 void CLongView::OnLineDone(bool bRunOver) {
     FocusActiveRow();
     if (bRunOver) KillTimer(m_layout.nTimerId);  // no tick runs while the prompt is up
+}
+
+void CLongView::OnLineFinished(const FinishedLine& line) {
+    RecordFinished(RecordOfLine(line, Practice::kLong, m_strTitle, m_strFile));
 }
 
 void CLongView::DrawLines(QPainter& dc) {

@@ -27,6 +27,7 @@ protected:
     CLongRun& MutableRun() override { return m_run; }
     CTypingField& ActiveField() override { return Field(m_run.Row()); }
     void ClearFields() override;
+    void OnLineFinished(const FinishedLine& line) override;
     void OnLineDone(bool bRunOver) override;
     void DrawLines(QPainter& dc) override;
     void DrawFigures(QPainter& dc) override;
@@ -40,6 +41,7 @@ private:
     void FocusActiveRow();
 
     CLongRun m_run;
+    std::string m_strTitle;
     std::string m_strFile;
     std::array<CTypingField*, kLongRows> m_edit{};
 };

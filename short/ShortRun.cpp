@@ -15,12 +15,6 @@ void CShortRun::Start() {
     } while (m_nSentence > nLast);
 }
 
-bool CShortRun::RecordMark() {
-    const bool bCounted = CPracticeRun::RecordMark();
-    if (bCounted) ++m_nErrors;
-    return bCounted;
-}
-
 TickResult CShortRun::FinishLine() { return NextSentence(TargetLine().empty()); }
 
 TickResult CShortRun::NextSentence(bool bNothingTyped) {
@@ -31,8 +25,8 @@ TickResult CShortRun::NextSentence(bool bNothingTyped) {
     TickResult result;
     result.bLineDone = result.bClearFields = true;
     m_nCurrent = CountLineSpeed(bNothingTyped);
-    m_nLastErrors = m_nErrors;
-    m_nErrors = 0;
+    m_nLastErrors = LineErrors();
+    ClearLineErrors();
     if (m_nCurrent > m_nBest) {
         m_nBest = m_nCurrent;
         result.bNewBest = true;
@@ -47,6 +41,6 @@ TickResult CShortRun::ChangeText(std::vector<std::string> sentences) {
     Load(std::move(sentences));
     const TickResult result = NextSentence(bNothingTyped);
     ClearSpeeds();
-    m_nBest = m_nCurrent = m_nLastErrors = m_nErrors = 0;
+    m_nBest = m_nCurrent = m_nLastErrors = 0;
     return result;
 }

@@ -23,7 +23,6 @@ public:
     /// The learner chose to go on after a run: a new run on the same text.
     void Continue() { m_nRunPos = 0; }
 
-    bool RecordMark() override;
     const std::string& TargetLine() const override {
         return m_strSentences[static_cast<size_t>(m_nSentence)];
     }
@@ -46,5 +45,4 @@ private:
     int m_nBest = 0;
     int m_nCurrent = 0;
     int m_nLastErrors = 0;
-    int m_nErrors = 0;  ///< errors counted in the sentence being typed
 };

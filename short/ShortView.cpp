@@ -5,6 +5,8 @@
 #include "platform/Drawing.h"
 #include "platform/Messages.h"
 #include "platform/TypingField.h"
+#include "records/LineRecord.h"
+#include "records/Recorder.h"
 #include "short/SchooseDlg.h"
 #include "short/ShortLayout.h"
 #include "start/Config.h"
@@ -26,7 +28,10 @@ std::optional<ChosenText> CShortView::ChooseText() {
     const TextSource source{g_shortKor, g_shortEng, GroupHeader(0), GroupHeader(1),
                             CTypingField::BytesShown(m_layout.rcField.width())};
     auto chosen = ::ChooseText<CSchooseDlg>(source);
-    if (chosen) m_strFile = chosen->strFile;
+    if (chosen) {
+        m_strTitle = chosen->strTitle;
+        m_strFile = chosen->strFile;
+    }
     return chosen;
 }
 
@@ -50,6 +55,10 @@ void CShortView::DrawFigures(QPainter& dc) {
     DrawNumber(dc, m_layout.ptAverage, m_run.Average());
     DrawNumber(dc, kErrorsAt, m_run.LastErrors());
     DrawNumber(dc, kCurrentAt, m_run.Current());
+}
+
+void CShortView::OnLineFinished(const FinishedLine& line) {
+    RecordFinished(RecordOfLine(line, Practice::kShort, m_strTitle, m_strFile));
 }
 
 void CShortView::ChooseAnotherText() {

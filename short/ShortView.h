@@ -25,6 +25,7 @@ protected:
     CShortRun& MutableRun() override { return m_run; }
     CTypingField& ActiveField() override { return *m_edit; }
     void ClearFields() override;
+    void OnLineFinished(const FinishedLine& line) override;
     void DrawLines(QPainter& dc) override;
     void DrawFigures(QPainter& dc) override;
     void ChooseAnotherText() override;
@@ -35,6 +36,7 @@ private:
     std::optional<ChosenText> ChooseText();
 
     CShortRun m_run;
+    std::string m_strTitle;
     std::string m_strFile;
     CTypingField* m_edit = nullptr;
 };

@@ -1,16 +1,17 @@
 #pragma once
-// The start screen's five picture buttons, in client pixels: read by the start screen
+// The start screen's six picture buttons, in client pixels: read by the start screen
 // and the picture generator.
 #include <array>
 
 #include "platform/Rect.h"
 
-inline constexpr QRect kShortButton = RectFromEdges(147, 149, 259, 187);  ///< 단문연습
-inline constexpr QRect kLongButton = RectFromEdges(335, 149, 451, 188);   ///< 장문연습
-inline constexpr QRect kGameButton = RectFromEdges(255, 209, 330, 250);   ///< 게임
-inline constexpr QRect kSetupButton = RectFromEdges(67, 208, 183, 250);   ///< 환경설정
-inline constexpr QRect kAboutButton = RectFromEdges(393, 209, 567, 251);  ///< 나래글판은 ...
+inline constexpr QRect kShortButton = RectFromEdges(147, 149, 259, 187);    ///< 단문연습
+inline constexpr QRect kLongButton = RectFromEdges(335, 149, 451, 188);     ///< 장문연습
+inline constexpr QRect kGameButton = RectFromEdges(255, 209, 330, 250);     ///< 게임
+inline constexpr QRect kSetupButton = RectFromEdges(67, 208, 183, 250);     ///< 환경설정
+inline constexpr QRect kAboutButton = RectFromEdges(393, 209, 567, 251);    ///< 나래글판은 ...
+inline constexpr QRect kRecordsButton = RectFromEdges(488, 149, 568, 188);  ///< 기록
 
-/// The five buttons in the order of the start screen's hover codes (1 to 5).
-inline constexpr std::array<QRect, 5> kStartButtons = {kShortButton, kLongButton, kGameButton,
-                                                       kSetupButton, kAboutButton};
+/// The buttons in the order of the start screen's hover codes (1 to 6).
+inline constexpr std::array<QRect, 6> kStartButtons = {kShortButton, kLongButton,  kGameButton,
+                                                       kSetupButton, kAboutButton, kRecordsButton};

@@ -21,6 +21,7 @@ namespace {
 // Bitmap resources: the background, then the highlights of short, long, settings, game
 // and About, in this order.
 constexpr int kFirstPicture = 130;
+constexpr int kRecordsPicture = 160;  // the highlight of 기록
 
 }  // namespace
 
@@ -36,10 +37,12 @@ void CNrgsView::OnInitialUpdate() {
         const std::span<const unsigned char> bitmap = FindBitmapResource(nId++);
         if (!bitmap.empty()) pDib->AttachMemory(bitmap.data(), bitmap.size());
     }
+    const std::span<const unsigned char> records = FindBitmapResource(kRecordsPicture);
+    if (!records.empty()) m_dibRecords.AttachMemory(records.data(), records.size());
 }
 
 QRect CNrgsView::ButtonRect(int nCode) const {
-    if (nCode < kShort || nCode > kAbout) return QRect();
+    if (nCode < kShort || nCode > kRecords) return QRect();
     return kStartButtons[static_cast<size_t>(nCode - kShort)];
 }
 
@@ -53,13 +56,15 @@ const CDib& CNrgsView::HighlightOf(int nCode) const {
             return m_dibGame;
         case kSetup:
             return m_dibSetup;
+        case kRecords:
+            return m_dibRecords;
         default:
             return m_dibAbout;
     }
 }
 
 int CNrgsView::ButtonAt(QPoint point) const {
-    for (int nCode : {kShort, kLong, kGame, kSetup, kAbout}) {
+    for (int nCode : {kShort, kLong, kGame, kSetup, kAbout, kRecords}) {
         if (ButtonRect(nCode).contains(point)) return nCode;
     }
     return kNone;
@@ -103,6 +108,9 @@ void CNrgsView::Act(int nCode) {
             break;
         case kLong:
             PostToFrame(WM_SHOW_LONG);
+            break;
+        case kRecords:
+            PostToFrame(WM_SHOW_RECORDS);
             break;
         case kSetup:
             m_nHover = kNone;

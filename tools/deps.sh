@@ -5,7 +5,7 @@
 # Sourced by ./run and ./test; runs apt-get as root, or through sudo.
 nrgs_packages=(
     cmake g++ make pkg-config clang-format
-    qt6-base-dev qt6-multimedia-dev libhangul-dev
+    qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite libhangul-dev
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-unifont fonts-nanum

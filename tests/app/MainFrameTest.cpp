@@ -12,6 +12,7 @@
 #include "long/LongView.h"
 #include "platform/Modal.h"
 #include "platform/TypingField.h"
+#include "records/RecordsView.h"
 #include "short/ShortView.h"
 #include "start/nrgsView.h"
 #include "testing/DialogAnswers.h"
@@ -180,6 +181,20 @@ TEST_F(MainFrameTest, AnsweringYesAtTheEndOfALongTextLeadsThroughTheStartToANewL
     ASSERT_TRUE(Active<CLongView>());
     ExpectShowing(Active<CLongView>());
     EXPECT_EQ(QueuedModalAnswers(), 0);
+}
+
+TEST_F(MainFrameTest, RecordsButtonOpensTheRecordsScreenAndEscReturns) {
+    CNrgsView* pStart = Frame().GetStartView();
+    pStart->OnLButtonDown(pStart->ButtonRect(CNrgsView::kRecords).center());
+    Flush();
+    QPointer<CRecordsView> pRecords = Active<CRecordsView>();
+    ASSERT_TRUE(pRecords);
+    ExpectShowing(pRecords);
+    QTest::keyClick(pRecords, Qt::Key_Escape);
+    Flush();
+    ExpectShowing(pStart);
+    EXPECT_FALSE(pRecords) << "the records screen is destroyed when it is left";
+    EXPECT_EQ(UnansweredModalRuns(), 0) << "no recorder: nothing to read, nothing to tell";
 }
 
 }  // namespace

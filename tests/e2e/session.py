@@ -3,14 +3,15 @@
 
 Starts the built program on its own virtual X server (Xvfb), in a temporary working
 folder, and drives it with real X key and mouse events (xdotool). Each step is checked by
-the pixels that matter, read from screenshots (ImageMagick's import); nrgs.cfg is checked
-at the end. Standard library only.
+the pixels that matter, read from screenshots (ImageMagick's import); nrgs.cfg and the
+records are checked at the end. Standard library only.
 
 usage: session.py <nrgs executable> <folder for the step screenshots>
 """
 import ctypes
 import os
 import signal
+import sqlite3
 import struct
 import subprocess
 import sys
@@ -273,8 +274,8 @@ def short_practice(s, start_shot):
 
 def settings(s):
     before = s.shot().region(SETUP_BUTTON)
-    keys("Tab Tab")
-    s.until("Tab twice lights 환경설정", lambda x: x.region(SETUP_BUTTON) != before)
+    keys("Tab Tab Tab")  # past 장문연습 and 기록, the end of the top row
+    s.until("Tab three times lights 환경설정", lambda x: x.region(SETUP_BUTTON) != before)
     keys("Return")
     s.wait_window("^환경설정$")
     keys("Tab Tab space Tab 5 Return")  # sound off, 5 sentences, 설정
@@ -307,6 +308,17 @@ def long_practice(s, start_shot):
     s.until("Esc goes back to the start screen", lambda x: x.region(TITLE) == start_shot.region(TITLE))
 
 
+def check_records(s):
+    # Three sentences, one of them mistyped, and the long text's first page; the text
+    # changed midway finishes no line.
+    expect(os.path.exists(s.path("records.db")), "no records were kept")
+    with sqlite3.connect(s.path("records.db")) as db:
+        counts = dict(db.execute("SELECT practice, COUNT(*) FROM record GROUP BY practice"))
+        expect(counts == {1: 3, 2: 3}, "records kept per practice: %r" % counts)
+        errors = [row[0] for row in db.execute("SELECT errors FROM record WHERE practice = 1 ORDER BY id")]
+        expect(errors[0] == 0 and errors[1] >= 1 and errors[2] == 0, "short errors recorded: %r" % errors)
+
+
 def main():
     program, shots = sys.argv[1], sys.argv[2]
     os.makedirs(shots, exist_ok=True)
@@ -333,6 +345,7 @@ def main():
         expect(s.config_lines() == [b"0", b"5"] + lines[2:], "nrgs.cfg changed beyond its two settings")
         with open(s.path("commonk.nrg"), "rb") as f:
             expect(f.read().startswith(PROVERB.encode("cp949")), "a file of the learner's was overwritten")
+        check_records(s)
     except Failure as failure:
         print("FAILED:", failure, "(screenshots in %s)" % shots)
         return 1

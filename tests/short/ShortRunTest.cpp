@@ -136,6 +136,33 @@ TEST(ShortRunRestartTest, GoingOnKeepsTheFiguresAndAnotherTextClearsThem) {
     EXPECT_EQ(run.Average(), 4800) << "no speed of the earlier text is left in the average";
 }
 
+TEST(ShortRunFinishedTest, EachFinishedSentenceReportsItsFiguresOnce) {
+    SeedRandom(7);
+    CShortRun run(30);
+    run.Load({"abc"});
+    run.Start();
+    CRunTypist typist{run};
+    typist.Type({"", "x", "", "a", "ab", "abc", "abc\r"});
+    ASSERT_EQ(typist.finished.size(), 1u);
+    const FinishedLine& line = typist.finished[0];
+    EXPECT_EQ(line.nStrokes, 4);
+    EXPECT_EQ(line.nTicks, 5);
+    EXPECT_EQ(line.nSpeed, run.Current());
+    EXPECT_EQ(line.nJudged, 4) << "the three characters and the Enter that finished them";
+    EXPECT_EQ(line.nErrors, 1) << "the corrected error still counts";
+    EXPECT_FALSE(line.bEmpty);
+
+    typist.Type(kRight);
+    ASSERT_EQ(typist.finished.size(), 2u);
+    EXPECT_EQ(typist.finished[1].nErrors, 0) << "errors start again with each sentence";
+
+    EXPECT_FALSE(run.ChangeText({"xyz"}).finished) << "a text changed midway finishes nothing";
+    run.Load({""});
+    typist.Type({"", "x"});
+    ASSERT_EQ(typist.finished.size(), 3u);
+    EXPECT_TRUE(typist.finished[2].bEmpty);
+}
+
 TEST(ShortRunStartTest, FirstSentenceComesFromTheFirst328) {
     Texts sentences(1000);
     for (size_t i = 0; i < sentences.size(); ++i) sentences[i] = std::to_string(i);

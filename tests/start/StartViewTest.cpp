@@ -44,7 +44,7 @@ struct Button {
 const Button kButtons[] = {
     {CNrgsView::kShort, 147, 149, 259, 187}, {CNrgsView::kLong, 335, 149, 451, 188},
     {CNrgsView::kGame, 255, 209, 330, 250},  {CNrgsView::kSetup, 67, 208, 183, 250},
-    {CNrgsView::kAbout, 393, 209, 567, 251},
+    {CNrgsView::kAbout, 393, 209, 567, 251}, {CNrgsView::kRecords, 488, 149, 568, 188},
 };
 const QRect kWhole(0, 0, 600, 380);
 
@@ -157,6 +157,7 @@ TEST_F(StartViewTest, ClicksPlayTheClickSoundAndPostTheirScreenAfterReturning) {
         {"long", kButtons[1].Center(), 1, {WM_SHOW_LONG}},
         {"long, sound off", kButtons[1].Center(), 0, {WM_SHOW_LONG}},
         {"game", kButtons[2].Center(), 1, {}},
+        {"records", kButtons[5].Center(), 1, {WM_SHOW_RECORDS}},
         {"short's right edge", {259, 160}, 1, {}},
         {"long's bottom edge", {400, 188}, 1, {}},
         {"outside", {5, 5}, 1, {}},

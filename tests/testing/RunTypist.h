@@ -11,6 +11,7 @@ struct CRunTypist {
     int nLinesDone = 0;
     int nRunsOver = 0;
     int nNewBests = 0;
+    std::vector<FinishedLine> finished{};  ///< the figures each finished line reported
 
     void Type(const std::vector<std::string>& texts) {
         for (const auto& text : texts) {
@@ -19,6 +20,7 @@ struct CRunTypist {
             nLinesDone += result.bLineDone;
             nRunsOver += result.bRunOver;
             nNewBests += result.bNewBest;
+            if (result.finished) finished.push_back(*result.finished);
         }
     }
 };

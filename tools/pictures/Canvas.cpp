@@ -38,12 +38,12 @@ QImage NewLayer(QSize size) {
 }
 
 QList<Picture> ScreenWithButtons(const QImage& background, LabelPainter draw, int nScreenId,
-                                 const QRect& select, int nSelectId, const QRect& home,
-                                 int nHomeId) {
+                                 const QRect& select, int nSelectId, const QRect& home, int nHomeId,
+                                 const char* selectLabel) {
     QImage screen = background.copy();
     QPainter p(&screen);
     draw(p, home, "시작화면", false);
-    draw(p, select, "문장선택", false);
+    draw(p, select, selectLabel, false);
     p.end();
     const auto lit = [&](const QRect& rc, const char* label) {
         QImage img = background.copy(rc);
@@ -53,7 +53,7 @@ QList<Picture> ScreenWithButtons(const QImage& background, LabelPainter draw, in
         return img;
     };
     return {{nScreenId, screen},
-            {nSelectId, lit(select, "문장선택")},
+            {nSelectId, lit(select, selectLabel)},
             {nHomeId, lit(home, "시작화면")}};
 }
 
@@ -67,4 +67,23 @@ void DrawScreenHeader(QPainter& p, const char* title, const char* subtitle, cons
     const QPainterPath sub = TextAt(PictureFont(family::kSquare, 11), QString::fromUtf8(subtitle),
                                     QPointF(head.boundingRect().right() + 10, 37));
     p.fillPath(sub, subColour);
+}
+
+void DrawFramedLabel(QPainter& p, const QRect& rc, const char* label, bool bLit,
+                     const FrameColours& colours) {
+    p.save();
+    p.setClipRect(rc);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath text =
+        CenteredText(PictureFont(family::kSquare, 15), QString::fromUtf8(label), QRectF(rc));
+    if (bLit) {
+        QPainterPath frame;
+        frame.addRoundedRect(QRectF(rc).adjusted(1.5, 1.5, -2.5, -2.5), 5, 5);
+        p.setPen(QPen(colours.frame, 1.2));
+        p.setBrush(colours.fill);
+        p.drawPath(frame);
+        DrawGlow(p, text, colours.glow, 5, 3);
+    }
+    p.fillPath(text, Qt::white);
+    p.restore();
 }

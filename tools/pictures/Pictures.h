@@ -1,10 +1,10 @@
 #pragma once
 // Every picture and icon the program carries, by resource number.
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QRect>
 
-class QColor;
 class QPainter;
 
 struct Picture {
@@ -17,12 +17,14 @@ struct IconSet {
     QList<QImage> images;  // 32 x 32 first, then 16 x 16
 };
 
-/// 130 (start screen) and the highlights 131 to 135.
+/// 130 (start screen) and the highlights 131 to 135 and 160 (기록).
 QList<Picture> StartScreenPictures();
 /// 136 (short practice screen) and the highlights 137 and 138.
 QList<Picture> ShortScreenPictures();
 /// 139 (long practice screen) and the highlights 140 and 141.
 QList<Picture> LongScreenPictures();
+/// 161 (records screen) and the highlights 162 (내보내기) and 163 (시작화면).
+QList<Picture> RecordsScreenPictures();
 /// 147 (About) and 151 (the text chooser's banner).
 QList<Picture> AboutPictures();
 /// Icons 128, 146, 149 and 150.
@@ -32,12 +34,20 @@ QList<IconSet> IconSets();
 QImage SealStamp(int size);
 /// Draws a button's label inside its rectangle, plain or lit.
 using LabelPainter = void (*)(QPainter& p, const QRect& rc, const char* label, bool bLit);
-/// A practice screen's picture with its 문장선택 and 시작화면 buttons drawn plain, then the
-/// two lit buttons cut from the same background: {screenId, screen}, {selectId, ...}, {homeId,
-/// ...}.
+/// A screen's picture with its 문장선택 (or selectLabel) and 시작화면 buttons drawn plain, then
+/// the two lit buttons cut from the same background: {screenId, screen}, {selectId, ...},
+/// {homeId, ...}.
 QList<Picture> ScreenWithButtons(const QImage& background, LabelPainter draw, int nScreenId,
-                                 const QRect& select, int nSelectId, const QRect& home,
-                                 int nHomeId);
+                                 const QRect& select, int nSelectId, const QRect& home, int nHomeId,
+                                 const char* selectLabel = "문장선택");
+
+/// The colours of a lit framed button label: its frame, the frame's fill and the text's glow.
+struct FrameColours {
+    QColor frame, fill, glow;
+};
+/// A white button label in the square font, lit with a thin rounded frame and a glow.
+void DrawFramedLabel(QPainter& p, const QRect& rc, const char* label, bool bLit,
+                     const FrameColours& colours);
 
 /// A practice screen's title at the top left, glowing, with its English subtitle beside it.
 void DrawScreenHeader(QPainter& p, const char* title, const char* subtitle, const QColor& glow,

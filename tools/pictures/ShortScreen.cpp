@@ -72,21 +72,8 @@ void DrawPanel(QPainter& p) {
 }
 
 void DrawButtonLabel(QPainter& p, const QRect& rc, const char* label, bool bLit) {
-    p.save();
-    p.setClipRect(rc);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath text =
-        CenteredText(PictureFont(family::kSquare, 15), QString::fromUtf8(label), QRectF(rc));
-    if (bLit) {
-        QPainterPath frame;
-        frame.addRoundedRect(QRectF(rc).adjusted(1.5, 1.5, -2.5, -2.5), 5, 5);
-        p.setPen(QPen(QColor(170, 220, 255), 1.2));
-        p.setBrush(QColor(60, 130, 220, 60));
-        p.drawPath(frame);
-        DrawGlow(p, text, QColor(140, 210, 255), 5, 3);
-    }
-    p.fillPath(text, Qt::white);
-    p.restore();
+    DrawFramedLabel(p, rc, label, bLit,
+                    {QColor(170, 220, 255), QColor(60, 130, 220, 60), QColor(140, 210, 255)});
 }
 
 QImage Background() {

@@ -1,0 +1,82 @@
+// The records: writing one finished line, and opening the records screen on years of
+// daily practice (100,000 records) up to its first full paint.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include "records/Recorder.h"
+#include "records/RecordsDb.h"
+#include "records/RecordsView.h"
+
+namespace {
+
+PracticeRecord SampleRecord(int64_t nWhenMs, int n) {
+    PracticeRecord r;
+    r.nWhenMs = nWhenMs;
+    r.practice = n % 3 == 0 ? Practice::kLong : Practice::kShort;
+    r.strTitle = "애국가 " + std::to_string(n % 40);
+    r.strFile = "text" + std::to_string(n % 40) + ".nrg";
+    r.nStrokes = 60 + n % 50;
+    r.nTicks = 1500 + n % 700;
+    r.nSpeed = r.nStrokes * 6000 / r.nTicks;
+    r.nJudged = 30 + n % 20;
+    r.nErrors = n % 4;
+    return r;
+}
+
+// nRecords spread evenly over the last nDays days, written in batches.
+void FillRecords(const QString& path, int nRecords, int nDays) {
+    CRecordsDb db(path);
+    const int64_t nNow = QDateTime::currentMSecsSinceEpoch();
+    const int64_t nStep = int64_t{nDays} * 86'400'000 / nRecords;
+    std::vector<PracticeRecord> batch;
+    for (int n = 0; n < nRecords; ++n) {
+        batch.push_back(SampleRecord(nNow - nStep * (nRecords - n), n));
+        if (batch.size() == 5000 || n == nRecords - 1) {
+            db.Append(batch);
+            batch.clear();
+        }
+    }
+}
+
+void BM_WriteOneRecord(benchmark::State& state) {
+    QTemporaryDir dir;
+    CRecordsDb db(dir.filePath(QStringLiteral("records.db")));
+    db.Open();
+    int n = 0;
+    for (auto _ : state) {
+        const DbStatus status = db.Append({SampleRecord(QDateTime::currentMSecsSinceEpoch(), n++)});
+        benchmark::DoNotOptimize(status);
+    }
+}
+BENCHMARK(BM_WriteOneRecord)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_OpenRecordsScreen100k(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("records.db"));
+    FillRecords(path, 100'000, 3 * 365);
+    {
+        CRecordsView chooser;  // the screen opens on the period last chosen
+        chooser.SetPeriod(static_cast<int>(state.range(0)));
+    }
+    for (auto _ : state) {
+        // A new recorder each time: the file is opened (and the driver's connection made)
+        // as on the first visit to the screen.
+        CRecorder recorder(path, nullptr);
+        SetRecorder(&recorder);
+        CRecordsView view;
+        view.OnInitialUpdate();
+        QPixmap shot = view.grab();
+        benchmark::DoNotOptimize(shot);
+        SetRecorder(nullptr);
+    }
+}
+BENCHMARK(BM_OpenRecordsScreen100k)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace

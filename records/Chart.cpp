@@ -1,0 +1,126 @@
+#include "records/Chart.h"
+
+#include <QDate>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "records/RecordsStyle.h"
+
+namespace {
+
+constexpr int kMaxDateLabels = 7;
+constexpr double kLeftMargin = 34, kTopMargin = 28, kBottomMargin = 16, kRightMargin = 8;
+
+QRectF PlotArea(const QRectF& box) {
+    return box.adjusted(kLeftMargin, kTopMargin, -kRightMargin, -kBottomMargin);
+}
+
+QPointF ToPlot(const QRectF& plot, const ChartSpec& spec, QPointF value) {
+    // Half a day of room at each end, so the first and last days' dots are whole.
+    const double nSpan = static_cast<double>(spec.nLastDay - spec.nFirstDay) + 1;
+    const double x = plot.left() + plot.width() * (value.x() + 0.5) / nSpan;
+    const double y =
+        plot.bottom() - plot.height() * (value.y() - spec.yMin) / (spec.yMax - spec.yMin);
+    return {x, y};
+}
+
+void DrawValueLines(QPainter& p, const QRectF& plot, const ChartSpec& spec) {
+    p.setFont(RecordsFont(10));
+    const int nLines = std::max(1, spec.nValueLines);
+    for (int i = 0; i <= nLines; ++i) {
+        const double v = spec.yMin + (spec.yMax - spec.yMin) * i / nLines;
+        // Half-pixel lines fall on whole device pixels at 1x and 2x alike.
+        const double y = std::round(plot.bottom() - plot.height() * i / nLines) + 0.5;
+        p.setPen(QPen(i == 0 ? kAxisColour : kGridColour, 1));
+        p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        p.setPen(kDimText);
+        p.drawText(QRectF(plot.left() - kLeftMargin, y - 7, kLeftMargin - 4, 14),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(v, 'f', 0) + spec.strUnit);
+    }
+}
+
+QString DayLabel(int64_t nDay) {
+    const QDate date = QDate::fromJulianDay(nDay);
+    return QStringLiteral("%1/%2").arg(date.month()).arg(date.day());
+}
+
+void DrawDates(QPainter& p, const QRectF& plot, const ChartSpec& spec) {
+    p.setFont(RecordsFont(10));
+    p.setPen(kDimText);
+    // Every day, or evenly spaced days counted back from the last, so today is always named.
+    const int64_t nSpan = spec.nLastDay - spec.nFirstDay;
+    const int64_t nStep = std::max<int64_t>(1, (nSpan + kMaxDateLabels - 2) / (kMaxDateLabels - 1));
+    for (int64_t nOffset = nSpan; nOffset >= 0; nOffset -= nStep) {
+        const double x = ToPlot(plot, spec, QPointF(static_cast<double>(nOffset), spec.yMin)).x();
+        p.drawText(QRectF(x - 30, plot.bottom() + 2, 60, 14), Qt::AlignHCenter | Qt::AlignTop,
+                   DayLabel(spec.nFirstDay + nOffset));
+    }
+}
+
+void DrawLegend(QPainter& p, const QRectF& box, const ChartSpec& spec) {
+    p.setFont(RecordsFont(12, true));
+    p.setPen(kTitleText);
+    p.drawText(QRectF(box.left() + 6, box.top() + 3, box.width(), 16),
+               Qt::AlignLeft | Qt::AlignVCenter, spec.strTitle);
+    p.setFont(RecordsFont(10));
+    const QFontMetricsF fm(p.font());
+    double x = box.right() - 8;
+    for (auto it = spec.series.rbegin(); it != spec.series.rend(); ++it) {
+        x -= fm.horizontalAdvance(it->strName);
+        p.setPen(kDimText);
+        p.drawText(QPointF(x, box.top() + 15), it->strName);
+        x -= 18;
+        p.setPen(QPen(it->colour, 2, it->bDashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(x, box.top() + 11), QPointF(x + 14, box.top() + 11));
+        x -= 8;
+    }
+}
+
+void DrawSeries(QPainter& p, const QRectF& plot, const ChartSpec& spec, const ChartSeries& s) {
+    if (s.points.empty()) return;
+    QPainterPath path;
+    path.moveTo(ToPlot(plot, spec, s.points.front()));
+    for (const QPointF& v : s.points) path.lineTo(ToPlot(plot, spec, v));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(s.colour, s.bDashed ? 1.4 : 2, s.bDashed ? Qt::DashLine : Qt::SolidLine,
+                  Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    // Dots where there are few enough to tell apart; a single day is a dot and nothing else.
+    if (s.points.size() > 40) return;
+    p.setPen(Qt::NoPen);
+    p.setBrush(s.colour);
+    for (const QPointF& v : s.points) p.drawEllipse(ToPlot(plot, spec, v), 2.2, 2.2);
+}
+
+}  // namespace
+
+double NiceCeiling(double v) {
+    double step = 100;
+    while (step * 10 <= v) step *= 10;
+    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (v <= step * factor) return step * factor;
+    }
+    return step * 10;
+}
+
+void DrawChart(QPainter& p, const QRectF& box, const ChartSpec& spec) {
+    p.save();
+    DrawPanel(p, box);
+    const QRectF plot = PlotArea(box);
+    DrawValueLines(p, plot, spec);
+    DrawDates(p, plot, spec);
+    DrawLegend(p, box, spec);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(plot.adjusted(-3, -3, 3, 3));
+    for (const ChartSeries& s : spec.series) DrawSeries(p, plot, spec, s);
+    const bool bEmpty = std::all_of(spec.series.begin(), spec.series.end(),
+                                    [](const ChartSeries& s) { return s.points.empty(); });
+    if (bEmpty) {
+        p.setPen(kDimText);
+        p.setFont(RecordsFont(12));
+        p.drawText(plot, Qt::AlignCenter, spec.strEmpty);
+    }
+    p.restore();
+}

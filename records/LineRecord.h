@@ -1,0 +1,12 @@
+#pragma once
+// The record of a sentence or line just finished, from the figures its run reported.
+#include <string>
+
+#include "records/Record.h"
+
+struct FinishedLine;
+
+/// Strokes, ticks, speed, characters judged, errors and emptiness come from line; title and
+/// file are the catalogue's code page 949 strings. The time is stamped when it is recorded.
+PracticeRecord RecordOfLine(const FinishedLine& line, Practice practice,
+                            const std::string& strTitle, const std::string& strFile);

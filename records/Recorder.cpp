@@ -1,0 +1,123 @@
+#include "records/Recorder.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+CRecorder* g_pRecorder = nullptr;
+
+constexpr int kBusyRetryMs = 250;
+constexpr int kBusyTriesBeforeTelling = 20;  // about five seconds
+
+QString OffReason(DbFailure failure, const QString& error) {
+    switch (failure) {
+        case DbFailure::kFull:
+            return QString::fromUtf8("디스크에 빈 공간이 없습니다");
+        case DbFailure::kNotWritable:
+            return QString::fromUtf8("기록 파일이나 그 폴더에 쓸 수 없습니다");
+        default:
+            return QString::fromUtf8("기록 파일 오류: ") + error;
+    }
+}
+
+}  // namespace
+
+CRecorder::CRecorder(QString strPath, Notifier notify)
+    : m_strPath(std::move(strPath)), m_notify(std::move(notify)) {}
+
+CRecorder::~CRecorder() {
+    Flush();
+    if (g_pRecorder == this) g_pRecorder = nullptr;
+}
+
+void CRecorder::Add(PracticeRecord record) {
+    if (m_bOff) return;
+    m_pending.push_back(std::move(record));
+    Schedule(0);  // a retry already waiting for a locked file takes it along
+}
+
+void CRecorder::Schedule(int nDelayMs) {
+    if (m_bScheduled) return;
+    m_bScheduled = true;
+    QTimer::singleShot(nDelayMs, this, [this] {
+        m_bScheduled = false;
+        WritePending();
+    });
+}
+
+void CRecorder::Flush() { WritePending(); }
+
+void CRecorder::WritePending() {
+    if (m_bOff || m_pending.empty()) return;
+    if (!m_pDb) m_pDb = std::make_unique<CRecordsDb>(m_strPath);
+    const DbStatus status = m_pDb->Append(m_pending);
+    if (status == DbStatus::kOk) {
+        m_pending.clear();
+        m_nBusyTries = 0;
+    }
+    Report(status);
+}
+
+CRecordsDb* CRecorder::Database() {
+    if (m_bOff) return nullptr;
+    WritePending();
+    if (!m_pDb) m_pDb = std::make_unique<CRecordsDb>(m_strPath);
+    const DbStatus status = m_pDb->Open();
+    Report(status);
+    return status == DbStatus::kOk ? m_pDb.get() : nullptr;
+}
+
+void CRecorder::OnBusy() {
+    ++m_nBusyTries;
+    if (m_nBusyTries == kBusyTriesBeforeTelling && !m_bBusyTold) {
+        m_bBusyTold = true;
+        Tell(
+            QString::fromUtf8("다른 나래글판이 기록 파일을 쓰고 있어 기록을 잠시 미룹니다.\n"
+                              "파일이 풀리면 이어서 씁니다."));
+    }
+    if (!m_pending.empty()) Schedule(kBusyRetryMs);
+}
+
+void CRecorder::Report(DbStatus status) {
+    const QString moved = m_pDb ? m_pDb->MovedAsideTo() : QString();
+    if (!moved.isEmpty() && moved != m_strToldMovedTo) {
+        m_strToldMovedTo = moved;
+        Tell(QString::fromUtf8("기록 파일이 손상되어 읽을 수 없습니다.\n원래 파일은 지우지 않고 "
+                               "%1(으)로 옮겨 두었습니다.\n새 기록 파일을 시작합니다.")
+                 .arg(QFileInfo(moved).fileName()));
+    }
+    switch (status) {
+        case DbStatus::kOk:
+            return;
+        case DbStatus::kBusy:
+            return OnBusy();
+        case DbStatus::kTooNew:
+            m_bOff = true;
+            return Tell(
+                QString::fromUtf8("기록 파일(%1)이 이 프로그램보다 새 버전에서 만들어졌습니다.\n"
+                                  "파일은 그대로 두고, 이번 실행 동안 기록을 끕니다.")
+                    .arg(QFileInfo(m_strPath).fileName()));
+        case DbStatus::kOff:
+            m_bOff = true;
+            return Tell(
+                QString::fromUtf8("기록을 저장할 수 없어 이번 실행 동안 기록을 끕니다.\n(%1)\n"
+                                  "연습은 그대로 할 수 있습니다.")
+                    .arg(OffReason(m_pDb->LastFailure(), m_pDb->LastError())));
+    }
+}
+
+void CRecorder::Tell(const QString& text) {
+    if (m_notify) m_notify(text);
+}
+
+void SetRecorder(CRecorder* pRecorder) { g_pRecorder = pRecorder; }
+
+CRecorder* Recorder() { return g_pRecorder; }
+
+void RecordFinished(PracticeRecord record) {
+    if (!g_pRecorder) return;
+    record.nWhenMs = QDateTime::currentMSecsSinceEpoch();
+    g_pRecorder->Add(std::move(record));
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Keeps the records of the session: a finished sentence or line is queued by the practice
+// screen and written once control is back in the event loop, never inside the tick that
+// finished it. Failures are told once through the notifier; records that cannot be
+// written because another copy holds the file wait and are written when it is free.
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "records/Record.h"
+#include "records/RecordsDb.h"
+
+class CRecorder : public QObject {
+public:
+    using Notifier = std::function<void(const QString&)>;
+
+    /// Nothing is opened (and no SQL driver loaded) until the first record or read.
+    CRecorder(QString strPath, Notifier notify);
+    ~CRecorder() override;
+
+    /// Queues a record and schedules its write for after the caller returns.
+    void Add(PracticeRecord record);
+    /// Writes whatever waits, now.
+    void Flush();
+    /// The open file for reading, or nullptr when records are off or it cannot be opened now.
+    CRecordsDb* Database();
+    bool IsOff() const { return m_bOff; }
+    size_t Pending() const { return m_pending.size(); }
+
+private:
+    void Schedule(int nDelayMs);
+    void WritePending();
+    void OnBusy();
+    void Report(DbStatus status);
+    void Tell(const QString& text);
+
+    QString m_strPath;
+    Notifier m_notify;
+    std::unique_ptr<CRecordsDb> m_pDb;
+    std::vector<PracticeRecord> m_pending;
+    QString m_strToldMovedTo;
+    bool m_bOff = false;
+    bool m_bScheduled = false;
+    bool m_bBusyTold = false;
+    int m_nBusyTries = 0;
+};
+
+/// The session's recorder, installed by the program at start-up (none under tests).
+void SetRecorder(CRecorder* pRecorder);
+CRecorder* Recorder();
+
+/// Records a finished sentence or line, stamped with the time now; does nothing without a
+/// recorder.
+void RecordFinished(PracticeRecord record);

@@ -1,0 +1,79 @@
+#include "records/RecordsCharts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "records/RecordsStyle.h"
+
+namespace {
+
+constexpr int kMaxPoints = 60;  // about 6 px apart on the chart
+
+const char* const kPracticeNames[RecordsSummary::kPractices] = {"단문", "장문"};
+
+ChartSpec EmptySpec(const RecordsSummary& summary, const char* title) {
+    ChartSpec spec;
+    spec.strTitle = QString::fromUtf8(title);
+    spec.nFirstDay = summary.nFirstDay;
+    spec.nLastDay = summary.nToday;
+    spec.strEmpty = QString::fromUtf8("이 기간의 기록이 없습니다");
+    return spec;
+}
+
+int SpanDays(const RecordsSummary& summary) {
+    const int64_t nDays = summary.nToday - summary.nFirstDay + 1;
+    return static_cast<int>(std::max<int64_t>(1, (nDays + kMaxPoints - 1) / kMaxPoints));
+}
+
+/// The x of a span: its middle day.
+double SpanX(const RecordsSummary& summary, const DayFigures& span, int nSpanDays) {
+    const int64_t nLast = std::min(span.nDay + nSpanDays - 1, summary.nToday);
+    return static_cast<double>(span.nDay - summary.nFirstDay) +
+           static_cast<double>(nLast - span.nDay) / 2;
+}
+
+template <typename Value>
+ChartSeries Series(const RecordsSummary& summary, size_t nPractice, const char* what, bool bDashed,
+                   Value value) {
+    ChartSeries s;
+    s.strName = QString::fromUtf8(kPracticeNames[nPractice]) + QString::fromUtf8(what);
+    s.colour = nPractice == 0 ? kShortColour : kLongColour;
+    s.bDashed = bDashed;
+    const int nSpan = SpanDays(summary);
+    for (const DayFigures& span : GroupDays(summary.days[nPractice], summary.nFirstDay, nSpan)) {
+        const double v = value(span);
+        if (v >= 0 && span.nCount > 0) s.points.emplace_back(SpanX(summary, span, nSpan), v);
+    }
+    return s;
+}
+
+}  // namespace
+
+ChartSpec SpeedChart(const RecordsSummary& summary) {
+    ChartSpec spec = EmptySpec(summary, "타수 (분당)");
+    int nTop = 0;
+    for (size_t n = 0; n < RecordsSummary::kPractices; ++n) {
+        spec.series.push_back(Series(summary, n, " 평균", false,
+                                     [](const DayFigures& d) { return double(d.Average()); }));
+        spec.series.push_back(
+            Series(summary, n, " 최고", true, [](const DayFigures& d) { return double(d.nBest); }));
+        nTop = std::max(nTop, summary.period[n].nBest);
+    }
+    spec.yMax = NiceCeiling(nTop);
+    spec.nValueLines = 5;  // 20, 40, 100, 200, ... a line
+    return spec;
+}
+
+ChartSpec AccuracyChart(const RecordsSummary& summary) {
+    ChartSpec spec = EmptySpec(summary, "정확도");
+    spec.strUnit = QStringLiteral("%");
+    double lowest = 100;
+    for (size_t n = 0; n < RecordsSummary::kPractices; ++n) {
+        spec.series.push_back(
+            Series(summary, n, "", false, [](const DayFigures& d) { return d.Accuracy() * 100; }));
+        for (const QPointF& pt : spec.series.back().points) lowest = std::min(lowest, pt.y());
+    }
+    // Most learners stay above 80 %: start the scale at the nearest 20 below the lowest day.
+    spec.yMin = std::clamp(std::floor(lowest / 20) * 20, 0.0, 80.0);
+    return spec;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The two charts of the records screen, made from a period's figures.
+#include "records/Chart.h"
+#include "records/Summary.h"
+
+/// Average and best speed of each practice, per day (per span of days for long periods).
+ChartSpec SpeedChart(const RecordsSummary& summary);
+/// Accuracy of each practice, per day (or span).
+ChartSpec AccuracyChart(const RecordsSummary& summary);

@@ -1,0 +1,183 @@
+#include "records/RecordsDb.h"
+
+#include <QAtomicInt>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "records/Schema.h"
+
+namespace {
+
+// SQLite's primary result codes, as the driver reports them.
+enum : int {
+    kSqliteBusy = 5,
+    kSqliteLocked = 6,
+    kSqliteReadOnly = 8,
+    kSqliteIoErr = 10,
+    kSqliteCorrupt = 11,
+    kSqliteFull = 13,
+    kSqliteCantOpen = 14,
+    kSqlitePerm = 3,
+    kSqliteNotADb = 26,
+};
+
+QString NewConnectionName() {
+    static QAtomicInt s_nNext;
+    return QStringLiteral("nrgs-records-%1").arg(s_nNext.fetchAndAddRelaxed(1));
+}
+
+// records.db -> records-damaged-20261215-080102.db (-2, -3, ... when taken).
+QString AsideName(const QString& strPath) {
+    const QFileInfo info(strPath);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base =
+        info.path() + u'/' + info.completeBaseName() + QStringLiteral("-damaged-") + stamp;
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    QString name = base + suffix;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral("-wal"));
+         ++n) {
+        name = base + u'-' + QString::number(n) + suffix;
+    }
+    return name;
+}
+
+bool ExecPragma(QSqlDatabase& db, const QString& sql, QSqlError* pError) {
+    QSqlQuery query(db);
+    if (query.exec(sql)) return true;
+    *pError = query.lastError();
+    return false;
+}
+
+void BindRecord(QSqlQuery& query, const PracticeRecord& r) {
+    query.addBindValue(QVariant::fromValue<qint64>(r.nWhenMs));
+    query.addBindValue(QVariant::fromValue<qint64>(LocalDay(r.nWhenMs)));
+    query.addBindValue(static_cast<int>(r.practice));
+    query.addBindValue(QString::fromStdString(r.strTitle));
+    query.addBindValue(QString::fromStdString(r.strFile));
+    for (int n : {r.nStrokes, r.nTicks, r.nSpeed, r.nJudged, r.nErrors}) query.addBindValue(n);
+    query.addBindValue(r.bEmpty ? 1 : 0);
+}
+
+}  // namespace
+
+DbFailure ClassifyFailure(const QSqlError& error) {
+    switch (error.nativeErrorCode().toInt()) {
+        case kSqliteCorrupt:
+        case kSqliteNotADb:
+            return DbFailure::kDamaged;
+        case kSqliteBusy:
+        case kSqliteLocked:
+            return DbFailure::kBusy;
+        case kSqliteFull:
+            return DbFailure::kFull;
+        case kSqliteReadOnly:
+        case kSqliteCantOpen:
+        case kSqlitePerm:
+        case kSqliteIoErr:
+            return DbFailure::kNotWritable;
+        default:
+            return DbFailure::kOther;
+    }
+}
+
+int64_t LocalDay(int64_t nWhenMs) {
+    return QDateTime::fromMSecsSinceEpoch(nWhenMs).date().toJulianDay();
+}
+
+CRecordsDb::CRecordsDb(QString strPath) : m_strPath(std::move(strPath)) {}
+
+CRecordsDb::~CRecordsDb() {
+    Close();
+    m_db = QSqlDatabase();  // the handle must go before its connection is removed
+    if (!m_strConnection.isEmpty()) QSqlDatabase::removeDatabase(m_strConnection);
+}
+
+void CRecordsDb::Close() { m_db.close(); }
+
+DbStatus CRecordsDb::Open() {
+    if (m_db.isOpen()) return DbStatus::kOk;
+    if (m_strConnection.isEmpty()) {
+        m_strConnection = NewConnectionName();
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_strConnection);
+        m_db.setDatabaseName(m_strPath);
+        // Never wait on a lock held by another copy: the caller tries again later.
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    }
+    return TryOpen();
+}
+
+DbStatus CRecordsDb::TryOpen(bool bMayMoveAside) {
+    QSqlError error;
+    const bool bOpened = m_db.open();
+    if (!bOpened) error = m_db.lastError();
+    // WAL keeps a killed program from losing more than the write under way and lets a
+    // second copy read while this one writes; NORMAL syncs at checkpoints only.
+    const bool bOk = bOpened &&
+                     ExecPragma(m_db, QStringLiteral("PRAGMA journal_mode=WAL"), &error) &&
+                     ExecPragma(m_db, QStringLiteral("PRAGMA synchronous=NORMAL"), &error);
+    const MigrateResult migrated = bOk ? Migrate(m_db, &error) : MigrateResult::Failed;
+    if (migrated == MigrateResult::Ok) return DbStatus::kOk;
+    Close();
+    if (migrated == MigrateResult::TooNew) return DbStatus::kTooNew;
+    return Fail(error, bMayMoveAside);
+}
+
+DbStatus CRecordsDb::Fail(const QSqlError& error, bool bMayMoveAside) {
+    m_lastFailure = ClassifyFailure(error);
+    m_strError = error.text();
+    if (m_lastFailure == DbFailure::kBusy) return DbStatus::kBusy;
+    if (m_lastFailure != DbFailure::kDamaged || !bMayMoveAside) return DbStatus::kOff;
+    Close();
+    if (!MoveAside()) return DbStatus::kOff;
+    m_lastFailure = DbFailure::kOther;
+    return TryOpen(false);  // a fresh file; should it fail too, it is not moved again
+}
+
+bool CRecordsDb::MoveAside() {
+    const QString aside = AsideName(m_strPath);
+    if (!QFile::rename(m_strPath, aside)) {
+        m_lastFailure = DbFailure::kNotWritable;
+        return false;
+    }
+    // The log belongs to the damaged file: left behind, it would be replayed into the new one.
+    for (const QString& ext : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFileInfo::exists(m_strPath + ext)) QFile::rename(m_strPath + ext, aside + ext);
+    }
+    m_strMovedTo = aside;
+    return true;
+}
+
+DbStatus CRecordsDb::Append(const std::vector<PracticeRecord>& records) {
+    if (const DbStatus status = Open(); status != DbStatus::kOk) return status;
+    QSqlError error;
+    if (Insert(records, &error)) return DbStatus::kOk;
+    const bool bDamaged = ClassifyFailure(error) == DbFailure::kDamaged;
+    const DbStatus status = Fail(error);
+    // A file found damaged while writing has been replaced by a fresh one: write there.
+    if (!bDamaged || status != DbStatus::kOk) return status;
+    return Insert(records, &error) ? DbStatus::kOk : Fail(error, false);
+}
+
+bool CRecordsDb::Insert(const std::vector<PracticeRecord>& records, QSqlError* pError) {
+    QSqlQuery query(m_db);
+    bool bOk = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!bOk) {
+        *pError = query.lastError();
+        return false;
+    }
+    bOk = query.prepare(QStringLiteral(
+        "INSERT INTO record (at_ms, day, practice, title, file, strokes, ticks, speed, judged,"
+        " errors, empty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (auto it = records.begin(); bOk && it != records.end(); ++it) {
+        BindRecord(query, *it);
+        bOk = query.exec();
+    }
+    bOk = bOk && query.exec(QStringLiteral("COMMIT"));
+    if (bOk) return true;
+    *pError = query.lastError();
+    QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+    return false;
+}

@@ -1,0 +1,22 @@
+#include "records/RecordsStyle.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+QFont RecordsFont(int px, bool bBold) {
+    QFont font(QStringLiteral("NanumGothic"));
+    font.setPixelSize(px);
+    font.setBold(bBold);
+    return font;
+}
+
+void DrawPanel(QPainter& p, const QRectF& box) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    p.fillPath(shape, kPanelFill);
+    p.setPen(QPen(kPanelEdge, 1));
+    p.drawPath(shape);
+    p.restore();
+}

@@ -1,0 +1,95 @@
+#include "records/RecordsTables.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "records/RecordsStyle.h"
+
+namespace {
+
+constexpr double kRowHeight = 17;
+
+QString Percent(double accuracy) {
+    return accuracy < 0 ? QStringLiteral("-") : QString::number(accuracy * 100, 'f', 1) + u'%';
+}
+
+DayFigures Both(const std::array<DayFigures, RecordsSummary::kPractices>& figures) {
+    DayFigures both = figures[0];
+    both.Add(figures[1]);
+    return both;
+}
+
+void DrawRow(QPainter& p, const QRectF& row, const QString& name, const QString& today,
+             const QString& period) {
+    p.setPen(kDimText);
+    p.drawText(row.adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
+    p.setPen(kBodyText);
+    p.drawText(QRectF(row.left() + 70, row.top(), 52, row.height()),
+               Qt::AlignRight | Qt::AlignVCenter, today);
+    p.drawText(QRectF(row.left() + 126, row.top(), row.width() - 134, row.height()),
+               Qt::AlignRight | Qt::AlignVCenter, period);
+}
+
+}  // namespace
+
+QString PracticeTime(int64_t nTicks) {
+    const int64_t nSeconds = nTicks / 100;
+    if (nSeconds < 60) return QString::number(nSeconds) + QString::fromUtf8("초");
+    return QStringLiteral("%1:%2").arg(nSeconds / 3600).arg(nSeconds / 60 % 60, 2, 10, QChar(u'0'));
+}
+
+void DrawTotals(QPainter& p, const QRectF& box, const RecordsSummary& s) {
+    DrawPanel(p, box);
+    p.setFont(RecordsFont(12, true));
+    QRectF row(box.left(), box.top() + 4, box.width(), kRowHeight);
+    DrawRow(p, row, QString::fromUtf8("합계"), QString::fromUtf8("오늘"),
+            QString::fromUtf8("기간"));
+    p.setFont(RecordsFont(11));
+    const DayFigures today = Both(s.today), period = Both(s.period);
+    const QString rows[][3] = {
+        {QString::fromUtf8("연습 시간"), PracticeTime(today.nTicks), PracticeTime(period.nTicks)},
+        {QString::fromUtf8("단문 문장"), QString::number(s.today[0].nCount),
+         QString::number(s.period[0].nCount)},
+        {QString::fromUtf8("장문 줄"), QString::number(s.today[1].nCount),
+         QString::number(s.period[1].nCount)},
+        {QString::fromUtf8("평균 타수"), QString::number(today.Average()),
+         QString::number(period.Average())},
+        {QString::fromUtf8("최고 타수"), QString::number(today.nBest),
+         QString::number(period.nBest)},
+        {QString::fromUtf8("정확도"), Percent(today.Accuracy()), Percent(period.Accuracy())},
+    };
+    for (const auto& r : rows) {
+        row.translate(0, kRowHeight);
+        DrawRow(p, row, r[0], r[1], r[2]);
+    }
+}
+
+void DrawBestTexts(QPainter& p, const QRectF& box, const RecordsSummary& s) {
+    DrawPanel(p, box);
+    p.setFont(RecordsFont(12, true));
+    p.setPen(kTitleText);
+    p.drawText(QRectF(box.left() + 8, box.top() + 4, box.width(), kRowHeight),
+               Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("글별 최고 타수"));
+    p.setFont(RecordsFont(11));
+    const QFontMetricsF fm(p.font());
+    const int nRows = static_cast<int>((box.height() - kRowHeight - 8) / kRowHeight);
+    if (s.best.empty()) {
+        p.setPen(kDimText);
+        p.drawText(box.adjusted(0, kRowHeight, 0, 0), Qt::AlignCenter,
+                   QString::fromUtf8("아직 기록이 없습니다"));
+        return;
+    }
+    QRectF row(box.left() + 8, box.top() + 4, box.width() - 16, kRowHeight);
+    for (int i = 0; i < nRows && i < static_cast<int>(s.best.size()); ++i) {
+        const TextBest& best = s.best[static_cast<size_t>(i)];
+        row.translate(0, kRowHeight);
+        p.setPen(best.practice == Practice::kShort ? kShortColour : kLongColour);
+        p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8(best.practice == Practice::kShort ? "단" : "장"));
+        p.setPen(kBodyText);
+        const QString title = best.strTitle.isEmpty() ? best.strFile : best.strTitle;
+        p.drawText(row.adjusted(18, 0, -40, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(title, Qt::ElideRight, row.width() - 58));
+        p.drawText(row, Qt::AlignRight | Qt::AlignVCenter, QString::number(best.nBest));
+    }
+}

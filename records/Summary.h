@@ -1,0 +1,58 @@
+#pragma once
+// What the records screen shows for a period: per-day figures of each practice, the
+// period's and today's totals, and the best speed per text. Read with a few grouped
+// queries, so a file of years of practice opens quickly.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "records/Record.h"
+
+class QSqlDatabase;
+
+/// Figures summed over the records of a day (or any span of days).
+struct DayFigures {
+    int64_t nDay = 0;  ///< Julian day (the first day of a span)
+    int nCount = 0;    ///< sentences or lines with something to type
+    int64_t nSpeedSum = 0;
+    int nBest = 0;
+    int64_t nJudged = 0;
+    int64_t nErrors = 0;
+    int64_t nTicks = 0;  ///< practice time in 10 ms units, lines with nothing to type too
+
+    /// The mean speed; 0 for none.
+    int Average() const;
+    /// 1 - errors / characters judged, within 0..1; negative when nothing was judged.
+    double Accuracy() const;
+    void Add(const DayFigures& other);
+};
+
+struct TextBest {
+    Practice practice = Practice::kShort;
+    QString strTitle;
+    QString strFile;
+    int nBest = 0;
+    int nCount = 0;
+};
+
+struct RecordsSummary {
+    static constexpr size_t kPractices = 2;  ///< index 0 short, 1 long
+    int64_t nFirstDay = 0;                   ///< the period's first day
+    int64_t nToday = 0;
+    std::array<std::vector<DayFigures>, kPractices> days;  ///< days with records, oldest first
+    std::array<DayFigures, kPractices> period;
+    std::array<DayFigures, kPractices> today;
+    std::vector<TextBest> best;  ///< fastest first
+};
+
+int PracticeIndex(Practice practice);
+
+/// The last nDays days up to nToday (0: everything recorded). Returns false when the file
+/// cannot be read.
+bool LoadSummary(QSqlDatabase& db, int64_t nToday, int nDays, RecordsSummary& summary);
+
+/// Sums days into spans of nSpanDays days, the first starting at nFirstDay; empty spans are left
+/// out.
+std::vector<DayFigures> GroupDays(const std::vector<DayFigures>& days, int64_t nFirstDay,
+                                  int nSpanDays);

@@ -1,0 +1,30 @@
+#include "records/Csv.h"
+#include "records/RecordsFixture.h"
+
+namespace {
+
+using CsvTest = RecordsFileTest;
+
+TEST_F(CsvTest, HeaderThenOneQuotedRowPerRecordInUtf8) {
+    CRecordsDb db(Path());
+    PracticeRecord r = RecordOn(2461000, Practice::kLong, 321, 40, 4, "a.nrg");
+    r.strTitle = "별, \"하나\"";
+    r.nTicks = 1234;
+    ASSERT_EQ(db.Append({r, RecordOn(2461000, Practice::kShort, 100, 0, 0)}), DbStatus::kOk);
+    QByteArray csv;
+    ASSERT_TRUE(RecordsCsv(db.Database(), csv));
+
+    ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4);  // header, two rows, and the empty rest after the last break
+    EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("일시,연습,글 제목,파일,")));
+    const QString when =
+        QDateTime::fromMSecsSinceEpoch(r.nWhenMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    EXPECT_EQ(lines[1],
+              when + QString::fromUtf8(
+                         ",장문연습,\"별, \"\"하나\"\"\",a.nrg,32,12.34,321,40,4,90.0,아니오"));
+    EXPECT_TRUE(lines[2].endsWith(QString::fromUtf8(",100,0,0,,아니오"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].isEmpty());
+}
+
+}  // namespace

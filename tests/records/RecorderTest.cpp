@@ -1,0 +1,83 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include "records/Recorder.h"
+#include "records/RecordsFixture.h"
+
+namespace {
+
+class RecorderTest : public RecordsFileTest {
+protected:
+    CRecorder& MakeRecorder(const QString& path) {
+        m_pRecorder =
+            std::make_unique<CRecorder>(path, [this](const QString& text) { m_told << text; });
+        return *m_pRecorder;
+    }
+    static void RunEventsFor(int nMs) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < nMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    QStringList m_told;
+    std::unique_ptr<CRecorder> m_pRecorder;
+};
+
+TEST_F(RecorderTest, RecordIsWrittenOnlyOnceTheCallerHasReturned) {
+    CRecorder& recorder = MakeRecorder(Path());
+    recorder.Add(RecordOn(2461000, Practice::kShort, 100));
+    EXPECT_EQ(recorder.Pending(), 1u);
+    EXPECT_FALSE(QFile::exists(Path()));  // not even opened inside the caller
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder.Pending(), 0u);
+    ASSERT_NE(recorder.Database(), nullptr);
+    EXPECT_EQ(Scalar(*recorder.Database(), QStringLiteral("SELECT COUNT(*) FROM record")), 1);
+    EXPECT_TRUE(m_told.isEmpty());
+}
+
+TEST_F(RecorderTest, UnwritableFileIsToldOnceAndRecordsGoOff) {
+    CRecorder& recorder = MakeRecorder(m_dir.filePath(QStringLiteral("missing/records.db")));
+    for (int i = 0; i < 3; ++i) {
+        recorder.Add(RecordOn(2461000, Practice::kShort, 100));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(recorder.IsOff());
+    EXPECT_EQ(recorder.Database(), nullptr);
+    ASSERT_EQ(m_told.size(), 1);
+    EXPECT_TRUE(m_told[0].contains(QString::fromUtf8("기록을 끕니다")));
+}
+
+TEST_F(RecorderTest, DamagedFileIsToldOnceByItsNewName) {
+    QFile file(Path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    CRecorder& recorder = MakeRecorder(Path());
+    recorder.Add(RecordOn(2461000, Practice::kShort, 100));
+    QCoreApplication::processEvents();
+    recorder.Add(RecordOn(2461000, Practice::kShort, 100));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_told.size(), 1);
+    EXPECT_TRUE(m_told[0].contains(QStringLiteral("records-damaged-")));
+    EXPECT_EQ(Scalar(*recorder.Database(), QStringLiteral("SELECT COUNT(*) FROM record")), 2);
+}
+
+TEST_F(RecorderTest, RecordsWaitForAFileLockedByAnotherCopy) {
+    CRecordsDb other(Path());
+    ASSERT_EQ(other.Open(), DbStatus::kOk);
+    QSqlQuery lock(other.Database());
+    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    CRecorder& recorder = MakeRecorder(Path());
+    recorder.Add(RecordOn(2461000, Practice::kShort, 100));
+    RunEventsFor(100);
+    recorder.Add(RecordOn(2461000, Practice::kShort, 100));
+    EXPECT_EQ(recorder.Pending(), 2u);
+    ASSERT_TRUE(lock.exec(QStringLiteral("COMMIT")));
+    RunEventsFor(400);
+    EXPECT_EQ(recorder.Pending(), 0u);
+    EXPECT_EQ(Scalar(other, QStringLiteral("SELECT COUNT(*) FROM record")), 2);
+    EXPECT_TRUE(m_told.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQuery>
+
+#include "records/RecordsFixture.h"
+#include "records/Schema.h"
+
+namespace {
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+using RecordsDbTest = RecordsFileTest;
+
+TEST_F(RecordsDbTest, NewFileIsMigratedInWalModeAndKeepsEveryField) {
+    CRecordsDb db(Path());
+    PracticeRecord r = RecordOn(2461000, Practice::kLong, 321, 40, 3, "긴 글, \"따옴표\".nrg");
+    r.strTitle = "애국가";
+    r.bEmpty = true;
+    ASSERT_EQ(db.Append({r, RecordOn(2461001, Practice::kShort, 200)}), DbStatus::kOk);
+
+    EXPECT_EQ(Scalar(db, QStringLiteral("PRAGMA user_version")), CurrentSchemaVersion());
+    QSqlQuery mode(db.Database());
+    ASSERT_TRUE(mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next());
+    EXPECT_EQ(mode.value(0).toString(), QStringLiteral("wal"));
+    QSqlQuery q(db.Database());
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("SELECT at_ms, day, practice, title, file, strokes, ticks,"
+                              " speed, judged, errors, empty FROM record ORDER BY id")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), r.nWhenMs);
+    EXPECT_EQ(q.value(1).toLongLong(), 2461000);
+    EXPECT_EQ(q.value(2).toInt(), 2);
+    EXPECT_EQ(q.value(3).toString(), QString::fromUtf8("애국가"));
+    EXPECT_EQ(q.value(4).toString().toStdString(), r.strFile);
+    EXPECT_EQ(q.value(5).toInt(), r.nStrokes);
+    EXPECT_EQ(q.value(6).toInt(), r.nTicks);
+    EXPECT_EQ(q.value(7).toInt(), 321);
+    EXPECT_EQ(q.value(8).toInt(), 40);
+    EXPECT_EQ(q.value(9).toInt(), 3);
+    EXPECT_EQ(q.value(10).toInt(), 1);
+    EXPECT_TRUE(q.next());
+    EXPECT_FALSE(q.next());
+}
+
+TEST_F(RecordsDbTest, ReopeningKeepsRecordsAndSchema) {
+    {
+        CRecordsDb db(Path());
+        ASSERT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kOk);
+    }
+    CRecordsDb db(Path());
+    ASSERT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kOk);
+    EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(*) FROM record")), 2);
+}
+
+TEST_F(RecordsDbTest, FileOfANewerVersionIsLeftUntouched) {
+    {
+        CRecordsDb db(Path());
+        ASSERT_EQ(db.Open(), DbStatus::kOk);
+        QSqlQuery(db.Database()).exec(QStringLiteral("PRAGMA user_version = 99"));
+    }
+    const QByteArray before = ReadBytes(Path());
+    CRecordsDb db(Path());
+    EXPECT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kTooNew);
+    EXPECT_EQ(ReadBytes(Path()), before);
+}
+
+TEST_F(RecordsDbTest, DamagedFileIsMovedAsideAndAFreshOneStarted) {
+    const QByteArray junk("this is no database, but it was someone's file\n");
+    WriteBytes(Path(), junk.repeated(200));
+    WriteBytes(Path() + QStringLiteral("-wal"), "stale log");
+    CRecordsDb db(Path());
+    ASSERT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kOk);
+
+    ASSERT_FALSE(db.MovedAsideTo().isEmpty());
+    EXPECT_TRUE(db.MovedAsideTo().contains(QStringLiteral("records-damaged-")));
+    EXPECT_EQ(ReadBytes(db.MovedAsideTo()), junk.repeated(200));
+    EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(*) FROM record")), 1);
+}
+
+TEST_F(RecordsDbTest, FolderThatCannotHoldTheFileTurnsRecordsOff) {
+    CRecordsDb db(m_dir.filePath(QStringLiteral("no/such/folder/records.db")));
+    EXPECT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kOff);
+    EXPECT_EQ(db.LastFailure(), DbFailure::kNotWritable);
+}
+
+TEST_F(RecordsDbTest, FullDiskTurnsRecordsOffAndWritesNothingOfTheBatch) {
+    CRecordsDb db(Path());
+    ASSERT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kOk);
+    // The file may grow no further: as a full disk would refuse it.
+    const qint64 nPages = Scalar(db, QStringLiteral("PRAGMA page_count"));
+    Scalar(db, QStringLiteral("PRAGMA max_page_count = %1").arg(nPages));
+    std::vector<PracticeRecord> many(2000, RecordOn(2461000, Practice::kShort, 100));
+    EXPECT_EQ(db.Append(many), DbStatus::kOff);
+    EXPECT_EQ(db.LastFailure(), DbFailure::kFull);
+    EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(*) FROM record")), 1);
+}
+
+TEST_F(RecordsDbTest, FileLockedByAnotherCopyNeverBlocks) {
+    CRecordsDb other(Path());
+    ASSERT_EQ(other.Open(), DbStatus::kOk);
+    QSqlQuery lock(other.Database());
+    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+
+    CRecordsDb db(Path());
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kBusy);
+    EXPECT_LT(timer.elapsed(), 100);
+    ASSERT_TRUE(lock.exec(QStringLiteral("COMMIT")));
+    EXPECT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kOk);
+    EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(*) FROM record")), 1);
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The records as the program keeps and shows them: a short practice run writing its
+// sentences after the tick, and the records screen reading, switching periods, exporting.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTest>
+
+#include "app/nrgs.h"
+#include "long/LongView.h"
+#include "platform/Modal.h"
+#include "platform/Random.h"
+#include "platform/TypingField.h"
+#include "records/Recorder.h"
+#include "records/RecordsView.h"
+#include "short/ShortView.h"
+#include "testing/DialogAnswers.h"
+#include "testing/Fakes.h"
+
+namespace {
+
+class RecordsViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetRecorder(&m_recorder);
+        m_frame.show();
+    }
+    void TearDown() override {
+        SetRecorder(nullptr);
+        SetModalTestMode(true);
+    }
+    qint64 Count(const QString& sql) {
+        QSqlQuery query(m_recorder.Database()->Database());
+        EXPECT_TRUE(query.exec(sql));
+        return query.next() ? query.value(0).toLongLong() : -1;
+    }
+    std::unique_ptr<CRecordsView> OpenRecords() {
+        auto view = std::make_unique<CRecordsView>(&m_frame);
+        view->OnInitialUpdate();
+        view->show();
+        QApplication::processEvents();
+        return view;
+    }
+    PracticeRecord Today(Practice practice, int nSpeed) {
+        PracticeRecord r;
+        r.practice = practice;
+        r.strTitle = "애국가";
+        r.strFile = "a.nrg";
+        r.nSpeed = nSpeed;
+        r.nJudged = 10;
+        r.nErrors = 1;
+        r.nTicks = 1000;
+        return r;
+    }
+
+    CTempWorkDir m_work;
+    CRecorder m_recorder{m_work.Path() + QStringLiteral("/records.db"), nullptr};
+    CTestClock m_clock;
+    CSoundRecorder m_sounds;
+    CFakeFrame m_frame;
+};
+
+TEST_F(RecordsViewTest, ShortPracticeRecordsEachSentenceOnceTheTickHasReturned) {
+    m_work.Write("kor.nrg", "abc");
+    g_shortKor.lastIndex = 0;
+    g_shortKor.titles[0] = "kor title";
+    g_shortKor.files[0] = "kor.nrg";
+    g_shortEng.lastIndex = -1;
+    g_nRepeat = 30;
+    SeedRandom(7);
+    QueueModalAnswer(PressEnter);
+    CShortView view(&m_frame);
+    view.OnInitialUpdate();
+    for (const char* text : {"", "a", "ab", "abc", "abc\r"}) {
+        view.Field().SetText(text);
+        m_clock.Advance(10);
+        view.OnTimer(0);
+    }
+    EXPECT_EQ(m_recorder.Pending(), 1u) << "queued by the finishing tick, not yet written";
+    EXPECT_FALSE(QFile::exists(m_work.Path() + QStringLiteral("/records.db")));
+    QApplication::processEvents();
+    EXPECT_EQ(m_recorder.Pending(), 0u);
+
+    QSqlQuery q(m_recorder.Database()->Database());
+    ASSERT_TRUE(q.exec(QStringLiteral(
+        "SELECT practice, title, file, strokes, ticks, speed, errors, empty FROM record")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), static_cast<int>(Practice::kShort));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("kor title"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("kor.nrg"));
+    EXPECT_EQ(q.value(3).toInt(), 4);
+    EXPECT_EQ(q.value(4).toInt(), 5);
+    EXPECT_EQ(q.value(5).toInt(), view.Run().Current());
+    EXPECT_EQ(q.value(6).toInt(), 0);
+    EXPECT_EQ(q.value(7).toInt(), 0);
+    EXPECT_FALSE(q.next());
+}
+
+TEST_F(RecordsViewTest, LongPracticeRecordsEachLineWithItsErrors) {
+    m_work.Write("long.nrg", "ab\r\ncd");
+    g_longKor.lastIndex = 0;
+    g_longKor.titles[0] = "long title";
+    g_longKor.files[0] = "long.nrg";
+    g_longEng.lastIndex = -1;
+    QueueModalAnswer(PressEnter);
+    CLongView view(&m_frame);
+    view.OnInitialUpdate();
+    view.show();
+    const struct {
+        int nRow;
+        const char* text;
+    } ticks[] = {{0, ""}, {0, "a"}, {0, "ab"}, {0, "ab\r"},
+                 {1, ""}, {1, "x"}, {1, "xd"}, {1, "xd\r"}};
+    for (const auto& t : ticks) {
+        view.Field(t.nRow).SetText(t.text);
+        m_clock.Advance(10);
+        view.OnTimer(1);
+        QApplication::processEvents();  // the paint that records an error mark
+    }
+    QSqlQuery q(m_recorder.Database()->Database());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT practice, title, errors FROM record ORDER BY id")));
+    for (int nErrors : {0, 1}) {
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), static_cast<int>(Practice::kLong));
+        EXPECT_EQ(q.value(1).toString(), QStringLiteral("long title"));
+        EXPECT_EQ(q.value(2).toInt(), nErrors);
+    }
+    EXPECT_FALSE(q.next());
+}
+
+TEST_F(RecordsViewTest, ScreenShowsTodayAndTheKeysChooseThePeriodAndLeave) {
+    RecordFinished(Today(Practice::kShort, 200));
+    RecordFinished(Today(Practice::kShort, 300));
+    RecordFinished(Today(Practice::kLong, 250));
+    auto view = OpenRecords();
+    view->SetPeriod(0);
+    EXPECT_EQ(view->Summary().today[0].nCount, 2);
+    EXPECT_EQ(view->Summary().today[0].Average(), 250);
+    EXPECT_EQ(view->Summary().today[1].nBest, 250);
+    ASSERT_EQ(view->Summary().best.size(), 2u);
+
+    const struct {
+        Qt::Key key;
+        int nPeriod;
+    } steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 2},
+                 {Qt::Key_Left, 1},  {Qt::Key_1, 0},     {Qt::Key_3, 2}};
+    for (const auto& s : steps) {
+        QTest::keyClick(view.get(), s.key);
+        EXPECT_EQ(view->Period(), s.nPeriod);
+        EXPECT_EQ(view->Summary().period[0].nCount, 2);
+    }
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, CRecordsView::TabRect(1).center());
+    EXPECT_EQ(view->Period(), 1);
+
+    m_frame.m_messages.clear();
+    QTest::keyClick(view.get(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(m_frame.m_messages, std::vector<int>{WM_SHOW_START});
+}
+
+TEST_F(RecordsViewTest, EmptyRecordsOpenWithNothingToShow) {
+    auto view = OpenRecords();
+    EXPECT_EQ(view->Summary().period[0].nCount, 0);
+    EXPECT_TRUE(view->Summary().best.empty());
+    EXPECT_FALSE(view->grab().isNull());
+}
+
+TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
+    RecordFinished(Today(Practice::kShort, 200));
+    RecordFinished(Today(Practice::kLong, 250));
+    auto view = OpenRecords();
+    const QString path = m_work.Path() + QStringLiteral("/out.csv");
+    const int nBoxes = UnansweredModalRuns();
+    ASSERT_TRUE(view->ExportTo(path));
+    EXPECT_EQ(UnansweredModalRuns(), nBoxes + 1) << "one message box";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(lines[2].contains(QString::fromUtf8("장문연습,애국가,a.nrg").toUtf8()));
+    EXPECT_FALSE(view->ExportTo(m_work.Path() + QStringLiteral("/no/such/folder/out.csv")));
+}
+
+}  // namespace
