@@ -26,6 +26,7 @@ int CAdaptiveDrill::KeysLeft() const {
 
 std::string CAdaptiveDrill::NextLine() {
     IntroduceWhenReady();
+    if (m_state.introduced.empty()) return std::string();  // no texts to take keys from
     m_focus = WeakestKey();
     const KeySet known = KeySetOf(m_state.introduced);
     std::vector<const DrillWord*> words;
