@@ -21,6 +21,7 @@ int ScreenOfMessage(int nMessage) {
         case WM_SHOW_START: return CMainFrame::kStartScreen;
         case WM_SHOW_SHORT: return CMainFrame::kShortScreen;
         case WM_SHOW_LONG: return CMainFrame::kLongScreen;
+        case WM_SHOW_KEYS: return CMainFrame::kKeysScreen;
         default: return -1;
     }
 }

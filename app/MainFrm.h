@@ -12,12 +12,12 @@ class CMainFrame : public QWidget {
     Q_OBJECT
 public:
     /// Screen numbers of SwitchView.
-    enum { kStartScreen = 0, kShortScreen = 1, kLongScreen = 2 };
+    enum { kStartScreen = 0, kShortScreen = 1, kLongScreen = 2, kKeysScreen = 3 };
 
     /// Builds the window and its start screen (which reads the configuration); not shown yet.
     explicit CMainFrame(CNrgsDoc& doc);
 
-    /// Makes screen nView (0 start, 1 short, 2 long) the visible one.
+    /// Makes screen nView (0 start, 1 short, 2 long, 3 key positions) the visible one.
     void SwitchView(int nView);
 
     CScreenView* GetActiveView() const { return m_pActive; }

@@ -8,6 +8,7 @@ constexpr int WM_USER = 0x400;
 constexpr int WM_SHOW_START = WM_USER + 5;
 constexpr int WM_SHOW_SHORT = WM_USER + 6;
 constexpr int WM_SHOW_LONG = WM_USER + 7;
+constexpr int WM_SHOW_KEYS = WM_USER + 8;
 
 /// A posted message, delivered to the frame through its event queue.
 class CFrameMessage : public QEvent {

@@ -18,6 +18,8 @@ namespace {
 // Bitmap resources: the background, then the highlights of short, long, settings, game
 // and About, in this order.
 constexpr int kFirstPicture = 130;
+// The keyboard lit, with the key-position practice label.
+constexpr int kKeysPicture = 152;
 
 }  // namespace
 
@@ -28,11 +30,13 @@ CNrgsView::CNrgsView(QWidget* pParent)
       m_rcGame(RectFromEdges(255, 209, 330, 250)),
       m_rcSetup(RectFromEdges(67, 208, 183, 250)),
       m_rcAbout(RectFromEdges(393, 209, 567, 251)),
+      m_rcKeys(RectFromEdges(64, 270, 536, 380)),
       m_rgnShort(m_rcShort),
       m_rgnLong(m_rcLong),
       m_rgnGame(m_rcGame),
       m_rgnSetup(m_rcSetup),
-      m_rgnAbout(m_rcAbout) {
+      m_rgnAbout(m_rcAbout),
+      m_rgnKeys(m_rcKeys) {
     LoadConfig();
 }
 
@@ -42,6 +46,7 @@ void CNrgsView::OnInitialUpdate() {
     for (CDib* pDib : dibs) {
         if (const unsigned char* pBits = FindBitmapResource(nId++)) pDib->AttachMemory(pBits);
     }
+    if (const unsigned char* pBits = FindBitmapResource(kKeysPicture)) m_dibKeys.AttachMemory(pBits);
 }
 
 QRect CNrgsView::ButtonRect(int nCode) const {
@@ -51,6 +56,7 @@ QRect CNrgsView::ButtonRect(int nCode) const {
         case kGame: return m_rcGame;
         case kSetup: return m_rcSetup;
         case kAbout: return m_rcAbout;
+        case kKeys: return m_rcKeys;
         default: return QRect();
     }
 }
@@ -61,6 +67,7 @@ const CDib& CNrgsView::HighlightOf(int nCode) const {
         case kLong: return m_dibLong;
         case kGame: return m_dibGame;
         case kSetup: return m_dibSetup;
+        case kKeys: return m_dibKeys;
         default: return m_dibAbout;
     }
 }
@@ -71,6 +78,7 @@ int CNrgsView::ButtonAt(QPoint point) const {
     if (m_rgnGame.contains(point)) return kGame;
     if (m_rgnSetup.contains(point)) return kSetup;
     if (m_rgnAbout.contains(point)) return kAbout;
+    if (m_rgnKeys.contains(point)) return kKeys;
     return kNone;
 }
 
@@ -105,6 +113,7 @@ void CNrgsView::OnLButtonDown(QPoint point) {
     switch (ButtonAt(point)) {
         case kShort: PostToFrame(WM_SHOW_SHORT); break;
         case kLong: PostToFrame(WM_SHOW_LONG); break;
+        case kKeys: PostToFrame(WM_SHOW_KEYS); break;
         case kSetup:
             m_nHover = kNone;
             RunSetupDialog();

@@ -253,3 +253,20 @@ TEST_F(StartViewTest, AboutShowsItsPictureAndWritesNothing) {
 }
 
 }  // namespace
+
+TEST_F(StartViewTest, TheKeyboardIsAButtonToKeyPositionPractice) {
+    const QRect keys(64, 270, 472, 110);
+    EXPECT_EQ(View().ButtonRect(CNrgsView::kKeys), keys);
+    MoveTo({5, 5});
+    const QImage plain = View().OffscreenPicture().copy(keys);
+    EXPECT_EQ(MoveTo({300, 330}), std::vector<QRect>{keys});
+    EXPECT_EQ(View().Hover(), CNrgsView::kKeys);
+    EXPECT_TRUE(View().OffscreenPicture().copy(keys) != plain) << "the keyboard lights up";
+    MoveTo({63, 330});
+    EXPECT_EQ(View().Hover(), CNrgsView::kNone);
+    EXPECT_TRUE(View().OffscreenPicture().copy(keys) == plain);
+    m_frame.m_messages.clear();
+    View().OnLButtonDown({300, 330});
+    Flush();
+    EXPECT_EQ(m_frame.m_messages, std::vector<int>{WM_SHOW_KEYS});
+}
