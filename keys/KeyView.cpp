@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <map>
 
 #include "app/nrgs.h"
 #include "keys/DrillCorpus.h"
@@ -25,8 +26,7 @@ constexpr QRect kInfoArea(12, 122, 576, 46);
 constexpr int kCellWidth = 21, kCellTop = 77, kCellHeight = 34;
 constexpr int kFlashMs = 150;
 constexpr int kTargetStep = 10, kMinTarget = 50, kMaxTarget = 1000;
-const QColor kBackground(14, 20, 38), kButton(44, 56, 84), kButtonOn(255, 214, 90),
-    kInk(235, 240, 250);
+const QColor kButton(44, 56, 84), kButtonOn(255, 214, 90), kInk(235, 240, 250);
 
 // Buttons: language and start screen at the top right, the stages under them, and the
 // target's - and + beside the figures.
@@ -69,10 +69,14 @@ QRect CellRect(int nPos) {
     return QRect(27 + nPos * kCellWidth, kCellTop, kCellWidth - 1, kCellHeight);
 }
 
-QFont UiFont(int nPx, bool bBold) {
-    QFont font(QStringLiteral("NanumGothic"));
-    font.setPixelSize(nPx);
-    font.setBold(bBold);
+const QFont& UiFont(int nPx, bool bBold) {
+    static std::map<std::pair<int, bool>, QFont> fonts;
+    QFont& font = fonts[{nPx, bBold}];
+    if (font.pixelSize() != nPx) {
+        font = QFont(QStringLiteral("NanumGothic"));
+        font.setPixelSize(nPx);
+        font.setBold(bBold);
+    }
     return font;
 }
 
@@ -270,7 +274,7 @@ void CKeyView::Press(int nButton) {
 
 void CKeyView::OnDraw(QPainter& dc) {
     const QRect clip = dc.clipBoundingRect().toAlignedRect();
-    dc.fillRect(clip, kBackground);
+    dc.fillRect(clip, kScreenBackground);
     if (clip.top() < kLineArea.top()) {
         dc.setPen(kInk);
         dc.setFont(UiFont(18, true));
@@ -278,7 +282,7 @@ void CKeyView::OnDraw(QPainter& dc) {
                     QString::fromUtf8("자리연습"));
     }
     DrawButtons(dc, clip);
-    if (clip.intersects(kLineArea)) DrawLine(dc);
+    if (clip.intersects(kLineArea)) DrawLine(dc, clip);
     if (clip.intersects(kInfoArea)) DrawInfo(dc);
     DrawKeyboard(dc, m_layout, {m_bFinished ? '\0' : m_pRun->Expected(), m_flash, m_bFlashRight},
                  clip);
@@ -298,8 +302,8 @@ void CKeyView::DrawButtons(QPainter& dc, const QRect& clip) {
     }
 }
 
-void CKeyView::DrawLine(QPainter& dc) {
-    dc.fillRect(kLineArea, Qt::white);
+void CKeyView::DrawLine(QPainter& dc, const QRect& clip) {
+    dc.fillRect(kLineArea & clip, Qt::white);
     if (m_bFinished) {
         dc.setPen(Qt::black);
         dc.setFont(UiFont(15, true));
@@ -314,6 +318,7 @@ void CKeyView::DrawLine(QPainter& dc) {
     const std::string& line = m_pRun->Line();
     for (int i = 0; i < int(line.size()); ++i) {
         const QRect rc = CellRect(i);
+        if (!rc.intersects(clip)) continue;
         if (i == m_pRun->Pos()) {
             dc.fillRect(rc, QColor(255, 226, 110));
             dc.fillRect(QRect(rc.left(), rc.bottom() - 2, rc.width(), 3),

@@ -57,7 +57,7 @@ private:
     int ButtonAt(QPoint point) const;
     bool IsButtonOn(int nButton) const;
     void DrawButtons(QPainter& dc, const QRect& clip);
-    void DrawLine(QPainter& dc);
+    void DrawLine(QPainter& dc, const QRect& clip);
     void DrawInfo(QPainter& dc);
     QString GuideText() const;
     QString FiguresText() const;

@@ -1,6 +1,9 @@
 #include "keys/KeyboardPainter.h"
 
+#include <QImage>
 #include <QPainter>
+#include <map>
+#include <string>
 
 #include "keys/KeyLayout.h"
 #include "keys/KeyPlace.h"
@@ -8,10 +11,12 @@
 
 namespace {
 
+// The same finger has the same colour on both hands, but for the index fingers, which
+// share the centre columns; none is the green or red of a flash.
 const QColor kFingerColours[kFingerCount] = {
-    QColor(229, 115, 115), QColor(255, 183, 77), QColor(240, 220, 90),
-    QColor(129, 199, 132), QColor(79, 195, 247), QColor(121, 134, 203),
-    QColor(186, 104, 200), QColor(240, 98, 146), QColor(176, 190, 197),
+    QColor(240, 98, 146), QColor(255, 167, 38), QColor(255, 213, 79),
+    QColor(77, 182, 172), QColor(79, 195, 247), QColor(255, 213, 79),
+    QColor(255, 167, 38), QColor(240, 98, 146), QColor(176, 190, 197),
 };
 const QColor kCap(38, 46, 64), kOtherCap(30, 36, 50), kLegend(235, 240, 250),
     kSubLegend(150, 165, 190);
@@ -84,18 +89,7 @@ void DrawShift(QPainter& dc, const KeyboardLook& look, bool bLeft) {
                 QStringLiteral("Shift"));
 }
 
-}  // namespace
-
-QColor FingerColour(Finger finger) { return kFingerColours[static_cast<int>(finger)]; }
-
-QRect KeyArea(char key) {
-    QRect rc = KeyRect(PlainKey(key));
-    if (NeedsShift(key)) rc |= ShiftRect(true) | ShiftRect(false);
-    return rc;
-}
-
-void DrawKeyboard(QPainter& dc, const CKeyLayout& layout, const KeyboardLook& look,
-                  const QRect& clip) {
+void DrawKeys(QPainter& dc, const CKeyLayout& layout, const KeyboardLook& look, const QRect& clip) {
     dc.save();
     dc.setRenderHint(QPainter::Antialiasing);
     for (int nRow = 0; nRow < kKeyRows; ++nRow) {
@@ -117,4 +111,40 @@ void DrawKeyboard(QPainter& dc, const CKeyLayout& layout, const KeyboardLook& lo
                     QString::fromUtf8(key.pLabel));
     }
     dc.restore();
+}
+
+}  // namespace
+
+QColor FingerColour(Finger finger) { return kFingerColours[static_cast<int>(finger)]; }
+
+QRect KeyArea(char key) {
+    QRect rc = KeyRect(PlainKey(key));
+    if (NeedsShift(key)) rc |= ShiftRect(true) | ShiftRect(false);
+    return rc;
+}
+
+// The whole keyboard with nothing lit, drawn once a layout: a paint copies what it needs.
+const QImage& PlainKeyboard(const CKeyLayout& layout) {
+    static std::map<std::string, QImage> pictures;
+    QImage& picture = pictures[layout.Id()];
+    if (picture.isNull()) {
+        picture = QImage(kKeyboardArea.size(), QImage::Format_RGB32);
+        picture.fill(kScreenBackground);
+        QPainter dc(&picture);
+        dc.translate(-kKeyboardArea.topLeft());
+        DrawKeys(dc, layout, KeyboardLook{}, kKeyboardArea);
+    }
+    return picture;
+}
+
+void DrawKeyboard(QPainter& dc, const CKeyLayout& layout, const KeyboardLook& look,
+                  const QRect& clip) {
+    const QRect area = clip & kKeyboardArea;
+    if (area.isEmpty()) return;
+    dc.drawImage(area, PlainKeyboard(layout), area.translated(-kKeyboardArea.topLeft()));
+    // Only the lit and flashing keys differ from the plain picture.
+    QRect changed;
+    if (look.next) changed |= KeyArea(look.next);
+    if (look.flash) changed |= KeyRect(PlainKey(look.flash));
+    if (changed.intersects(area)) DrawKeys(dc, layout, look, changed & area);
 }

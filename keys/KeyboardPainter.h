@@ -15,8 +15,11 @@ struct KeyboardLook {
     bool bFlashRight = false;
 };
 
+/// The key-position screen's ground, behind the keyboard too.
+inline const QColor kScreenBackground(14, 20, 38);
+
 QColor FingerColour(Finger finger);
-/// Draws the keys that meet clip.
+/// Draws the part of the keyboard inside clip.
 void DrawKeyboard(QPainter& dc, const CKeyLayout& layout, const KeyboardLook& look,
                   const QRect& clip);
 /// What lights up for the key: its cap, and the Shift key when it needs one.
