@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <map>
+#include <random>
 
 #include "app/nrgs.h"
 #include "keys/DrillCorpus.h"
@@ -81,7 +82,7 @@ const QFont& UiFont(int nPx, bool bBold) {
 }
 
 // Each run draws other lines.
-uint32_t NewSeed() { return uint32_t(CurrentClock().NowMs()); }
+uint32_t NewSeed() { return std::random_device{}(); }
 
 }  // namespace
 
