@@ -96,7 +96,8 @@ CKeyView::CKeyView(QWidget* pParent, IDrillStore* pStore)
     StartRun();
 }
 
-CKeyView::~CKeyView() { SaveDrill(); }
+// Closing the program with the drill on screen keeps it too; no box can be shown then.
+CKeyView::~CKeyView() { SaveDrill(false); }
 
 void CKeyView::OnInitialUpdate() { setFocus(Qt::OtherFocusReason); }
 
@@ -123,12 +124,16 @@ void CKeyView::StartRun() {
     Invalidate();
 }
 
-bool CKeyView::SaveDrill() {
+bool CKeyView::SaveDrill(bool bTell) {
     if (!m_pDrill) return true;
     std::string reason;
     if (m_pStore->Save(m_layout.Id(), m_pDrill->State(), &reason)) return true;
-    ShowMessageBox(QString::fromUtf8("맞춤 연습의 기록을 저장하지 못했습니다: %1")
-                       .arg(QString::fromStdString(reason)));
+    const QString text = QString::fromUtf8("맞춤 연습의 기록을 저장하지 못했습니다: %1")
+                             .arg(QString::fromStdString(reason));
+    if (bTell)
+        ShowMessageBox(text);
+    else
+        qWarning("%s", qPrintable(text));
     return false;
 }
 

@@ -50,7 +50,8 @@ protected:
 private:
     struct Button;
     void StartRun();
-    bool SaveDrill();
+    /// Keeps the adaptive drill's state; on failure, tells the learner when bTell.
+    bool SaveDrill(bool bTell = true);
     void LeaveToStart();
     void SetTarget(int nKpm);
     void Press(int nButton);

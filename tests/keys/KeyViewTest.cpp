@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 
 #include "app/nrgs.h"
 #include "keys/KeyPlace.h"
@@ -9,7 +10,9 @@
 #include "keys/KeyboardGeometry.h"
 #include "keys/KeyboardPainter.h"
 #include "platform/InputMode.h"
+#include "platform/Modal.h"
 #include "platform/UsKeyboard.h"
+#include "testing/DialogAnswers.h"
 #include "testing/Fakes.h"
 
 namespace {
@@ -149,4 +152,27 @@ TEST_F(KeyViewTest, TheAdaptiveDrillKeepsItsStateBetweenRuns) {
     ASSERT_TRUE(view->Drill());
     EXPECT_EQ(view->Drill()->State().nTargetKpm, kDefaultTargetKpm + 10);
     EXPECT_FALSE(view->Drill()->State().stats.empty());
+}
+
+TEST_F(KeyViewTest, ADrillThatCannotBeKeptIsToldAndThePracticeGoesOn) {
+    class CFailingStore : public IDrillStore {
+    public:
+        std::optional<DrillState> Load(const std::string&) override { return std::nullopt; }
+        bool Save(const std::string&, const DrillState&, std::string* pReason) override {
+            *pReason = "disk full";
+            return false;
+        }
+    } store;
+    QString told;
+    QueueModalAnswer([&](QDialog& dlg) {
+        if (auto* pBox = qobject_cast<QMessageBox*>(&dlg)) told = pBox->text();
+        PressEnter(dlg);
+    });
+    SetInputMode(InputMode::Alpha);
+    CKeyView view(&m_frame, &store);
+    view.ChooseStage(Stage::Adaptive);
+    view.ChooseStage(Stage::HomeRow);
+    EXPECT_TRUE(told.contains(QStringLiteral("disk full"))) << told.toStdString();
+    EXPECT_EQ(view.CurrentStage(), Stage::HomeRow);
+    EXPECT_EQ(QueuedModalAnswers(), 0);
 }
