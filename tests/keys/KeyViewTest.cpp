@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPainter>
 
 #include "app/nrgs.h"
 #include "keys/KeyPlace.h"
@@ -24,6 +25,19 @@ unsigned XKeyCodeOf(char c) {
     }
     return 0;
 }
+
+// The screen with a record of the areas each paint redrew.
+class CRecordingKeyView : public CKeyView {
+public:
+    using CKeyView::CKeyView;
+    QRect m_painted;
+
+protected:
+    void OnDraw(QPainter& dc) override {
+        m_painted |= dc.clipBoundingRect().toAlignedRect();
+        CKeyView::OnDraw(dc);
+    }
+};
 
 class KeyViewTest : public ::testing::Test {
 protected:
@@ -175,4 +189,18 @@ TEST_F(KeyViewTest, ADrillThatCannotBeKeptIsToldAndThePracticeGoesOn) {
     EXPECT_TRUE(told.contains(QStringLiteral("disk full"))) << told.toStdString();
     EXPECT_EQ(view.CurrentStage(), Stage::HomeRow);
     EXPECT_EQ(QueuedModalAnswers(), 0);
+}
+
+TEST_F(KeyViewTest, AKeyRepaintsOnlyTheLineKeyboardAndFiguresAroundIt) {
+    SetInputMode(InputMode::Alpha);
+    CRecordingKeyView view(&m_frame);
+    view.show();
+    view.repaint();
+    QApplication::processEvents();
+    view.m_painted = QRect();
+    view.StrikeKey(view.Run().Expected());
+    QApplication::processEvents();
+    EXPECT_FALSE(view.m_painted.isEmpty());
+    EXPECT_FALSE(view.m_painted.intersects(QRect(0, 0, 600, 66))) << "the title and buttons stay";
+    EXPECT_LT(view.m_painted.bottom(), KeyRect(' ').top()) << "the space bar stays";
 }
