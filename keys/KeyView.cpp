@@ -138,6 +138,13 @@ bool CKeyView::SaveDrill(bool bTell) {
 }
 
 void CKeyView::ChooseStage(Stage stage) {
+    if (stage == Stage::Adaptive && ShippedCorpus(m_layout).keyOrder.empty()) {
+        ShowMessageBox(
+            QString::fromUtf8(
+                "맞춤 연습에 쓸 %1 연습글을 찾지 못했습니다. 목록의 연습글 파일을 확인하세요.")
+                .arg(QString::fromUtf8(IsKorean() ? "한글" : "영문")));
+        return;
+    }
     SaveDrill();
     m_stage = stage;
     StartRun();

@@ -10,23 +10,31 @@
 
 namespace {
 
-void AddLines(const TextGroup& group, std::vector<QString>& lines) {
-    for (int i = 0; i <= group.lastIndex; ++i) {
-        for (const std::string& line : ReadPracticeText(group.files[size_t(i)]).lines)
-            lines.push_back(FromCp949(line));
-    }
+std::vector<const TextGroup*> GroupsOf(const CKeyLayout& layout) {
+    if (layout.IsHangul()) return {&g_shortKor, &g_longKor};
+    return {&g_shortEng, &g_longEng};
 }
 
 }  // namespace
 
 const DrillCorpus& ShippedCorpus(const CKeyLayout& layout) {
+    // Kept by layout and the files read, so that a changed catalogue is read anew.
     static std::map<std::string, DrillCorpus> corpora;
-    auto it = corpora.find(layout.Id());
+    std::string key = layout.Id();
+    for (const TextGroup* pGroup : GroupsOf(layout)) {
+        for (int i = 0; i <= pGroup->lastIndex; ++i) key += '|' + pGroup->files[size_t(i)];
+    }
+    auto it = corpora.find(key);
     if (it == corpora.end()) {
         std::vector<QString> lines;
-        AddLines(layout.IsHangul() ? g_shortKor : g_shortEng, lines);
-        AddLines(layout.IsHangul() ? g_longKor : g_longEng, lines);
-        it = corpora.emplace(layout.Id(), BuildDrillCorpus(layout, lines)).first;
+        for (const TextGroup* pGroup : GroupsOf(layout)) {
+            for (int i = 0; i <= pGroup->lastIndex; ++i) {
+                for (const std::string& line : ReadPracticeText(pGroup->files[size_t(i)]).lines) {
+                    lines.push_back(FromCp949(line));
+                }
+            }
+        }
+        it = corpora.emplace(key, BuildDrillCorpus(layout, lines)).first;
     }
     return it->second;
 }

@@ -182,6 +182,9 @@ TEST_F(KeyViewTest, ADrillThatCannotBeKeptIsToldAndThePracticeGoesOn) {
         if (auto* pBox = qobject_cast<QMessageBox*>(&dlg)) told = pBox->text();
         PressEnter(dlg);
     });
+    m_work.Write("e.nrg", "all lads had a salad");
+    g_shortEng.lastIndex = 0;
+    g_shortEng.files[0] = "e.nrg";
     SetInputMode(InputMode::Alpha);
     CKeyView view(&m_frame, &store);
     view.ChooseStage(Stage::Adaptive);
@@ -203,4 +206,17 @@ TEST_F(KeyViewTest, AKeyRepaintsOnlyTheLineKeyboardAndFiguresAroundIt) {
     EXPECT_FALSE(view.m_painted.isEmpty());
     EXPECT_FALSE(view.m_painted.intersects(QRect(0, 0, 600, 66))) << "the title and buttons stay";
     EXPECT_LT(view.m_painted.bottom(), KeyRect(' ').top()) << "the space bar stays";
+}
+
+TEST_F(KeyViewTest, WithoutTextsTheAdaptiveDrillIsExplainedNotEntered) {
+    QString told;
+    QueueModalAnswer([&](QDialog& dlg) {
+        if (auto* pBox = qobject_cast<QMessageBox*>(&dlg)) told = pBox->text();
+        PressEnter(dlg);
+    });
+    auto view = Open(InputMode::Alpha);
+    PressQtKey(*view, Qt::Key_F8);
+    EXPECT_TRUE(told.contains(QString::fromUtf8("영문 연습글"))) << told.toStdString();
+    EXPECT_EQ(view->CurrentStage(), Stage::HomeRow);
+    EXPECT_EQ(QueuedModalAnswers(), 0);
 }
