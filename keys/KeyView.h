@@ -48,7 +48,6 @@ protected:
     void showEvent(QShowEvent* pEvent) override;
 
 private:
-    struct Button;
     void StartRun();
     /// Keeps the adaptive drill's state; on failure, tells the learner when bTell.
     bool SaveDrill(bool bTell = true);
