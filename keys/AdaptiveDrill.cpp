@@ -25,6 +25,7 @@ int CAdaptiveDrill::KeysLeft() const {
 }
 
 std::string CAdaptiveDrill::NextLine() {
+    m_lineWords.clear();
     IntroduceWhenReady();
     if (m_state.introduced.empty()) return std::string();  // no texts to take keys from
     m_focus = WeakestKey();
@@ -72,18 +73,20 @@ std::string CAdaptiveDrill::WordLine(const std::vector<const DrillWord*>& words)
     std::string line;
     for (int nTries = 0; nTries < 40; ++nTries) {
         const bool bFocus = std::uniform_int_distribution<int>(0, 9)(m_random) < kFocusShare;
-        const std::string item = !bFocus               ? Pick(words)
-                                 : focused.size() >= 2 ? Pick(focused)
-                                                       : KeyGroup();
+        const DrillWord* pWord = !bFocus               ? &Pick(words)
+                                 : focused.size() >= 2 ? &Pick(focused)
+                                                       : nullptr;
+        const std::string item = pWord ? pWord->keys : KeyGroup();
         if (line.size() + item.size() + (line.empty() ? 0 : 1) > size_t(kLineKeys)) continue;
         if (!line.empty()) line += ' ';
+        if (pWord) m_lineWords.push_back({int(line.size()), pWord->text});
         line += item;
     }
     return line;
 }
 
-const std::string& CAdaptiveDrill::Pick(const std::vector<const DrillWord*>& words) {
-    return words[std::uniform_int_distribution<size_t>(0, words.size() - 1)(m_random)]->keys;
+const DrillWord& CAdaptiveDrill::Pick(const std::vector<const DrillWord*>& words) {
+    return *words[std::uniform_int_distribution<size_t>(0, words.size() - 1)(m_random)];
 }
 
 std::string CAdaptiveDrill::KeyGroup() {

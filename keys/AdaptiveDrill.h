@@ -25,12 +25,20 @@ public:
     /// Keys of the corpus not yet introduced.
     int KeysLeft() const;
 
+    /// A word of the last line: where its keys start, and the word as written.
+    struct LineWord {
+        int nStart;
+        QString text;
+    };
+    /// The words of the last line (its key groups have none).
+    const std::vector<LineWord>& LineWords() const { return m_lineWords; }
+
 private:
     void IntroduceWhenReady();
     char WeakestKey() const;
     std::string WordLine(const std::vector<const DrillWord*>& words);
     std::string GroupLine();
-    const std::string& Pick(const std::vector<const DrillWord*>& words);
+    const DrillWord& Pick(const std::vector<const DrillWord*>& words);
     std::string KeyGroup();
     char GroupKey();
     bool Drilled(char key) const { return m_state.introduced.find(key) != std::string::npos; }
@@ -39,6 +47,7 @@ private:
     DrillState m_state;
     std::mt19937 m_random;
     char m_focus = 0;
+    std::vector<LineWord> m_lineWords;
     int64_t m_nPendingMs = 0;  ///< time spent on the key expected, wrong presses included
     bool m_bMissed = false;    ///< a wrong key came before the key expected
 };

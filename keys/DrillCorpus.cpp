@@ -69,10 +69,11 @@ DrillCorpus BuildDrillCorpus(const CKeyLayout& layout, const std::vector<QString
     for (const QString& line : lines) {
         ForEachWord(line, layout.IsHangul(), [&](QStringView word) {
             std::string keys;
-            if (!layout.KeysOf(layout.IsHangul() ? word : word.toString().toLower(), keys)) return;
+            const QString text = layout.IsHangul() ? word.toString() : word.toString().toLower();
+            if (!layout.KeysOf(text, keys)) return;
             for (const char key : keys) ++counts[size_t(key & 0x7F)];
             if (keys.size() <= size_t(kMaxWordKeys) && seen.insert(keys).second)
-                corpus.words.push_back({keys, KeySetOf(keys)});
+                corpus.words.push_back({keys, KeySetOf(keys), text});
         });
     }
     corpus.keyOrder = KeyOrder(counts);

@@ -16,6 +16,7 @@ KeySet KeySetOf(const std::string& keys);
 struct DrillWord {
     std::string keys;  ///< the keys that type the word
     KeySet set;        ///< the same keys as a set
+    QString text;      ///< the word as written
 };
 
 struct DrillCorpus {

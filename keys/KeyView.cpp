@@ -24,7 +24,7 @@ namespace {
 
 constexpr QRect kLineArea(12, 70, 576, 48);
 constexpr QRect kInfoArea(12, 122, 576, 46);
-constexpr int kCellWidth = 21, kCellTop = 77, kCellHeight = 34;
+constexpr int kCellWidth = 21, kCellTop = 72, kCellHeight = 30;
 constexpr int kFlashMs = 150;
 constexpr int kTargetStep = 10, kMinTarget = 50, kMaxTarget = 1000;
 const QColor kButton(44, 56, 84), kButtonOn(255, 214, 90), kInk(235, 240, 250);
@@ -343,6 +343,17 @@ void CKeyView::DrawLine(QPainter& dc, const QRect& clip) {
                         dc.pen().color());
         else
             dc.drawText(rc, Qt::AlignCenter, m_layout.Legend(line[size_t(i)]));
+    }
+    if (m_pDrill && IsKorean()) DrawWords(dc);
+}
+
+// Korean words are struck jamo by jamo: each word as written, small, under its keys.
+void CKeyView::DrawWords(QPainter& dc) {
+    dc.setFont(UiFont(11, false));
+    dc.setPen(QColor(110, 118, 135));
+    for (const CAdaptiveDrill::LineWord& word : m_pDrill->LineWords()) {
+        const QRect rc(CellRect(word.nStart).left() + 2, kCellTop + kCellHeight + 1, 160, 14);
+        dc.drawText(rc, Qt::AlignLeft | Qt::AlignVCenter, word.text);
     }
 }
 

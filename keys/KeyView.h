@@ -58,6 +58,7 @@ private:
     bool IsButtonOn(int nButton) const;
     void DrawButtons(QPainter& dc, const QRect& clip);
     void DrawLine(QPainter& dc, const QRect& clip);
+    void DrawWords(QPainter& dc);
     void DrawInfo(QPainter& dc);
     QString GuideText() const;
     QString FiguresText() const;

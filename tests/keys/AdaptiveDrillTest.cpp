@@ -102,6 +102,11 @@ TEST_F(AdaptiveDrillTest, LinesUseOnlyIntroducedKeys) {
     CAdaptiveDrill drill(m_corpus, state, 3);
     for (int i = 0; i < 20; ++i) {
         const std::string line = drill.NextLine();
+        for (const auto& word : drill.LineWords()) {
+            std::string keys;
+            ASSERT_TRUE(CKeyLayout::English().KeysOf(word.text, keys));
+            EXPECT_EQ(line.substr(size_t(word.nStart), keys.size()), keys) << line;
+        }
         EXPECT_EQ(line.find_first_not_of(state.introduced + ' '), std::string::npos) << line;
         EXPECT_LE(line.size(), size_t(kLineKeys));
         EXPECT_GE(line.size(), size_t(kLineKeys / 2)) << line;
