@@ -39,7 +39,8 @@ std::string CAdaptiveDrill::NextLine() {
 
 void CAdaptiveDrill::IntroduceWhenReady() {
     for (const char key : m_state.introduced) {
-        if (!m_state.stats[key].IsConfident(m_state.nTargetKpm)) return;
+        const auto it = m_state.stats.find(key);
+        if (it == m_state.stats.end() || !it->second.IsConfident(m_state.nTargetKpm)) return;
     }
     for (const char key : m_corpus.keyOrder) {
         if (!Drilled(key)) {
