@@ -73,6 +73,7 @@ void BM_KeyScreenFullRepaint(benchmark::State& state) {
     CKeyView view(&frame);
     frame.show();
     view.show();
+    QApplication::processEvents();
     for (auto _ : state) view.repaint();
 }
 
