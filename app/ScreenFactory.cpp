@@ -1,5 +1,6 @@
 #include "app/ScreenFactory.h"
 
+#include "keys/KeyView.h"
 #include "long/LongView.h"
 #include "short/ShortView.h"
 
@@ -9,6 +10,8 @@ CScreenView* CreatePracticeScreen(Screen screen, QWidget* pParent) {
             return new CShortView(pParent);
         case Screen::Long:
             return new CLongView(pParent);
+        case Screen::Keys:
+            return new CKeyView(pParent);
         case Screen::Start:
             break;
     }

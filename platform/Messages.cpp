@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <initializer_list>
 
 const QEvent::Type CFrameMessage::kType = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 std::optional<Screen> ScreenOfMessage(int nMessage) {
-    if (nMessage < WM_SHOW_START || nMessage > WM_SHOW_LONG) return std::nullopt;
-    return static_cast<Screen>(nMessage - WM_SHOW_START);
+    for (Screen screen : {Screen::Start, Screen::Short, Screen::Long, Screen::Keys}) {
+        if (nMessage == WM_SHOW_START + static_cast<int>(screen)) return screen;
+    }
+    return std::nullopt;
 }
 
 void PostToParent(QWidget* pFrom, int nMessage) {

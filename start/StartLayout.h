@@ -1,6 +1,6 @@
 #pragma once
-// The start screen's five picture buttons, in client pixels: read by the start screen
-// and the picture generator.
+// The start screen's picture buttons, in client pixels: read by the start screen and the
+// picture generator.
 #include <array>
 
 #include "platform/Rect.h"
@@ -10,7 +10,8 @@ inline constexpr QRect kLongButton = RectFromEdges(335, 149, 451, 188);   ///< �
 inline constexpr QRect kGameButton = RectFromEdges(255, 209, 330, 250);   ///< 게임
 inline constexpr QRect kSetupButton = RectFromEdges(67, 208, 183, 250);   ///< 환경설정
 inline constexpr QRect kAboutButton = RectFromEdges(393, 209, 567, 251);  ///< 나래글판은 ...
+inline constexpr QRect kKeysButton = RectFromEdges(64, 270, 536, 380);  ///< the keyboard: 자리연습
 
-/// The five buttons in the order of the start screen's hover codes (1 to 5).
-inline constexpr std::array<QRect, 5> kStartButtons = {kShortButton, kLongButton, kGameButton,
-                                                       kSetupButton, kAboutButton};
+/// The buttons in the order of the start screen's hover codes.
+inline constexpr std::array<QRect, 6> kStartButtons = {kShortButton, kLongButton,  kGameButton,
+                                                       kSetupButton, kAboutButton, kKeysButton};

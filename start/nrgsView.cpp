@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -21,6 +23,19 @@ namespace {
 // Bitmap resources: the background, then the highlights of short, long, settings, game
 // and About, in this order.
 constexpr int kFirstPicture = 130;
+// The keyboard lit, with the key-position practice label.
+constexpr int kKeysPicture = 152;
+
+// The hover code of each rectangle of kStartButtons.
+constexpr std::array<int, kStartButtons.size()> kButtonCodes = {
+    CNrgsView::kShort, CNrgsView::kLong,  CNrgsView::kGame,
+    CNrgsView::kSetup, CNrgsView::kAbout, CNrgsView::kKeys};
+
+// The index into kStartButtons of button nCode; -1 for none.
+int IndexOfButton(int nCode) {
+    const auto it = std::find(kButtonCodes.begin(), kButtonCodes.end(), nCode);
+    return it == kButtonCodes.end() ? -1 : static_cast<int>(it - kButtonCodes.begin());
+}
 
 }  // namespace
 
@@ -36,11 +51,13 @@ void CNrgsView::OnInitialUpdate() {
         const std::span<const unsigned char> bitmap = FindBitmapResource(nId++);
         if (!bitmap.empty()) pDib->AttachMemory(bitmap.data(), bitmap.size());
     }
+    const std::span<const unsigned char> keys = FindBitmapResource(kKeysPicture);
+    if (!keys.empty()) m_dibKeys.AttachMemory(keys.data(), keys.size());
 }
 
 QRect CNrgsView::ButtonRect(int nCode) const {
-    if (nCode < kShort || nCode > kAbout) return QRect();
-    return kStartButtons[static_cast<size_t>(nCode - kShort)];
+    const int nIndex = IndexOfButton(nCode);
+    return nIndex < 0 ? QRect() : kStartButtons[static_cast<size_t>(nIndex)];
 }
 
 const CDib& CNrgsView::HighlightOf(int nCode) const {
@@ -53,14 +70,16 @@ const CDib& CNrgsView::HighlightOf(int nCode) const {
             return m_dibGame;
         case kSetup:
             return m_dibSetup;
+        case kKeys:
+            return m_dibKeys;
         default:
             return m_dibAbout;
     }
 }
 
 int CNrgsView::ButtonAt(QPoint point) const {
-    for (int nCode : {kShort, kLong, kGame, kSetup, kAbout}) {
-        if (ButtonRect(nCode).contains(point)) return nCode;
+    for (size_t i = 0; i < kStartButtons.size(); ++i) {
+        if (kStartButtons[i].contains(point)) return kButtonCodes[i];
     }
     return kNone;
 }
@@ -104,6 +123,9 @@ void CNrgsView::Act(int nCode) {
         case kLong:
             PostToFrame(WM_SHOW_LONG);
             break;
+        case kKeys:
+            PostToFrame(WM_SHOW_KEYS);
+            break;
         case kSetup:
             m_nHover = kNone;
             RunSetupDialog();
@@ -118,9 +140,10 @@ void CNrgsView::Act(int nCode) {
 }
 
 bool CNrgsView::OnKeyDown(int nKey) {
-    const int nFrom = m_bPlain ? -1 : m_nHover - kShort;
+    const int nFrom = m_bPlain ? -1 : IndexOfButton(m_nHover);
     auto move = [&](KeyMove how) {
-        HighlightButton(MoveHighlight(kStartButtons, nFrom, how) + kShort);
+        HighlightButton(
+            kButtonCodes[static_cast<size_t>(MoveHighlight(kStartButtons, nFrom, how))]);
     };
     switch (nKey) {
         case Qt::Key_Tab:
