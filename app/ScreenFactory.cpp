@@ -1,5 +1,6 @@
 #include "app/ScreenFactory.h"
 
+#include "keys/KeyView.h"
 #include "long/LongView.h"
 #include "records/RecordsView.h"
 #include "short/ShortView.h"
@@ -12,6 +13,8 @@ CScreenView* CreatePracticeScreen(Screen screen, QWidget* pParent) {
             return new CLongView(pParent);
         case Screen::Records:
             return new CRecordsView(pParent);
+        case Screen::Keys:
+            return new CKeyView(pParent);
         case Screen::Start:
             break;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The start screen's six picture buttons, in client pixels: read by the start screen
-// and the picture generator.
+// The start screen's picture buttons, in client pixels: read by the start screen and the
+// picture generator.
 #include <array>
 
 #include "platform/Rect.h"
@@ -11,7 +11,9 @@ inline constexpr QRect kGameButton = RectFromEdges(255, 209, 330, 250);     ///<
 inline constexpr QRect kSetupButton = RectFromEdges(67, 208, 183, 250);     ///< 환경설정
 inline constexpr QRect kAboutButton = RectFromEdges(393, 209, 567, 251);    ///< 나래글판은 ...
 inline constexpr QRect kRecordsButton = RectFromEdges(488, 149, 568, 188);  ///< 기록
+inline constexpr QRect kKeysButton = RectFromEdges(64, 270, 536, 380);  ///< the keyboard: 자리연습
 
-/// The buttons in the order of the start screen's hover codes (1 to 6).
-inline constexpr std::array<QRect, 6> kStartButtons = {kShortButton, kLongButton,  kGameButton,
-                                                       kSetupButton, kAboutButton, kRecordsButton};
+/// The buttons in the order of the start screen's hover codes (1 to 7).
+inline constexpr std::array<QRect, 7> kStartButtons = {kShortButton, kLongButton,  kGameButton,
+                                                       kSetupButton, kAboutButton, kRecordsButton,
+                                                       kKeysButton};

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -22,6 +24,7 @@ namespace {
 // and About, in this order.
 constexpr int kFirstPicture = 130;
 constexpr int kRecordsPicture = 160;  // the highlight of 기록
+constexpr int kKeysPicture = 152;     // the keyboard lit, with the key-position practice label
 
 }  // namespace
 
@@ -39,10 +42,12 @@ void CNrgsView::OnInitialUpdate() {
     }
     const std::span<const unsigned char> records = FindBitmapResource(kRecordsPicture);
     if (!records.empty()) m_dibRecords.AttachMemory(records.data(), records.size());
+    const std::span<const unsigned char> keys = FindBitmapResource(kKeysPicture);
+    if (!keys.empty()) m_dibKeys.AttachMemory(keys.data(), keys.size());
 }
 
 QRect CNrgsView::ButtonRect(int nCode) const {
-    if (nCode < kShort || nCode > kRecords) return QRect();
+    if (nCode < kShort || nCode > kKeys) return QRect();
     return kStartButtons[static_cast<size_t>(nCode - kShort)];
 }
 
@@ -58,13 +63,15 @@ const CDib& CNrgsView::HighlightOf(int nCode) const {
             return m_dibSetup;
         case kRecords:
             return m_dibRecords;
+        case kKeys:
+            return m_dibKeys;
         default:
             return m_dibAbout;
     }
 }
 
 int CNrgsView::ButtonAt(QPoint point) const {
-    for (int nCode : {kShort, kLong, kGame, kSetup, kAbout, kRecords}) {
+    for (int nCode = kShort; nCode <= kKeys; ++nCode) {
         if (ButtonRect(nCode).contains(point)) return nCode;
     }
     return kNone;
@@ -111,6 +118,8 @@ void CNrgsView::Act(int nCode) {
             break;
         case kRecords:
             PostToFrame(WM_SHOW_RECORDS);
+        case kKeys:
+            PostToFrame(WM_SHOW_KEYS);
             break;
         case kSetup:
             m_nHover = kNone;

@@ -1,6 +1,7 @@
 #pragma once
 // The start screen: a 600 x 380 picture with six picture buttons (short practice, long
-// practice, game, settings, About, records). The button under the pointer shows its highlight
+// practice, game, settings, About, records) and the keyboard below them, a button to
+// key-position practice. The button under the pointer shows its highlight
 // picture; a click plays the click sound and acts on the button under the pointer.
 // The keyboard moves the same highlight (arrows, Tab) and Enter or Space acts on it.
 // Built once per run; its constructor reads the configuration.
@@ -13,7 +14,16 @@ class CNrgsView : public CScreenView {
     Q_OBJECT
 public:
     /// Hover codes: which button is under the pointer.
-    enum { kNone = 0, kShort = 1, kLong = 2, kGame = 3, kSetup = 4, kAbout = 5, kRecords = 6 };
+    enum {
+        kNone = 0,
+        kShort = 1,
+        kLong = 2,
+        kGame = 3,
+        kSetup = 4,
+        kAbout = 5,
+        kRecords = 6,
+        kKeys = 7
+    };
 
     /// Sets up the buttons and reads "nrgs.cfg".
     explicit CNrgsView(QWidget* pParent = nullptr);
@@ -51,5 +61,5 @@ private:
     int m_nHover = kNone;
     bool m_bPlain = true;  ///< no highlight picture on the screen
     CDib m_dibBack, m_dibShort, m_dibLong, m_dibSetup, m_dibGame, m_dibAbout;
-    CDib m_dibRecords;
+    CDib m_dibRecords, m_dibKeys;
 };

@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
 #include <memory>
 
 #include "app/MainFrm.h"
 #include "app/nrgsDoc.h"
+#include "keys/KeyView.h"
 #include "long/LongView.h"
 #include "platform/Modal.h"
 #include "platform/TypingField.h"
@@ -22,6 +24,7 @@ namespace {
 
 const QPoint kShortButton(200, 165);
 const QPoint kLongButton(390, 165);
+const QPoint kKeysButton(300, 330);       // the keyboard
 const QPoint kShortHomeButton(548, 286);  // 시작화면 on the short practice screen
 const QRect kClient(0, 0, 600, 380);
 
@@ -195,6 +198,20 @@ TEST_F(MainFrameTest, RecordsButtonOpensTheRecordsScreenAndEscReturns) {
     ExpectShowing(pStart);
     EXPECT_FALSE(pRecords) << "the records screen is destroyed when it is left";
     EXPECT_EQ(UnansweredModalRuns(), 0) << "no recorder: nothing to read, nothing to tell";
+}
+
+TEST_F(MainFrameTest, TheKeyboardLeadsToKeyPositionPracticeAndEscBack) {
+    Frame().GetStartView()->OnLButtonDown(kKeysButton);
+    Flush();
+    QPointer<CKeyView> pKeys = Active<CKeyView>();
+    ASSERT_TRUE(pKeys);
+    ExpectShowing(pKeys);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(pKeys, &esc);
+    Flush();
+    ExpectShowing(Frame().GetStartView());
+    EXPECT_FALSE(pKeys);
+    EXPECT_EQ(UnansweredModalRuns(), 0);
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, BitmapResourceTest,
                                            BitmapCase{136, 600, 380}, BitmapCase{137, 80, 31},
                                            BitmapCase{138, 80, 31}, BitmapCase{139, 600, 380},
                                            BitmapCase{140, 89, 34}, BitmapCase{141, 89, 34},
-                                           BitmapCase{147, 311, 215}, BitmapCase{151, 387, 32}),
+                                           BitmapCase{147, 311, 215}, BitmapCase{151, 387, 32},
+                                           BitmapCase{152, 472, 110}),
                          [](const auto& row) { return std::to_string(row.param.id); });
 
 TEST(IconResourceTest, EachIconHoldsItsTwoSizes) {

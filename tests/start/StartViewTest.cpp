@@ -302,4 +302,45 @@ TEST_F(StartViewTest, AboutShowsItsPictureAndWritesNothing) {
     EXPECT_FALSE(ConfigFileIsFresh());
 }
 
+TEST_F(StartViewTest, TheKeyboardIsAButtonToKeyPositionPractice) {
+    const QRect keys(64, 270, 472, 110);
+    EXPECT_EQ(View().ButtonRect(CNrgsView::kKeys), keys);
+    MoveTo({5, 5});
+    const QImage plain = View().OffscreenPicture().copy(keys);
+    EXPECT_EQ(MoveTo({300, 330}), std::vector<QRect>{keys});
+    EXPECT_EQ(View().Hover(), CNrgsView::kKeys);
+    EXPECT_TRUE(View().OffscreenPicture().copy(keys) != plain) << "the keyboard lights up";
+    MoveTo({63, 330});
+    EXPECT_EQ(View().Hover(), CNrgsView::kNone);
+    EXPECT_TRUE(View().OffscreenPicture().copy(keys) == plain);
+    m_frame.m_messages.clear();
+    View().OnLButtonDown({300, 330});
+    Flush();
+    EXPECT_EQ(m_frame.m_messages, std::vector<int>{WM_SHOW_KEYS});
+}
+
+TEST_F(StartViewTest, TheKeyboardButtonIsTheLastRowOfTheKeyboardHighlight) {
+    View();
+    g_bSound = 0;
+    const struct {
+        Qt::Key key;
+        int nHover;
+    } steps[] = {
+        {Qt::Key_Tab, CNrgsView::kShort},    {Qt::Key_Down, CNrgsView::kSetup},
+        {Qt::Key_Down, CNrgsView::kKeys},    {Qt::Key_Down, CNrgsView::kKeys},
+        {Qt::Key_Up, CNrgsView::kGame},      {Qt::Key_Backtab, CNrgsView::kSetup},
+        {Qt::Key_Backtab, CNrgsView::kLong}, {Qt::Key_Backtab, CNrgsView::kShort},
+        {Qt::Key_Backtab, CNrgsView::kKeys}, {Qt::Key_Tab, CNrgsView::kShort},
+        {Qt::Key_Left, CNrgsView::kKeys},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(&View(), step.key);
+        Flush();
+        EXPECT_EQ(View().Hover(), step.nHover) << "key " << static_cast<int>(step.key);
+    }
+    QTest::keyClick(&View(), Qt::Key_Return);
+    Flush();
+    EXPECT_EQ(m_frame.m_messages, std::vector<int>{WM_SHOW_KEYS});
+}
+
 }  // namespace

@@ -149,13 +149,14 @@ void DrawLegend(QPainter& p, const QTransform& map, double faceWidth, const Key&
     p.restore();
 }
 
-void DrawKey(QPainter& p, const Projection& P, double u, double v, const Key& key, int width) {
+void DrawKey(QPainter& p, const Projection& P, double u, double v, const Key& key, int width,
+             double boost) {
     const double gap = 0.05, inset = 0.11, height = 0.2;
     const double u0 = u + gap, u1 = u + key.width - gap, v0 = v + gap, v1 = v + 1 - gap;
     const QPolygonF base = Quad(P, u0, v0, u1, v1, 0);
     const QPolygonF face =
         Quad(P, u0 + inset, v0 + inset * 0.3, u1 - inset, v1 - inset * 1.5, height);
-    const double light = LightAt(base.boundingRect().center(), width);
+    const double light = LightAt(base.boundingRect().center(), width) * boost;
     QTransform baseMap, faceMap;
     const double w = key.width - 2 * gap;
     if (!KeyTransform(base, w, baseMap) || !KeyTransform(face, w - 2 * inset, faceMap)) return;
@@ -182,7 +183,7 @@ void DrawKey(QPainter& p, const Projection& P, double u, double v, const Key& ke
 
 }  // namespace
 
-void DrawKeyboard(QPainter& p, int width, double top, double farWidth) {
+void DrawKeyboard(QPainter& p, int width, double top, double farWidth, bool bLit) {
     const Projection P{width / 2.0, top + 8, farWidth / kUnits};
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -195,8 +196,8 @@ void DrawKeyboard(QPainter& p, int width, double top, double farWidth) {
     p.setBrush(caseFill);
     p.drawPolygon(body);
     QRadialGradient backlight(QPointF(width / 2.0, top + 60), width * 0.5);
-    backlight.setColorAt(0, QColor(60, 160, 255, 130));
-    backlight.setColorAt(0.5, QColor(40, 110, 220, 50));
+    backlight.setColorAt(0, bLit ? QColor(90, 230, 255, 220) : QColor(60, 160, 255, 130));
+    backlight.setColorAt(0.5, bLit ? QColor(60, 170, 255, 120) : QColor(40, 110, 220, 50));
     backlight.setColorAt(1, QColor(20, 60, 160, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(backlight);
@@ -205,7 +206,7 @@ void DrawKeyboard(QPainter& p, int width, double top, double farWidth) {
     for (const Row& row : Rows()) {
         double u = 0;
         for (const Key& key : row) {
-            DrawKey(p, P, u, v, key, width);
+            DrawKey(p, P, u, v, key, width, bLit ? 1.45 : 1.0);
             u += key.width;
         }
         v += 1;

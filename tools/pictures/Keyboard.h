@@ -4,4 +4,5 @@
 class QPainter;
 
 /// Draws the keyboard into a picture `width` wide; the far edge spans `farWidth` px.
-void DrawKeyboard(QPainter& p, int width, double top, double farWidth);
+/// Lit, its backlight and keys glow brighter.
+void DrawKeyboard(QPainter& p, int width, double top, double farWidth, bool bLit = false);

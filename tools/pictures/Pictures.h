@@ -17,7 +17,7 @@ struct IconSet {
     QList<QImage> images;  // 32 x 32 first, then 16 x 16
 };
 
-/// 130 (start screen) and the highlights 131 to 135 and 160 (기록).
+/// 130 (start screen), the highlights 131 to 135, 160 (기록) and 152 (the keyboard lit).
 QList<Picture> StartScreenPictures();
 /// 136 (short practice screen) and the highlights 137 and 138.
 QList<Picture> ShortScreenPictures();

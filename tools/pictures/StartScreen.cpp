@@ -104,7 +104,10 @@ void DrawSubtitle(QPainter& p, const QRectF& titleInk) {
     }
 }
 
-QImage Background() {
+// The keyboard is a button to key-position practice; its highlight lights it up.
+constexpr int kKeysHighlightId = 152;
+
+QImage Background(bool bLitKeyboard) {
     SkyStyle sky;
     sky.seed = 130;
     sky.stars = 900;
@@ -126,7 +129,7 @@ QImage Background() {
     sealShape.addRoundedRect(QRectF(25, 21, 56, 56), 5, 5);
     DrawGlow(p, sealShape, QColor(255, 60, 40, 110), 10);
     p.drawImage(QPointF(22, 18), SealStamp(62));
-    DrawKeyboard(p, 600, 270, 470);
+    DrawKeyboard(p, 600, 270, 470, bLitKeyboard);
     return canvas;
 }
 
@@ -175,10 +178,50 @@ void DrawNote(QPainter& p, const QRect& rc) {
     p.restore();
 }
 
+// The key-position practice label on a dark plate over the middle of the keyboard.
+void DrawKeysLabel(QPainter& p, const QRect& rc) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFont font = PictureFont(family::kSquare, 26, QFont::Bold);
+    const QPainterPath path = CenteredText(font, QString::fromUtf8("자리연습"),
+                                           QRectF(rc.left(), rc.top() + 34, rc.width(), 30));
+    QPainterPath plate;
+    plate.addRoundedRect(path.boundingRect().adjusted(-18, -10, 18, 10), 10, 10);
+    DrawShadow(p, plate, QPointF(0, 2), 6, QColor(0, 0, 0, 200));
+    p.fillPath(plate, QColor(8, 14, 30, 215));
+    p.setPen(QPen(QColor(120, 255, 205, 180), 1.2));
+    p.drawPath(plate);
+    DrawGlow(p, path, QColor(40, 255, 170, 200), 7, 2);
+    p.fillPath(path, QColor(120, 255, 205));
+    p.restore();
+}
+
+// The lit keyboard fades into the plain one towards the button's sides, so that no seam
+// shows where the highlight ends.
+QImage KeysHighlight(const QImage& plainBackground) {
+    const QImage glow = Background(true).copy(kKeysButton);
+    QImage lit = plainBackground.copy(kKeysButton);
+    const double fade = 70;
+    for (int y = 0; y < lit.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(lit.scanLine(y));
+        const QRgb* over = reinterpret_cast<const QRgb*>(glow.constScanLine(y));
+        for (int x = 0; x < lit.width(); ++x) {
+            const double t = std::clamp(std::min(x, lit.width() - 1 - x) / fade, 0.0, 1.0);
+            auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+            row[x] = qRgb(mix(qRed(row[x]), qRed(over[x])), mix(qGreen(row[x]), qGreen(over[x])),
+                          mix(qBlue(row[x]), qBlue(over[x])));
+        }
+    }
+    QPainter p(&lit);
+    p.translate(-kKeysButton.topLeft());
+    DrawKeysLabel(p, kKeysButton);
+    return lit;
+}
+
 }  // namespace
 
 QList<Picture> StartScreenPictures() {
-    const QImage background = Background();
+    const QImage background = Background(false);
     QImage screen = background.copy();
     {
         QPainter p(&screen);
@@ -198,5 +241,6 @@ QList<Picture> StartScreenPictures() {
         p.end();
         pictures.append({item.highlightId, lit});
     }
+    pictures.append({kKeysHighlightId, KeysHighlight(background)});
     return pictures;
 }

@@ -1,0 +1,107 @@
+// Key-position practice: a key press to the repainted keyboard and drill line, the next
+// adaptive drill line, and the corpus built from the shipped texts on first use.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <algorithm>
+#include <limits>
+
+#include "engine/TextReader.h"
+#include "keys/AdaptiveDrill.h"
+#include "keys/KeyLayout.h"
+#include "keys/KeyPlace.h"
+#include "keys/KeyView.h"
+#include "platform/Codec.h"
+#include "platform/InputMode.h"
+#include "platform/UsKeyboard.h"
+#include "testing/Fakes.h"
+
+namespace {
+
+unsigned XKeyCodeOf(char c) {
+    for (unsigned nCode = 9; nCode < 100; ++nCode) {
+        if (UsQwertyChar(nCode, 0, NeedsShift(c)) == c) return nCode;
+    }
+    return 0;
+}
+
+// Every line of the shipped Korean texts.
+std::vector<QString> KoreanLines() {
+    std::vector<QString> lines;
+    const QDir data(QStringLiteral(NRGS_SOURCE_DIR "/data"));
+    for (const QString& name : data.entryList({QStringLiteral("*.nrg")})) {
+        for (const std::string& line :
+             ReadPracticeText(data.filePath(name).toStdString(), std::numeric_limits<size_t>::max())
+                 .lines) {
+            const QString text = FromCp949(line);
+            const auto isSyllable = [](QChar c) {
+                return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3;
+            };
+            if (std::any_of(text.begin(), text.end(), isSyllable)) lines.push_back(text);
+        }
+    }
+    return lines;
+}
+
+// Each iteration presses the key expected (a wrong one every eighth time) as the X server
+// sends it, then lets the screen repaint what changed.
+void BM_KeyPressToScreen(benchmark::State& state) {
+    CTempWorkDir work;
+    CTestClock clock;
+    CSoundRecorder sounds;
+    CFakeFrame frame;
+    SetInputMode(InputMode::Hangul);
+    CKeyView view(&frame);
+    frame.show();
+    view.show();
+    QApplication::processEvents();
+    int n = 0;
+    for (auto _ : state) {
+        const char expected = view.Run().Expected();
+        const char key = ++n % 8 == 0 ? (expected == 'a' ? 's' : 'a') : expected;
+        const Qt::KeyboardModifiers mods = NeedsShift(key) ? Qt::ShiftModifier : Qt::NoModifier;
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, mods, XKeyCodeOf(key), 0, 0, QString());
+        QApplication::sendEvent(&view, &event);
+        clock.Advance(200);
+        QApplication::processEvents();
+        if (view.IsFinished()) view.ChooseStage(Stage::HomeRow);
+    }
+}
+
+void BM_KeyScreenFullRepaint(benchmark::State& state) {
+    CTempWorkDir work;
+    CFakeFrame frame;
+    CKeyView view(&frame);
+    frame.show();
+    view.show();
+    QApplication::processEvents();
+    for (auto _ : state) view.repaint();
+}
+
+void BM_BuildKoreanCorpus(benchmark::State& state) {
+    const std::vector<QString> lines = KoreanLines();
+    const CKeyLayout layout = CKeyLayout::Hangul("2");
+    for (auto _ : state) benchmark::DoNotOptimize(BuildDrillCorpus(layout, lines));
+    state.counters["lines"] = double(lines.size());
+}
+
+// The next line with every key of the corpus introduced: the widest adaptive choice.
+void BM_NextAdaptiveLine(benchmark::State& state) {
+    const DrillCorpus corpus = BuildDrillCorpus(CKeyLayout::Hangul("2"), KoreanLines());
+    DrillState start;
+    start.introduced = state.range(0) ? corpus.keyOrder : std::string();
+    for (const char key : start.introduced) start.stats[key] = {250.0 + key, 0.01, 20};
+    CAdaptiveDrill drill(corpus, start, 5);
+    for (auto _ : state) benchmark::DoNotOptimize(drill.NextLine());
+    state.counters["keys"] = double(drill.State().introduced.size());
+    state.counters["words"] = double(corpus.words.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_KeyPressToScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyScreenFullRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildKoreanCorpus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextAdaptiveLine)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,150 @@
+#include "keys/KeyboardPainter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <map>
+#include <string>
+
+#include "keys/KeyLayout.h"
+#include "keys/KeyPlace.h"
+#include "keys/KeyboardGeometry.h"
+
+namespace {
+
+// The same finger has the same colour on both hands, but for the index fingers, which
+// share the centre columns; none is the green or red of a flash.
+const QColor kFingerColours[kFingerCount] = {
+    QColor(240, 98, 146), QColor(255, 167, 38), QColor(255, 213, 79),
+    QColor(77, 182, 172), QColor(79, 195, 247), QColor(255, 213, 79),
+    QColor(255, 167, 38), QColor(240, 98, 146), QColor(176, 190, 197),
+};
+const QColor kCap(38, 46, 64), kOtherCap(30, 36, 50), kLegend(235, 240, 250),
+    kSubLegend(150, 165, 190);
+const QColor kRight(67, 160, 71), kWrong(229, 57, 53);
+
+const QFont& LegendFont(int nPx, bool bBold) {
+    static QFont fonts[2][2];
+    QFont& font = fonts[nPx > 12][bBold];
+    if (font.pixelSize() != nPx) {
+        font = QFont(QStringLiteral("NanumGothic"));
+        font.setPixelSize(nPx);
+        font.setBold(bBold);
+    }
+    return font;
+}
+
+// A cap: faintly in its finger's colour, or filled when lit or flashing.
+void DrawCap(QPainter& dc, const QRect& rc, const QColor& zone, const QColor* pFill) {
+    dc.setPen(pFill ? QPen(Qt::white, 2) : QPen(zone.darker(160), 1));
+    QColor face = kCap;
+    if (pFill)
+        face = *pFill;
+    else
+        face.setRgb((kCap.red() * 3 + zone.red()) / 4, (kCap.green() * 3 + zone.green()) / 4,
+                    (kCap.blue() * 3 + zone.blue()) / 4);
+    dc.setBrush(face);
+    dc.drawRoundedRect(QRectF(rc).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+}
+
+// The legend without Shift large at the bottom; the one with Shift small above it when it
+// differs (not merely the capital letter); the Latin letter at the top right in Hangul.
+void DrawLegends(QPainter& dc, const QRect& rc, const CKeyLayout& layout, char plain, bool bLit) {
+    const char shifted = KeyAt(PlaceOf(plain)->nRow, PlaceOf(plain)->nColumn, true);
+    const QString& main = layout.Legend(plain);
+    const QString& upper = layout.Legend(shifted);
+    const bool bCapital = upper == main.toUpper();
+    dc.setPen(bLit ? Qt::black : kLegend);
+    dc.setFont(LegendFont(17, true));
+    dc.drawText(rc.adjusted(4, 12, -3, -2), Qt::AlignLeft | Qt::AlignBottom,
+                bCapital ? upper : main);
+    dc.setFont(LegendFont(11, false));
+    dc.setPen(bLit ? Qt::black : kSubLegend);
+    if (!bCapital && upper != main)
+        dc.drawText(rc.adjusted(4, 2, -3, 0), Qt::AlignLeft | Qt::AlignTop, upper);
+    if (layout.IsHangul())
+        dc.drawText(rc.adjusted(3, 2, -4, 0), Qt::AlignRight | Qt::AlignTop,
+                    QString(QChar(plain)).toUpper());
+}
+
+void DrawCharKey(QPainter& dc, const CKeyLayout& layout, const KeyboardLook& look, char plain) {
+    const QRect rc = KeyRect(plain);
+    const QColor zone = FingerColour(FingerOf(plain));
+    const bool bNext = look.next && PlainKey(look.next) == plain;
+    const bool bFlash = look.flash && PlainKey(look.flash) == plain;
+    const QColor flash = look.bFlashRight ? kRight : kWrong;
+    DrawCap(dc, rc, zone, bFlash ? &flash : bNext ? &zone : nullptr);
+    if (plain != ' ') DrawLegends(dc, rc, layout, plain, bNext && !bFlash);
+}
+
+void DrawShift(QPainter& dc, const KeyboardLook& look, bool bLeft) {
+    const QRect rc = ShiftRect(bLeft);
+    // The Shift key a shifted key needs is on the other hand, struck by its little finger.
+    const bool bLit =
+        look.next && NeedsShift(look.next) && IsLeftHand(FingerOf(look.next)) != bLeft;
+    const QColor zone = FingerColour(bLeft ? Finger::LeftPinky : Finger::RightPinky);
+    DrawCap(dc, rc, zone, bLit ? &zone : nullptr);
+    dc.setPen(bLit ? Qt::black : kSubLegend);
+    dc.setFont(LegendFont(11, bLit));
+    dc.drawText(rc.adjusted(5, 0, -4, -4), Qt::AlignLeft | Qt::AlignBottom,
+                QStringLiteral("Shift"));
+}
+
+void DrawKeys(QPainter& dc, const CKeyLayout& layout, const KeyboardLook& look, const QRect& clip) {
+    dc.save();
+    dc.setRenderHint(QPainter::Antialiasing);
+    for (int nRow = 0; nRow < kKeyRows; ++nRow) {
+        for (const char* p = RowKeys(nRow); *p; ++p) {
+            if (KeyRect(*p).intersects(clip)) DrawCharKey(dc, layout, look, *p);
+        }
+    }
+    for (const bool bLeft : {true, false}) {
+        if (ShiftRect(bLeft).intersects(clip)) DrawShift(dc, look, bLeft);
+    }
+    dc.setFont(LegendFont(11, false));
+    for (const OtherKey& key : OtherKeys()) {
+        if (!key.rc.intersects(clip)) continue;
+        dc.setPen(QPen(kOtherCap.lighter(150), 1));
+        dc.setBrush(kOtherCap);
+        dc.drawRoundedRect(QRectF(key.rc).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        dc.setPen(kSubLegend);
+        dc.drawText(key.rc.adjusted(5, 0, -4, -4), Qt::AlignLeft | Qt::AlignBottom,
+                    QString::fromUtf8(key.pLabel));
+    }
+    dc.restore();
+}
+
+}  // namespace
+
+QColor FingerColour(Finger finger) { return kFingerColours[static_cast<int>(finger)]; }
+
+QRect KeyArea(char key) {
+    QRect rc = KeyRect(PlainKey(key));
+    if (NeedsShift(key)) rc |= ShiftRect(true) | ShiftRect(false);
+    return rc;
+}
+
+// The whole keyboard with nothing lit, drawn once a layout: a paint copies what it needs.
+const QImage& PlainKeyboard(const CKeyLayout& layout) {
+    static std::map<std::string, QImage> pictures;
+    QImage& picture = pictures[layout.Id()];
+    if (picture.isNull()) {
+        picture = QImage(kKeyboardArea.size(), QImage::Format_RGB32);
+        picture.fill(kScreenBackground);
+        QPainter dc(&picture);
+        dc.translate(-kKeyboardArea.topLeft());
+        DrawKeys(dc, layout, KeyboardLook{}, kKeyboardArea);
+    }
+    return picture;
+}
+
+void DrawKeyboard(QPainter& dc, const CKeyLayout& layout, const KeyboardLook& look,
+                  const QRect& clip) {
+    const QRect area = clip & kKeyboardArea;
+    if (area.isEmpty()) return;
+    dc.drawImage(area, PlainKeyboard(layout), area.translated(-kKeyboardArea.topLeft()));
+    // Only the lit and flashing keys differ from the plain picture.
+    QRect changed;
+    if (look.next) changed |= KeyArea(look.next);
+    if (look.flash) changed |= KeyRect(PlainKey(look.flash));
+    if (changed.intersects(area)) DrawKeys(dc, layout, look, changed & area);
+}

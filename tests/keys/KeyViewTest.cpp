@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+
+#include "app/nrgs.h"
+#include "keys/KeyPlace.h"
+#include "keys/KeyView.h"
+#include "keys/KeyboardGeometry.h"
+#include "keys/KeyboardPainter.h"
+#include "platform/InputMode.h"
+#include "platform/Modal.h"
+#include "platform/UsKeyboard.h"
+#include "testing/DialogAnswers.h"
+#include "testing/Fakes.h"
+
+namespace {
+
+// The X key code of the key that gives c on US-QWERTY.
+unsigned XKeyCodeOf(char c) {
+    for (unsigned nCode = 9; nCode < 100; ++nCode) {
+        if (UsQwertyChar(nCode, 0, NeedsShift(c)) == c) return nCode;
+    }
+    return 0;
+}
+
+// The screen with a record of the areas each paint redrew.
+class CRecordingKeyView : public CKeyView {
+public:
+    using CKeyView::CKeyView;
+    QRect m_painted;
+
+protected:
+    void OnDraw(QPainter& dc) override {
+        m_painted |= dc.clipBoundingRect().toAlignedRect();
+        CKeyView::OnDraw(dc);
+    }
+};
+
+class KeyViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_bSound = 1;
+        g_shortKor.lastIndex = g_shortEng.lastIndex = g_longKor.lastIndex = g_longEng.lastIndex =
+            -1;
+        m_frame.show();
+    }
+
+    std::unique_ptr<CKeyView> Open(InputMode mode) {
+        SetInputMode(mode);
+        auto view = std::make_unique<CKeyView>(&m_frame);
+        view->OnInitialUpdate();
+        view->show();
+        view->repaint();
+        QApplication::processEvents();
+        return view;
+    }
+
+    /// Presses the key at c's place as the X server sends it, with text of another layout.
+    void Press(CKeyView& view, char c, Qt::KeyboardModifiers extra = Qt::NoModifier) {
+        const Qt::KeyboardModifiers mods =
+            (NeedsShift(c) ? Qt::ShiftModifier : Qt::NoModifier) | extra;
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, mods, XKeyCodeOf(c), 0, 0,
+                        QStringLiteral("й"));
+        QApplication::sendEvent(&view, &event);
+        m_clock.Advance(250);
+        QApplication::processEvents();
+    }
+    void PressQtKey(CKeyView& view, int nKey) {
+        QKeyEvent event(QEvent::KeyPress, nKey, Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+        QApplication::processEvents();
+    }
+
+    static QColor CapColour(const CKeyView& view, char key) {
+        const QRect rc = KeyRect(PlainKey(key));
+        return view.OffscreenPicture().pixelColor(rc.right() - 5,
+                                                  rc.center().y() + 3);  // clear of the legends
+    }
+
+    CTempWorkDir m_work;
+    CTestClock m_clock;
+    CSoundRecorder m_sounds;
+    CFakeFrame m_frame;
+};
+
+}  // namespace
+
+TEST_F(KeyViewTest, KeysAreJudgedByPlaceWithAPlantedWrongKey) {
+    for (const InputMode mode : {InputMode::Hangul, InputMode::Alpha}) {
+        auto view = Open(mode);
+        EXPECT_EQ(view->IsKorean(), mode == InputMode::Hangul);
+        const char first = view->Run().Expected();
+        EXPECT_EQ(CapColour(*view, first), FingerColour(FingerOf(first)))
+            << "the next key is lit in its finger's colour";
+        const char wrong = first == 'a' ? 's' : 'a';
+        Press(*view, wrong);
+        EXPECT_EQ(view->Run().Wrong(), 1);
+        EXPECT_EQ(view->Run().Pos(), 0) << "the drill waits for the right key";
+        EXPECT_EQ(CapColour(*view, wrong), QColor(229, 57, 53)) << "the wrong key flashes red";
+        EXPECT_EQ(m_sounds.m_played, std::vector<std::string>{"error.wav"});
+        Press(*view, first);
+        EXPECT_EQ(view->Run().Right(), 1);
+        EXPECT_EQ(CapColour(*view, first), QColor(67, 160, 71)) << "the right key flashes green";
+        view->OnTimer(CKeyView::kFlashTimer);
+        QApplication::processEvents();
+        EXPECT_NE(CapColour(*view, first), QColor(67, 160, 71)) << "the flash ends";
+        m_sounds.m_played.clear();
+    }
+}
+
+TEST_F(KeyViewTest, CapsLockAndChordsDoNotChangeTheKey) {
+    auto view = Open(InputMode::Alpha);
+    const char first = view->Run().Expected();
+    // CapsLock on: the X server sends the capital's text without Shift.
+    QKeyEvent caps(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, XKeyCodeOf(first), 0, 0,
+                   QString(QChar(first)).toUpper());
+    QApplication::sendEvent(view.get(), &caps);
+    EXPECT_EQ(view->Run().Right(), 1);
+    Press(*view, 'q', Qt::ControlModifier);
+    EXPECT_EQ(view->Run().Wrong(), 0);
+}
+
+TEST_F(KeyViewTest, AStageEndsAfterItsKeysAndEnterStartsItAgain) {
+    auto view = Open(InputMode::Alpha);
+    for (int i = 0; i < kStageKeys; ++i) view->StrikeKey(view->Run().Expected());
+    EXPECT_TRUE(view->IsFinished());
+    view->StrikeKey('a');
+    EXPECT_EQ(view->Run().Right(), kStageKeys);
+    PressQtKey(*view, Qt::Key_Return);
+    EXPECT_FALSE(view->IsFinished());
+    EXPECT_EQ(view->Run().Right(), 0);
+}
+
+TEST_F(KeyViewTest, KeyboardChoosesStagesAndLanguageAndLeaves) {
+    auto view = Open(InputMode::Hangul);
+    PressQtKey(*view, Qt::Key_Tab);
+    EXPECT_EQ(view->CurrentStage(), Stage::UpperRow);
+    PressQtKey(*view, Qt::Key_F6);
+    EXPECT_EQ(view->CurrentStage(), Stage::ShiftedKeys);
+    EXPECT_TRUE(NeedsShift(view->Run().Expected()));
+    PressQtKey(*view, Qt::Key_Hangul);
+    EXPECT_FALSE(view->IsKorean());
+    view->OnLButtonDown(QPoint(400, 20));  // 한글
+    EXPECT_TRUE(view->IsKorean());
+    PressQtKey(*view, Qt::Key_Escape);
+    EXPECT_EQ(m_frame.m_messages, std::vector<int>{WM_SHOW_START});
+}
+
+TEST_F(KeyViewTest, TheAdaptiveDrillKeepsItsStateBetweenRuns) {
+    m_work.Write("k.nrg", "\xB0\xA1\xB3\xAA \xB4\xD9\xB6\xF3 \xB8\xB6\xB9\xD9");  // 가나 다라 마바
+    g_shortKor.lastIndex = 0;
+    g_shortKor.files[0] = "k.nrg";
+    {
+        auto view = Open(InputMode::Hangul);
+        PressQtKey(*view, Qt::Key_F8);
+        ASSERT_TRUE(view->Drill());
+        PressQtKey(*view, Qt::Key_PageUp);
+        EXPECT_EQ(view->Drill()->State().nTargetKpm, kDefaultTargetKpm + 10);
+        for (int i = 0; i < 30; ++i) Press(*view, view->Run().Expected());
+    }
+    auto view = Open(InputMode::Hangul);
+    view->ChooseStage(Stage::Adaptive);
+    ASSERT_TRUE(view->Drill());
+    EXPECT_EQ(view->Drill()->State().nTargetKpm, kDefaultTargetKpm + 10);
+    EXPECT_FALSE(view->Drill()->State().stats.empty());
+}
+
+TEST_F(KeyViewTest, ADrillThatCannotBeKeptIsToldAndThePracticeGoesOn) {
+    class CFailingStore : public IDrillStore {
+    public:
+        std::optional<DrillState> Load(const std::string&) override { return std::nullopt; }
+        bool Save(const std::string&, const DrillState&, std::string* pReason) override {
+            *pReason = "disk full";
+            return false;
+        }
+    } store;
+    QString told;
+    QueueModalAnswer([&](QDialog& dlg) {
+        if (auto* pBox = qobject_cast<QMessageBox*>(&dlg)) told = pBox->text();
+        PressEnter(dlg);
+    });
+    m_work.Write("e.nrg", "all lads had a salad");
+    g_shortEng.lastIndex = 0;
+    g_shortEng.files[0] = "e.nrg";
+    SetInputMode(InputMode::Alpha);
+    CKeyView view(&m_frame, &store);
+    view.ChooseStage(Stage::Adaptive);
+    view.ChooseStage(Stage::HomeRow);
+    EXPECT_TRUE(told.contains(QStringLiteral("disk full"))) << told.toStdString();
+    EXPECT_EQ(view.CurrentStage(), Stage::HomeRow);
+    EXPECT_EQ(QueuedModalAnswers(), 0);
+}
+
+TEST_F(KeyViewTest, AKeyRepaintsOnlyTheLineKeyboardAndFiguresAroundIt) {
+    SetInputMode(InputMode::Alpha);
+    CRecordingKeyView view(&m_frame);
+    view.show();
+    view.repaint();
+    QApplication::processEvents();
+    view.m_painted = QRect();
+    view.StrikeKey(view.Run().Expected());
+    QApplication::processEvents();
+    EXPECT_FALSE(view.m_painted.isEmpty());
+    EXPECT_FALSE(view.m_painted.intersects(QRect(0, 0, 600, 66))) << "the title and buttons stay";
+    EXPECT_LT(view.m_painted.bottom(), KeyRect(' ').top()) << "the space bar stays";
+}
+
+TEST_F(KeyViewTest, WithoutTextsTheAdaptiveDrillIsExplainedNotEntered) {
+    QString told;
+    QueueModalAnswer([&](QDialog& dlg) {
+        if (auto* pBox = qobject_cast<QMessageBox*>(&dlg)) told = pBox->text();
+        PressEnter(dlg);
+    });
+    auto view = Open(InputMode::Alpha);
+    PressQtKey(*view, Qt::Key_F8);
+    EXPECT_TRUE(told.contains(QString::fromUtf8("영문 연습글"))) << told.toStdString();
+    EXPECT_EQ(view->CurrentStage(), Stage::HomeRow);
+    EXPECT_EQ(QueuedModalAnswers(), 0);
+}
