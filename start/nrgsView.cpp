@@ -118,6 +118,7 @@ void CNrgsView::Act(int nCode) {
             break;
         case kRecords:
             PostToFrame(WM_SHOW_RECORDS);
+            break;
         case kKeys:
             PostToFrame(WM_SHOW_KEYS);
             break;
