@@ -17,27 +17,27 @@ QRectF PlotArea(const QRectF& box) {
     return box.adjusted(kLeftMargin, kTopMargin, -kRightMargin, -kBottomMargin);
 }
 
-QPointF ToPlot(const QRectF& plot, const ChartSpec& spec, QPointF value) {
+QPointF ToPlot(const QRectF& plot, const ChartAxes& axes, QPointF value) {
     // Half a day of room at each end, so the first and last days' dots are whole.
-    const double nSpan = static_cast<double>(spec.nLastDay - spec.nFirstDay) + 1;
+    const double nSpan = static_cast<double>(axes.nLastDay - axes.nFirstDay) + 1;
     const double x = plot.left() + plot.width() * (value.x() + 0.5) / nSpan;
     const double y =
-        plot.bottom() - plot.height() * (value.y() - spec.yMin) / (spec.yMax - spec.yMin);
+        plot.bottom() - plot.height() * (value.y() - axes.yMin) / (axes.yMax - axes.yMin);
     return {x, y};
 }
 
-void DrawValueLines(QPainter& p, const QRectF& plot, const ChartSpec& spec) {
+void DrawValueLines(QPainter& p, const QRectF& plot, const ChartAxes& axes) {
     p.setFont(RecordsFont(10));
-    const int nLines = std::max(1, spec.nValueLines);
+    const int nLines = std::max(1, axes.nValueLines);
     for (int i = 0; i <= nLines; ++i) {
-        const double v = spec.yMin + (spec.yMax - spec.yMin) * i / nLines;
+        const double v = axes.yMin + (axes.yMax - axes.yMin) * i / nLines;
         // Half-pixel lines fall on whole device pixels at 1x and 2x alike.
         const double y = std::round(plot.bottom() - plot.height() * i / nLines) + 0.5;
         p.setPen(QPen(i == 0 ? kAxisColour : kGridColour, 1));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         p.setPen(kDimText);
         p.drawText(QRectF(plot.left() - kLeftMargin, y - 7, kLeftMargin - 4, 14),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::number(v, 'f', 0) + spec.strUnit);
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(v, 'f', 0) + axes.strUnit);
     }
 }
 
@@ -46,28 +46,28 @@ QString DayLabel(int64_t nDay) {
     return QStringLiteral("%1/%2").arg(date.month()).arg(date.day());
 }
 
-void DrawDates(QPainter& p, const QRectF& plot, const ChartSpec& spec) {
+void DrawDates(QPainter& p, const QRectF& plot, const ChartAxes& axes) {
     p.setFont(RecordsFont(10));
     p.setPen(kDimText);
     // Every day, or evenly spaced days counted back from the last, so today is always named.
-    const int64_t nSpan = spec.nLastDay - spec.nFirstDay;
+    const int64_t nSpan = axes.nLastDay - axes.nFirstDay;
     const int64_t nStep = std::max<int64_t>(1, (nSpan + kMaxDateLabels - 2) / (kMaxDateLabels - 1));
     for (int64_t nOffset = nSpan; nOffset >= 0; nOffset -= nStep) {
-        const double x = ToPlot(plot, spec, QPointF(static_cast<double>(nOffset), spec.yMin)).x();
+        const double x = ToPlot(plot, axes, QPointF(static_cast<double>(nOffset), axes.yMin)).x();
         p.drawText(QRectF(x - 30, plot.bottom() + 2, 60, 14), Qt::AlignHCenter | Qt::AlignTop,
-                   DayLabel(spec.nFirstDay + nOffset));
+                   DayLabel(axes.nFirstDay + nOffset));
     }
 }
 
-void DrawLegend(QPainter& p, const QRectF& box, const ChartSpec& spec) {
+void DrawLegend(QPainter& p, const QRectF& box, const ChartAxes& axes) {
     p.setFont(RecordsFont(12, true));
     p.setPen(kTitleText);
     p.drawText(QRectF(box.left() + 6, box.top() + 3, box.width(), 16),
-               Qt::AlignLeft | Qt::AlignVCenter, spec.strTitle);
+               Qt::AlignLeft | Qt::AlignVCenter, axes.strTitle);
     p.setFont(RecordsFont(10));
     const QFontMetricsF fm(p.font());
     double x = box.right() - 8;
-    for (auto it = spec.series.rbegin(); it != spec.series.rend(); ++it) {
+    for (auto it = axes.series.rbegin(); it != axes.series.rend(); ++it) {
         x -= fm.horizontalAdvance(it->strName);
         p.setPen(kDimText);
         p.drawText(QPointF(x, box.top() + 15), it->strName);
@@ -78,11 +78,11 @@ void DrawLegend(QPainter& p, const QRectF& box, const ChartSpec& spec) {
     }
 }
 
-void DrawSeries(QPainter& p, const QRectF& plot, const ChartSpec& spec, const ChartSeries& s) {
+void DrawSeries(QPainter& p, const QRectF& plot, const ChartAxes& axes, const ChartSeries& s) {
     if (s.points.empty()) return;
     QPainterPath path;
-    path.moveTo(ToPlot(plot, spec, s.points.front()));
-    for (const QPointF& v : s.points) path.lineTo(ToPlot(plot, spec, v));
+    path.moveTo(ToPlot(plot, axes, s.points.front()));
+    for (const QPointF& v : s.points) path.lineTo(ToPlot(plot, axes, v));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(s.colour, s.bDashed ? 1.4 : 2, s.bDashed ? Qt::DashLine : Qt::SolidLine,
                   Qt::RoundCap, Qt::RoundJoin));
@@ -91,7 +91,7 @@ void DrawSeries(QPainter& p, const QRectF& plot, const ChartSpec& spec, const Ch
     if (s.points.size() > 40) return;
     p.setPen(Qt::NoPen);
     p.setBrush(s.colour);
-    for (const QPointF& v : s.points) p.drawEllipse(ToPlot(plot, spec, v), 2.2, 2.2);
+    for (const QPointF& v : s.points) p.drawEllipse(ToPlot(plot, axes, v), 2.2, 2.2);
 }
 
 }  // namespace
@@ -105,22 +105,22 @@ double NiceCeiling(double v) {
     return step * 10;
 }
 
-void DrawChart(QPainter& p, const QRectF& box, const ChartSpec& spec) {
+void DrawChart(QPainter& p, const QRectF& box, const ChartAxes& axes) {
     p.save();
     DrawPanel(p, box);
     const QRectF plot = PlotArea(box);
-    DrawValueLines(p, plot, spec);
-    DrawDates(p, plot, spec);
-    DrawLegend(p, box, spec);
+    DrawValueLines(p, plot, axes);
+    DrawDates(p, plot, axes);
+    DrawLegend(p, box, axes);
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(plot.adjusted(-3, -3, 3, 3));
-    for (const ChartSeries& s : spec.series) DrawSeries(p, plot, spec, s);
-    const bool bEmpty = std::all_of(spec.series.begin(), spec.series.end(),
+    for (const ChartSeries& s : axes.series) DrawSeries(p, plot, axes, s);
+    const bool bEmpty = std::all_of(axes.series.begin(), axes.series.end(),
                                     [](const ChartSeries& s) { return s.points.empty(); });
     if (bEmpty) {
         p.setPen(kDimText);
         p.setFont(RecordsFont(12));
-        p.drawText(plot, Qt::AlignCenter, spec.strEmpty);
+        p.drawText(plot, Qt::AlignCenter, axes.strEmpty);
     }
     p.restore();
 }

@@ -18,7 +18,7 @@ struct ChartSeries {
     std::vector<QPointF> points;  ///< x: days since the chart's first day; y: the value
 };
 
-struct ChartSpec {
+struct ChartAxes {
     QString strTitle;
     QString strUnit;  ///< written after the value labels ("%")
     int64_t nFirstDay = 0;
@@ -33,4 +33,4 @@ struct ChartSpec {
 /// A round upper bound for values up to v: 100, 200, 500 and their multiples of ten.
 double NiceCeiling(double v);
 
-void DrawChart(QPainter& p, const QRectF& box, const ChartSpec& spec);
+void DrawChart(QPainter& p, const QRectF& box, const ChartAxes& axes);

@@ -11,13 +11,13 @@ constexpr int kMaxPoints = 60;  // about 6 px apart on the chart
 
 const char* const kPracticeNames[RecordsSummary::kPractices] = {"단문", "장문"};
 
-ChartSpec EmptySpec(const RecordsSummary& summary, const char* title) {
-    ChartSpec spec;
-    spec.strTitle = QString::fromUtf8(title);
-    spec.nFirstDay = summary.nFirstDay;
-    spec.nLastDay = summary.nToday;
-    spec.strEmpty = QString::fromUtf8("이 기간의 기록이 없습니다");
-    return spec;
+ChartAxes EmptySpec(const RecordsSummary& summary, const char* title) {
+    ChartAxes axes;
+    axes.strTitle = QString::fromUtf8(title);
+    axes.nFirstDay = summary.nFirstDay;
+    axes.nLastDay = summary.nToday;
+    axes.strEmpty = QString::fromUtf8("이 기간의 기록이 없습니다");
+    return axes;
 }
 
 int SpanDays(const RecordsSummary& summary) {
@@ -49,31 +49,31 @@ ChartSeries Series(const RecordsSummary& summary, size_t nPractice, const char* 
 
 }  // namespace
 
-ChartSpec SpeedChart(const RecordsSummary& summary) {
-    ChartSpec spec = EmptySpec(summary, "타수 (분당)");
+ChartAxes SpeedChart(const RecordsSummary& summary) {
+    ChartAxes axes = EmptySpec(summary, "타수 (분당)");
     int nTop = 0;
     for (size_t n = 0; n < RecordsSummary::kPractices; ++n) {
-        spec.series.push_back(Series(summary, n, " 평균", false,
+        axes.series.push_back(Series(summary, n, " 평균", false,
                                      [](const DayFigures& d) { return double(d.Average()); }));
-        spec.series.push_back(
+        axes.series.push_back(
             Series(summary, n, " 최고", true, [](const DayFigures& d) { return double(d.nBest); }));
         nTop = std::max(nTop, summary.period[n].nBest);
     }
-    spec.yMax = NiceCeiling(nTop);
-    spec.nValueLines = 5;  // 20, 40, 100, 200, ... a line
-    return spec;
+    axes.yMax = NiceCeiling(nTop);
+    axes.nValueLines = 5;  // 20, 40, 100, 200, ... a line
+    return axes;
 }
 
-ChartSpec AccuracyChart(const RecordsSummary& summary) {
-    ChartSpec spec = EmptySpec(summary, "정확도");
-    spec.strUnit = QStringLiteral("%");
+ChartAxes AccuracyChart(const RecordsSummary& summary) {
+    ChartAxes axes = EmptySpec(summary, "정확도");
+    axes.strUnit = QStringLiteral("%");
     double lowest = 100;
     for (size_t n = 0; n < RecordsSummary::kPractices; ++n) {
-        spec.series.push_back(
+        axes.series.push_back(
             Series(summary, n, "", false, [](const DayFigures& d) { return d.Accuracy() * 100; }));
-        for (const QPointF& pt : spec.series.back().points) lowest = std::min(lowest, pt.y());
+        for (const QPointF& pt : axes.series.back().points) lowest = std::min(lowest, pt.y());
     }
     // Most learners stay above 80 %: start the scale at the nearest 20 below the lowest day.
-    spec.yMin = std::clamp(std::floor(lowest / 20) * 20, 0.0, 80.0);
-    return spec;
+    axes.yMin = std::clamp(std::floor(lowest / 20) * 20, 0.0, 80.0);
+    return axes;
 }

@@ -4,6 +4,6 @@
 #include "records/Summary.h"
 
 /// Average and best speed of each practice, per day (per span of days for long periods).
-ChartSpec SpeedChart(const RecordsSummary& summary);
+ChartAxes SpeedChart(const RecordsSummary& summary);
 /// Accuracy of each practice, per day (or span).
-ChartSpec AccuracyChart(const RecordsSummary& summary);
+ChartAxes AccuracyChart(const RecordsSummary& summary);

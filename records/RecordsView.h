@@ -48,6 +48,6 @@ private:
     int m_nHover = kNone;
     bool m_bReadable = false;  ///< the records could be read
     RecordsSummary m_summary;
-    ChartSpec m_speedChart, m_accuracyChart;
+    ChartAxes m_speedChart, m_accuracyChart;
     CDib m_dibScreen, m_dibExport, m_dibHome;
 };
