@@ -326,12 +326,12 @@ TEST_F(StartViewTest, TheKeyboardButtonIsTheLastRowOfTheKeyboardHighlight) {
         Qt::Key key;
         int nHover;
     } steps[] = {
-        {Qt::Key_Tab, CNrgsView::kShort},    {Qt::Key_Down, CNrgsView::kSetup},
-        {Qt::Key_Down, CNrgsView::kKeys},    {Qt::Key_Down, CNrgsView::kKeys},
-        {Qt::Key_Up, CNrgsView::kGame},      {Qt::Key_Backtab, CNrgsView::kSetup},
-        {Qt::Key_Backtab, CNrgsView::kLong}, {Qt::Key_Backtab, CNrgsView::kShort},
-        {Qt::Key_Backtab, CNrgsView::kKeys}, {Qt::Key_Tab, CNrgsView::kShort},
-        {Qt::Key_Left, CNrgsView::kKeys},
+        {Qt::Key_Tab, CNrgsView::kShort},       {Qt::Key_Down, CNrgsView::kSetup},
+        {Qt::Key_Down, CNrgsView::kKeys},       {Qt::Key_Down, CNrgsView::kKeys},
+        {Qt::Key_Up, CNrgsView::kGame},         {Qt::Key_Backtab, CNrgsView::kSetup},
+        {Qt::Key_Backtab, CNrgsView::kRecords}, {Qt::Key_Backtab, CNrgsView::kLong},
+        {Qt::Key_Backtab, CNrgsView::kShort},   {Qt::Key_Backtab, CNrgsView::kKeys},
+        {Qt::Key_Tab, CNrgsView::kShort},       {Qt::Key_Left, CNrgsView::kKeys},
     };
     for (const auto& step : steps) {
         QTest::keyClick(&View(), step.key);
