@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTextLayout>
+#include <cstdlib>
 
+#include "graphics/Dib.h"
 #include "platform/DialogEdit.h"
 #include "platform/Resources.h"
 
@@ -34,6 +36,18 @@ QPixmap StandIn(QSize size) {
     QPainter painter(&pixmap);
     painter.setPen(QColor(0x80, 0x80, 0x80));
     painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    return pixmap;
+}
+
+// A bitmap the program carries, drawn once into a pixmap; null when there is none.
+QPixmap BitmapPixmap(int nId) {
+    const std::span<const unsigned char> bitmap = FindBitmapResource(nId);
+    CDib dib;
+    if (bitmap.empty() || !dib.AttachMemory(bitmap.data(), bitmap.size())) return {};
+    const BitmapInfoHeader& h = *dib.Header();
+    QPixmap pixmap(h.biWidth, std::abs(h.biHeight));
+    QPainter dc(&pixmap);
+    dib.Draw(dc, QPoint(0, 0), pixmap.size());
     return pixmap;
 }
 
@@ -139,7 +153,7 @@ QPixmap DialogPicture(const DialogControl& control) {
         return icon.isNull() ? StandIn({kIconSize, kIconSize})
                              : icon.pixmap(QSize(kIconSize, kIconSize));
     }
-    const QPixmap bitmap(QStringLiteral(":/res/bitmaps/%1.bmp").arg(control.nImage));
+    const QPixmap bitmap = BitmapPixmap(control.nImage);
     return bitmap.isNull() ? StandIn(BitmapSize(control.nImage)) : bitmap;
 }
 

@@ -35,7 +35,7 @@ TEST_P(BitmapResourceTest, IsAnAlignedTrueColourPictureOfItsSize) {
 // Each picture as CDib draws it is the picture as Qt's own BMP reader sees the file.
 TEST_P(BitmapResourceTest, DrawsAsTheFileReads) {
     const BitmapCase& c = GetParam();
-    const QImage expected = QImage(QStringLiteral(":/res/bitmaps/%1.bmp").arg(c.id))
+    const QImage expected = QImage(QStringLiteral(NRGS_SOURCE_DIR "/res/bitmaps/%1.bmp").arg(c.id))
                                 .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(expected.size(), QSize(c.width, c.height));
     CDib pic;
@@ -50,16 +50,16 @@ TEST_P(BitmapResourceTest, DrawsAsTheFileReads) {
     EXPECT_EQ(drawn.copy(2, 2, c.width, c.height), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, BitmapResourceTest,
-                         ::testing::Values(BitmapCase{130, 600, 380}, BitmapCase{131, 112, 38},
-                                           BitmapCase{132, 116, 39}, BitmapCase{133, 116, 42},
-                                           BitmapCase{134, 75, 41}, BitmapCase{135, 174, 42},
-                                           BitmapCase{136, 600, 380}, BitmapCase{137, 80, 31},
-                                           BitmapCase{138, 80, 31}, BitmapCase{139, 600, 380},
-                                           BitmapCase{140, 89, 34}, BitmapCase{141, 89, 34},
-                                           BitmapCase{147, 311, 215}, BitmapCase{151, 387, 32},
-                                           BitmapCase{152, 472, 110}),
-                         [](const auto& row) { return std::to_string(row.param.id); });
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, BitmapResourceTest,
+    ::testing::Values(BitmapCase{130, 600, 380}, BitmapCase{131, 112, 38}, BitmapCase{132, 116, 39},
+                      BitmapCase{133, 116, 42}, BitmapCase{134, 75, 41}, BitmapCase{135, 174, 42},
+                      BitmapCase{136, 600, 380}, BitmapCase{137, 80, 31}, BitmapCase{138, 80, 31},
+                      BitmapCase{139, 600, 380}, BitmapCase{140, 89, 34}, BitmapCase{141, 89, 34},
+                      BitmapCase{147, 311, 215}, BitmapCase{151, 387, 32},
+                      BitmapCase{152, 472, 110}, BitmapCase{160, 80, 39}, BitmapCase{161, 600, 380},
+                      BitmapCase{162, 92, 30}, BitmapCase{163, 92, 30}),
+    [](const auto& row) { return std::to_string(row.param.id); });
 
 TEST(IconResourceTest, EachIconHoldsItsTwoSizes) {
     for (int id : {128, 146, 149, 150}) {
