@@ -15,7 +15,7 @@ struct FinishedLine {
     int nStrokes = 0;
     int nTicks = 0;       ///< 10 ms units
     int nSpeed = 0;       ///< strokes per minute
-    int nJudged = 0;      ///< characters judged
+    int nJudged = 0;      ///< characters of the line judged (not the key that finished it)
     int nErrors = 0;      ///< error marks counted on the line
     bool bEmpty = false;  ///< the line had nothing to type
 };
