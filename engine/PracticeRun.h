@@ -36,6 +36,8 @@ public:
     explicit CPracticeRun(const ScreenConstants& screen) : m_check(screen) {}
     virtual ~CPracticeRun() = default;
 
+    /// The chosen text's lines.
+    virtual void Load(std::vector<std::string> lines) = 0;
     /// One tick with the field's text, nElapsed tick units after the last.
     TickResult Tick(std::string_view typed, int nElapsed);
     /// A paint found the mark request: records the mark; true when it counts as an error.
