@@ -5,10 +5,10 @@
 
 #include "app/nrgs.h"
 #include "engine/MboxDlg.h"
+#include "graphics/BitmapResource.h"
 #include "platform/Clock.h"
 #include "platform/Drawing.h"
 #include "platform/Messages.h"
-#include "platform/Resources.h"
 #include "platform/Sound.h"
 #include "platform/TypingField.h"
 #include "records/LineRecord.h"
@@ -55,13 +55,9 @@ CTypingField* CPracticeView::MakeField(const QRect& rc) {
 }
 
 void CPracticeView::StartPractice() {
-    const auto attach = [](CDib& dib, int nId) {
-        const std::span<const unsigned char> bitmap = FindBitmapResource(nId);
-        dib.AttachMemory(bitmap.data(), bitmap.size());
-    };
-    attach(m_dibScreen, m_layout.nScreenPicture);
-    attach(m_dibSelect, m_layout.nSelectPicture);
-    attach(m_dibHome, m_layout.nHomePicture);
+    AttachBitmapResource(m_dibScreen, m_layout.nScreenPicture);
+    AttachBitmapResource(m_dibSelect, m_layout.nSelectPicture);
+    AttachBitmapResource(m_dibHome, m_layout.nHomePicture);
     SetTimer(m_layout.nTimerId, 10);
 }
 
