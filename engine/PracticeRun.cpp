@@ -3,6 +3,9 @@
 #include "engine/Speed.h"
 
 TickResult CPracticeRun::Tick(std::string_view typed, int nElapsed) {
+    // The finishing key is judged against the line's end, but its judgement is dropped
+    // with its mark: the line's characters are those judged before it.
+    const int nJudged = m_check.State().nCompared;
     const StepResult step = m_check.Run(typed, TargetLine(), nElapsed);
     if (!step.bFinished) {
         TickResult result;
@@ -16,7 +19,7 @@ TickResult CPracticeRun::Tick(std::string_view typed, int nElapsed) {
     line.nStrokes = m_check.Keys();
     line.nTicks = m_check.Ticks();
     line.nSpeed = StrokesPerMinute(line.nStrokes, line.nTicks);
-    line.nJudged = m_check.State().nCompared;
+    line.nJudged = nJudged;
     line.nErrors = m_nLineErrors;
     line.bEmpty = TargetLine().empty();
     TickResult result = FinishLine();

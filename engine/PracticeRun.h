@@ -15,7 +15,7 @@ struct FinishedLine {
     int nStrokes = 0;
     int nTicks = 0;       ///< 10 ms units
     int nSpeed = 0;       ///< strokes per minute
-    int nJudged = 0;      ///< characters judged
+    int nJudged = 0;      ///< characters of the line judged (not the key that finished it)
     int nErrors = 0;      ///< error marks counted on the line
     bool bEmpty = false;  ///< the line had nothing to type
 };
@@ -36,6 +36,8 @@ public:
     explicit CPracticeRun(const ScreenConstants& screen) : m_check(screen) {}
     virtual ~CPracticeRun() = default;
 
+    /// The chosen text's lines.
+    virtual void Load(std::vector<std::string> lines) = 0;
     /// One tick with the field's text, nElapsed tick units after the last.
     TickResult Tick(std::string_view typed, int nElapsed);
     /// A paint found the mark request: records the mark; true when it counts as an error.

@@ -5,26 +5,59 @@
 
 #include "app/nrgs.h"
 #include "engine/MboxDlg.h"
+#include "graphics/BitmapResource.h"
 #include "platform/Clock.h"
 #include "platform/Drawing.h"
 #include "platform/Messages.h"
-#include "platform/Resources.h"
 #include "platform/Sound.h"
 #include "platform/TypingField.h"
+#include "records/LineRecord.h"
+#include "records/Recorder.h"
+#include "start/Config.h"
 
-CPracticeView::CPracticeView(QWidget* pParent, const PracticeLayout& layout)
-    : CScreenView(pParent), m_layout(layout) {}
+CPracticeView::CPracticeView(QWidget* pParent, const PracticeLayout& layout,
+                             const PracticeTexts& texts)
+    : CScreenView(pParent), m_layout(layout), m_texts(texts) {}
 
 CPracticeView::~CPracticeView() = default;
 
+std::optional<ChosenText> CPracticeView::ChooseText() {
+    const TextSource source{m_texts.kor, m_texts.eng, GroupHeader(m_texts.nKorGroup),
+                            GroupHeader(m_texts.nKorGroup + 1),
+                            CTypingField::BytesShown(m_layout.rcField.width())};
+    auto chosen = m_texts.choose(source);
+    if (chosen) {
+        m_strTitle = chosen->strTitle;
+        m_strFile = chosen->strFile;
+    }
+    return chosen;
+}
+
+void CPracticeView::LoadFirstText() {
+    auto chosen = ChooseText();
+    if (!chosen) return;
+    MutableRun().Load(std::move(chosen->lines));
+    m_bReady = true;
+}
+
+void CPracticeView::ChooseAnotherText() {
+    MutableRun().Check().SetPaintRequest(kPaintPlain);
+    if (auto chosen = ChooseText()) OnTextChosen(std::move(chosen->lines));
+}
+
+CTypingField* CPracticeView::MakeField(const QRect& rc) {
+    auto* pField = new CTypingField(this);
+    pField->Create(rc);
+    pField->SetDefaultCharFormat();
+    // Key and input-method events in the field wake the sleeping timer.
+    pField->installEventFilter(this);
+    return pField;
+}
+
 void CPracticeView::StartPractice() {
-    const auto attach = [](CDib& dib, int nId) {
-        const std::span<const unsigned char> bitmap = FindBitmapResource(nId);
-        dib.AttachMemory(bitmap.data(), bitmap.size());
-    };
-    attach(m_dibScreen, m_layout.nScreenPicture);
-    attach(m_dibSelect, m_layout.nSelectPicture);
-    attach(m_dibHome, m_layout.nHomePicture);
+    AttachBitmapResource(m_dibScreen, m_layout.nScreenPicture);
+    AttachBitmapResource(m_dibSelect, m_layout.nSelectPicture);
+    AttachBitmapResource(m_dibHome, m_layout.nHomePicture);
     SetTimer(m_layout.nTimerId, 10);
 }
 
@@ -36,8 +69,6 @@ void CPracticeView::OnTimer(int nId) {
     m_nIdleTicks = result.bChanged || PendingPaint() == kPaintMark ? 0 : m_nIdleTicks + 1;
     if (m_nIdleTicks >= kTicksBeforeSleep && IsTimerRunning(nId)) Sleep();
 }
-
-void CPracticeView::WatchField(CTypingField& field) { field.installEventFilter(this); }
 
 bool CPracticeView::eventFilter(QObject* pWatched, QEvent* pEvent) {
     const bool bTyping =
@@ -72,7 +103,8 @@ std::string CPracticeView::ReadField() {
 }
 
 void CPracticeView::Apply(const TickResult& result) {
-    if (result.finished) OnLineFinished(*result.finished);
+    if (result.finished)
+        RecordFinished(RecordOfLine(*result.finished, m_texts.practice, m_strTitle, m_strFile));
     if (result.repaint) InvalidateMarkRect(*result.repaint);
     if (result.bClearFields) ClearFields();
     if (result.bLineDone) {

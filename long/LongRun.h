@@ -12,7 +12,7 @@ public:
     CLongRun();
 
     /// A new text: its first page, row 0, and no speed counted yet.
-    void Load(std::vector<std::string> lines);
+    void Load(std::vector<std::string> lines) override;
 
     /// Line n of the text; past its end an empty line.
     const std::string& Line(int n) const;

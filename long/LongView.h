@@ -2,11 +2,10 @@
 // The long practice screen: the run's page of three lines, each over its own field,
 // the average (평균타수), and the text chooser.
 #include <array>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/PracticeView.h"
-#include "engine/TextChoice.h"
 #include "long/LongLayout.h"
 #include "long/LongRun.h"
 
@@ -20,28 +19,22 @@ public:
     void OnInitialUpdate() override;
 
     const CLongRun& Run() const override { return m_run; }
-    const std::string& File() const { return m_strFile; }
     CTypingField& Field(int nRow) { return *m_edit[static_cast<size_t>(nRow)]; }
 
 protected:
     CLongRun& MutableRun() override { return m_run; }
     CTypingField& ActiveField() override { return Field(m_run.Row()); }
     void ClearFields() override;
-    void OnLineFinished(const FinishedLine& line) override;
     void OnLineDone(bool bRunOver) override;
     void DrawLines(QPainter& dc) override;
     void DrawFigures(QPainter& dc) override;
-    void ChooseAnotherText() override;
+    void OnTextChosen(std::vector<std::string> lines) override;
     void OnContinueAnswer(bool bContinue) override;
 
 private:
-    /// Runs the chooser; the chosen file becomes the screen's.
-    std::optional<ChosenText> ChooseText();
     /// Only the row being typed takes the focus, so a click elsewhere leaves it the keys.
     void FocusActiveRow();
 
     CLongRun m_run;
-    std::string m_strTitle;
-    std::string m_strFile;
     std::array<CTypingField*, kLongRows> m_edit{};
 };

@@ -14,7 +14,7 @@ public:
     explicit CShortRun(int nRepeat);
 
     /// The sentences of the chosen text.
-    void Load(std::vector<std::string> sentences);
+    void Load(std::vector<std::string> sentences) override;
     /// The first sentence, from the first 328 as the generator's range divided by 100.
     void Start();
     /// Another text: its sentences, the next sentence as after a finished one (which may

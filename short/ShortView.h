@@ -1,11 +1,10 @@
 #pragma once
 // The short practice screen: the run's sentence over a one-line field, its four figures
 // (최고타수, 평균타수, 오타수, 현재타수), and the sentence-file chooser.
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/PracticeView.h"
-#include "engine/TextChoice.h"
 #include "short/ShortRun.h"
 
 class CShortView : public CPracticeView {
@@ -18,25 +17,18 @@ public:
     void OnInitialUpdate() override;
 
     const CShortRun& Run() const override { return m_run; }
-    const std::string& File() const { return m_strFile; }
     CTypingField& Field() { return *m_edit; }
 
 protected:
     CShortRun& MutableRun() override { return m_run; }
     CTypingField& ActiveField() override { return *m_edit; }
     void ClearFields() override;
-    void OnLineFinished(const FinishedLine& line) override;
     void DrawLines(QPainter& dc) override;
     void DrawFigures(QPainter& dc) override;
-    void ChooseAnotherText() override;
+    void OnTextChosen(std::vector<std::string> lines) override;
     void OnContinueAnswer(bool bContinue) override;
 
 private:
-    /// Runs the chooser; the chosen file becomes the screen's.
-    std::optional<ChosenText> ChooseText();
-
     CShortRun m_run;
-    std::string m_strTitle;
-    std::string m_strFile;
     CTypingField* m_edit = nullptr;
 };

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/nrgs.h"
+#include "graphics/BitmapResource.h"
 #include "platform/Messages.h"
-#include "platform/Resources.h"
 #include "platform/Sound.h"
 #include "start/AboutDlg.h"
 #include "start/ButtonKeys.h"
@@ -36,14 +36,9 @@ CNrgsView::CNrgsView(QWidget* pParent) : CScreenView(pParent) {
 void CNrgsView::OnInitialUpdate() {
     CDib* dibs[] = {&m_dibBack, &m_dibShort, &m_dibLong, &m_dibSetup, &m_dibGame, &m_dibAbout};
     int nId = kFirstPicture;
-    for (CDib* pDib : dibs) {
-        const std::span<const unsigned char> bitmap = FindBitmapResource(nId++);
-        if (!bitmap.empty()) pDib->AttachMemory(bitmap.data(), bitmap.size());
-    }
-    const std::span<const unsigned char> records = FindBitmapResource(kRecordsPicture);
-    if (!records.empty()) m_dibRecords.AttachMemory(records.data(), records.size());
-    const std::span<const unsigned char> keys = FindBitmapResource(kKeysPicture);
-    if (!keys.empty()) m_dibKeys.AttachMemory(keys.data(), keys.size());
+    for (CDib* pDib : dibs) AttachBitmapResource(*pDib, nId++);
+    AttachBitmapResource(m_dibRecords, kRecordsPicture);
+    AttachBitmapResource(m_dibKeys, kKeysPicture);
 }
 
 QRect CNrgsView::ButtonRect(int nCode) const {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cstdint>
 
+#include "graphics/BitmapResource.h"
 #include "graphics/Dib.h"
 #include "platform/Resources.h"
 
@@ -39,8 +40,7 @@ TEST_P(BitmapResourceTest, DrawsAsTheFileReads) {
                                 .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(expected.size(), QSize(c.width, c.height));
     CDib pic;
-    const std::span<const unsigned char> bitmap = FindBitmapResource(c.id);
-    ASSERT_TRUE(pic.AttachMemory(bitmap.data(), bitmap.size()));
+    ASSERT_TRUE(AttachBitmapResource(pic, c.id));
     QImage drawn(c.width + 4, c.height + 4, QImage::Format_RGB32);
     drawn.fill(Qt::black);
     QPainter dc(&drawn);
@@ -74,6 +74,9 @@ TEST(IconResourceTest, EachIconHoldsItsTwoSizes) {
 TEST(ResourceLookupTest, UnknownNumbersFindNothing) {
     EXPECT_TRUE(FindBitmapResource(129).empty());
     EXPECT_TRUE(LoadIconResource(129).isNull());
+    CDib pic;
+    EXPECT_FALSE(AttachBitmapResource(pic, 129));
+    EXPECT_EQ(pic.Header(), nullptr);
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST(ShortRunFinishedTest, EachFinishedSentenceReportsItsFiguresOnce) {
     EXPECT_EQ(line.nStrokes, 4);
     EXPECT_EQ(line.nTicks, 5);
     EXPECT_EQ(line.nSpeed, run.Current());
-    EXPECT_EQ(line.nJudged, 4) << "the three characters and the Enter that finished them";
+    EXPECT_EQ(line.nJudged, 3) << "the three characters, not the Enter that finished them";
     EXPECT_EQ(line.nErrors, 1) << "the corrected error still counts";
     EXPECT_FALSE(line.bEmpty);
 

@@ -37,7 +37,7 @@ QImage NewLayer(QSize size) {
     return img;
 }
 
-QList<Picture> ScreenWithButtons(const QImage& background, LabelPainter draw, int nScreenId,
+QList<Picture> ScreenWithButtons(const QImage& background, const LabelPainter& draw, int nScreenId,
                                  const QRect& select, int nSelectId, const QRect& home, int nHomeId,
                                  const char* selectLabel) {
     QImage screen = background.copy();
@@ -69,21 +69,22 @@ void DrawScreenHeader(QPainter& p, const char* title, const char* subtitle, cons
     p.fillPath(sub, subColour);
 }
 
-void DrawFramedLabel(QPainter& p, const QRect& rc, const char* label, bool bLit,
-                     const FrameColours& colours) {
-    p.save();
-    p.setClipRect(rc);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath text =
-        CenteredText(PictureFont(family::kSquare, 15), QString::fromUtf8(label), QRectF(rc));
-    if (bLit) {
-        QPainterPath frame;
-        frame.addRoundedRect(QRectF(rc).adjusted(1.5, 1.5, -2.5, -2.5), 5, 5);
-        p.setPen(QPen(colours.frame, 1.2));
-        p.setBrush(colours.fill);
-        p.drawPath(frame);
-        DrawGlow(p, text, colours.glow, 5, 3);
-    }
-    p.fillPath(text, Qt::white);
-    p.restore();
+LabelPainter FramedLabels(const FrameColours& colours) {
+    return [colours](QPainter& p, const QRect& rc, const char* label, bool bLit) {
+        p.save();
+        p.setClipRect(rc);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPainterPath text =
+            CenteredText(PictureFont(family::kSquare, 15), QString::fromUtf8(label), QRectF(rc));
+        if (bLit) {
+            QPainterPath frame;
+            frame.addRoundedRect(QRectF(rc).adjusted(1.5, 1.5, -2.5, -2.5), 5, 5);
+            p.setPen(QPen(colours.frame, 1.2));
+            p.setBrush(colours.fill);
+            p.drawPath(frame);
+            DrawGlow(p, text, colours.glow, 5, 3);
+        }
+        p.fillPath(text, Qt::white);
+        p.restore();
+    };
 }

@@ -84,13 +84,11 @@ void DrawButtonLabel(QPainter& p, const QRect& rc, const char* text, bool bLit) 
 }
 
 QImage Background() {
-    SkyStyle sky;
-    sky.seed = 139;
-    sky.stars = 600;
-    sky.band = 0.45;
-    sky.bandAngle = -0.6;
-    sky.cloudA = QColor(120, 40, 60);
-    QImage canvas = NightSky(QSize(600, 380), sky);
+    QImage canvas = NightSky(kScreenSize, {.seed = 139,
+                                           .stars = 600,
+                                           .band = 0.45,
+                                           .bandAngle = -0.6,
+                                           .cloudA = QColor(120, 40, 60)});
     QPainter p(&canvas);
     DrawLensFlare(p, QPointF(540, 26), QPointF(300, 190), QColor(255, 210, 120), 1.0);
     DrawLensFlare(p, QPointF(38, 298), QPointF(140, 250), QColor(255, 80, 60), 0.6);

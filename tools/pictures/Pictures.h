@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <functional>
 
 class QPainter;
 
@@ -33,11 +34,12 @@ QList<IconSet> IconSets();
 /// The red seal bearing the product name, `size` px square, on transparent ground.
 QImage SealStamp(int size);
 /// Draws a button's label inside its rectangle, plain or lit.
-using LabelPainter = void (*)(QPainter& p, const QRect& rc, const char* label, bool bLit);
+using LabelPainter =
+    std::function<void(QPainter& p, const QRect& rc, const char* label, bool bLit)>;
 /// A screen's picture with its 문장선택 (or selectLabel) and 시작화면 buttons drawn plain, then
 /// the two lit buttons cut from the same background: {screenId, screen}, {selectId, ...},
 /// {homeId, ...}.
-QList<Picture> ScreenWithButtons(const QImage& background, LabelPainter draw, int nScreenId,
+QList<Picture> ScreenWithButtons(const QImage& background, const LabelPainter& draw, int nScreenId,
                                  const QRect& select, int nSelectId, const QRect& home, int nHomeId,
                                  const char* selectLabel = "문장선택");
 
@@ -45,9 +47,8 @@ QList<Picture> ScreenWithButtons(const QImage& background, LabelPainter draw, in
 struct FrameColours {
     QColor frame, fill, glow;
 };
-/// A white button label in the square font, lit with a thin rounded frame and a glow.
-void DrawFramedLabel(QPainter& p, const QRect& rc, const char* label, bool bLit,
-                     const FrameColours& colours);
+/// White button labels in the square font, lit with a thin rounded frame and a glow.
+LabelPainter FramedLabels(const FrameColours& colours);
 
 /// A practice screen's title at the top left, glowing, with its English subtitle beside it.
 void DrawScreenHeader(QPainter& p, const char* title, const char* subtitle, const QColor& glow,

@@ -15,18 +15,9 @@ namespace {
 constexpr QRect kExport = kRecordsExportButton;
 constexpr QRect kHome = kRecordsHomeButton;
 
-void DrawButtonLabel(QPainter& p, const QRect& rc, const char* label, bool bLit) {
-    DrawFramedLabel(p, rc, label, bLit,
-                    {QColor(150, 255, 215), QColor(40, 200, 150, 60), QColor(120, 255, 200)});
-}
-
 QImage Background() {
-    SkyStyle sky;
-    sky.seed = 161;
-    sky.stars = 500;
-    sky.band = 0.35;
-    sky.bandAngle = 0.5;
-    QImage canvas = NightSky(QSize(600, 380), sky);
+    QImage canvas =
+        NightSky(kScreenSize, {.seed = 161, .stars = 500, .band = 0.35, .bandAngle = 0.5});
     QPainter p(&canvas);
     DrawScreenHeader(p, "기록", "Records", QColor(40, 255, 170, 170), QColor(150, 220, 200));
     DrawPlate(p, QRectF(kExport).adjusted(0, 0, -1, -1), 6);
@@ -37,6 +28,7 @@ QImage Background() {
 }  // namespace
 
 QList<Picture> RecordsScreenPictures() {
-    return ScreenWithButtons(Background(), DrawButtonLabel, 161, kExport, 162, kHome, 163,
-                             "내보내기");
+    const LabelPainter labels =
+        FramedLabels({QColor(150, 255, 215), QColor(40, 200, 150, 60), QColor(120, 255, 200)});
+    return ScreenWithButtons(Background(), labels, 161, kExport, 162, kHome, 163, "내보내기");
 }

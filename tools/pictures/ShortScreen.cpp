@@ -71,18 +71,9 @@ void DrawPanel(QPainter& p) {
     DrawPlate(p, QRectF(kSelect).adjusted(0, 0, -1, -1), 6);
 }
 
-void DrawButtonLabel(QPainter& p, const QRect& rc, const char* label, bool bLit) {
-    DrawFramedLabel(p, rc, label, bLit,
-                    {QColor(170, 220, 255), QColor(60, 130, 220, 60), QColor(140, 210, 255)});
-}
-
 QImage Background() {
-    SkyStyle sky;
-    sky.seed = 136;
-    sky.stars = 650;
-    sky.band = 0.55;
-    sky.bandAngle = 0.25;
-    QImage canvas = NightSky(QSize(600, 380), sky);
+    QImage canvas =
+        NightSky(kScreenSize, {.seed = 136, .stars = 650, .band = 0.55, .bandAngle = 0.25});
     DrawBand(canvas);
     QPainter p(&canvas);
     DrawHeader(p);
@@ -93,6 +84,7 @@ QImage Background() {
 }  // namespace
 
 QList<Picture> ShortScreenPictures() {
-    const QImage background = Background();
-    return ScreenWithButtons(background, DrawButtonLabel, 136, kSelect, 137, kHome, 138);
+    const LabelPainter labels =
+        FramedLabels({QColor(170, 220, 255), QColor(60, 130, 220, 60), QColor(140, 210, 255)});
+    return ScreenWithButtons(Background(), labels, 136, kSelect, 137, kHome, 138);
 }

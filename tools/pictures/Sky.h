@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QSize>
 #include <cstdint>
 
 struct SkyStyle {
@@ -16,6 +17,9 @@ struct SkyStyle {
     QColor cloudA{60, 40, 120};
     QColor cloudB{20, 80, 120};
 };
+
+/// The size of every screen's picture.
+inline constexpr QSize kScreenSize(600, 380);
 
 /// A night sky of the given size.
 QImage NightSky(QSize size, const SkyStyle& style);

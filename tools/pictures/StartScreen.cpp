@@ -108,12 +108,8 @@ void DrawSubtitle(QPainter& p, const QRectF& titleInk) {
 constexpr int kKeysHighlightId = 152;
 
 QImage Background(bool bLitKeyboard) {
-    SkyStyle sky;
-    sky.seed = 130;
-    sky.stars = 900;
-    sky.band = 0.75;
-    sky.bandAngle = -0.42;
-    QImage canvas = NightSky(QSize(600, 380), sky);
+    QImage canvas =
+        NightSky(kScreenSize, {.seed = 130, .stars = 900, .band = 0.75, .bandAngle = -0.42});
     const QFont titleFont = PictureFont(family::kSquare, 96, QFont::Bold);
     QPainterPath title =
         CenteredText(titleFont, QString::fromUtf8("나래글판"), QRectF(196, 22, 372, 96));
