@@ -10,7 +10,7 @@
 #include <QTextLayout>
 #include <cstdlib>
 
-#include "graphics/Dib.h"
+#include "graphics/BitmapResource.h"
 #include "platform/DialogEdit.h"
 #include "platform/Resources.h"
 
@@ -41,9 +41,8 @@ QPixmap StandIn(QSize size) {
 
 // A bitmap the program carries, drawn once into a pixmap; null when there is none.
 QPixmap BitmapPixmap(int nId) {
-    const std::span<const unsigned char> bitmap = FindBitmapResource(nId);
     CDib dib;
-    if (bitmap.empty() || !dib.AttachMemory(bitmap.data(), bitmap.size())) return {};
+    if (!AttachBitmapResource(dib, nId)) return {};
     const BitmapInfoHeader& h = *dib.Header();
     QPixmap pixmap(h.biWidth, std::abs(h.biHeight));
     QPainter dc(&pixmap);
