@@ -118,7 +118,8 @@ void CKeyView::StartRun() {
     } else {
         m_pLines = std::make_unique<CStageLines>(StageKeys(m_stage, m_layout), NewSeed());
     }
-    m_pRun = std::make_unique<CKeyRun>(*m_pLines);
+    m_pKeyRecords = std::make_unique<CKeyRecords>(m_layout.Id());
+    m_pRun = std::make_unique<CKeyRun>(*m_pLines, m_pKeyRecords.get());
     m_bFinished = false;
     m_flash = 0;
     Invalidate();
@@ -165,6 +166,7 @@ void CKeyView::SetTarget(int nKpm) {
 
 void CKeyView::LeaveToStart() {
     SaveDrill();
+    WriteKeyRecordsSoon();
     m_pDrill = nullptr;  // saved: the destructor has nothing more to keep
     PostToFrame(WM_SHOW_START);
 }
