@@ -139,7 +139,7 @@ void DrawHeatKey(QPainter& dc, const CKeyLayout& layout, char plain,
     } else {
         dc.setFont(LegendFont(15, true));
         dc.drawText(rc.adjusted(4, 1, -3, 0), Qt::AlignLeft | Qt::AlignTop, layout.Legend(plain));
-        if (layout.IsHangul()) {
+        if (layout.IsJamo(plain)) {
             dc.setFont(LegendFont(10, false));
             dc.drawText(rc.adjusted(3, 2, -4, 0), Qt::AlignRight | Qt::AlignTop,
                         QString(QChar(plain)).toUpper());
