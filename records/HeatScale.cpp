@@ -29,7 +29,7 @@ double HeatSpan::Position(double dValue) const {
 double HeatValue(const KeyTally& tally, HeatMeasure measure) {
     if (measure == HeatMeasure::kAccuracy)
         return tally.Accuracy() < 0 ? -1 : tally.Accuracy() * 100;
-    return tally.nTimed > 0 ? tally.KeysPerMinute() : -1;
+    return tally.nTimed >= kMinTimedStrikes ? tally.KeysPerMinute() : -1;
 }
 
 HeatSpan SpanOf(const std::map<char, KeyTally>& keys, HeatMeasure measure) {

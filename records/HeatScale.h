@@ -24,6 +24,9 @@ struct HeatSpan {
     double Position(double dValue) const;
 };
 
+/// Fewer timed strikes than this give a key no speed: one slow strike is not its pace.
+inline constexpr int64_t kMinTimedStrikes = 3;
+
 /// A key's figure: accuracy in percent or keys a minute; negative when it has none.
 double HeatValue(const KeyTally& tally, HeatMeasure measure);
 

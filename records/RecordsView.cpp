@@ -168,7 +168,8 @@ void CRecordsView::OnDraw(QPainter& dc) {
     dc.setPen(kDimText);
     dc.setFont(RecordsFont(10));
     dc.drawText(kHintBox, Qt::AlignCenter,
-                QString::fromUtf8("←→ 기간   E 내보내기   Esc 시작화면"));
+                QString::fromUtf8(m_bKeyboard ? "←→ 기간   E 내보내기   Esc 시작화면"
+                                              : "←→ 기간  Tab 자판  E 내보내기  Esc 시작화면"));
 }
 
 void CRecordsView::DrawCharts(QPainter& dc) {

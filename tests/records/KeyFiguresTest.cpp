@@ -95,6 +95,7 @@ TEST(KeyFiguresTest, HeatScaleRunsFromWeakRedToStrongGreen) {
         {'s', Tally(20, 1, 12000, 20)},  // 100 a minute, one wrong
         {'d', Tally(10, 4, 2000, 10)},   // 300 a minute, 60 %
         {'f', Tally(3, 0, 0, 0)},        // no time
+        {'g', Tally(2, 0, 9000, 2)},     // too few timed strikes to give a pace
     };
     const HeatSpan speed = SpanOf(keys, HeatMeasure::kSpeed);
     EXPECT_DOUBLE_EQ(speed.dLow, 100);
@@ -105,6 +106,7 @@ TEST(KeyFiguresTest, HeatScaleRunsFromWeakRedToStrongGreen) {
     EXPECT_DOUBLE_EQ(accuracy.dLow, 60);  // below the usual 80 %, to hold the weakest key
     EXPECT_DOUBLE_EQ(accuracy.dHigh, 100);
     EXPECT_LT(HeatValue(keys.at('f'), HeatMeasure::kSpeed), 0);
+    EXPECT_LT(HeatValue(keys.at('g'), HeatMeasure::kSpeed), 0);
     EXPECT_EQ(WeakestKey(keys, HeatMeasure::kSpeed), 's');
     EXPECT_EQ(WeakestKey(keys, HeatMeasure::kAccuracy), 'd');
     EXPECT_EQ(WeakestKey({}, HeatMeasure::kSpeed), 0);
