@@ -19,6 +19,7 @@
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/UsKeyboard.h"
+#include "records/KeyRecords.h"
 
 namespace {
 

@@ -13,7 +13,8 @@
 #include "keys/KeyRun.h"
 #include "keys/Stages.h"
 #include "platform/ScreenView.h"
-#include "records/KeyRecords.h"
+
+class CKeyRecords;
 
 class CKeyView : public CScreenView {
     Q_OBJECT

@@ -91,8 +91,8 @@ QRect CRecordsView::ViewTabRect(int nView) { return QRect(200 + 72 * nView, 12, 
 QRect CRecordsView::MeasureTabRect(int nMeasure) { return QRect(20 + 64 * nMeasure, 52, 60, 22); }
 
 QRect CRecordsView::LayoutTabRect(int nLayout) const {
-    const int nFromRight = int(m_heatLayouts.size()) - nLayout;
-    return QRect(int(kHeatBox.right()) - 8 - 88 * nFromRight + 4, 52, 84, 22);
+    const int nFromRight = int(m_heatLayouts.size()) - nLayout;  // right-aligned in the panel
+    return QRect(584 - 88 * nFromRight, 52, 84, 22);
 }
 
 void CRecordsView::SetPeriod(int nPeriod) {
