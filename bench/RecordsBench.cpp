@@ -44,6 +44,20 @@ void FillRecords(const QString& path, int nRecords, int nDays) {
     }
 }
 
+// Opens the records screen on the file up to its first full paint, each iteration with a
+// new recorder: the file is opened (and the driver's connection made) as on the first visit.
+void TimeOpeningTheScreen(benchmark::State& state, const QString& path) {
+    for (auto _ : state) {
+        CRecorder recorder(path, nullptr);
+        SetRecorder(&recorder);
+        CRecordsView view;
+        view.OnInitialUpdate();
+        QPixmap shot = view.grab();
+        benchmark::DoNotOptimize(shot);
+        SetRecorder(nullptr);
+    }
+}
+
 void BM_WriteOneRecord(benchmark::State& state) {
     QTemporaryDir dir;
     CRecordsDb db(dir.filePath(QStringLiteral("records.db")));
@@ -67,17 +81,7 @@ void BM_OpenRecordsScreen100k(benchmark::State& state) {
         CRecordsView chooser;  // the screen opens on the period last chosen
         chooser.SetPeriod(static_cast<int>(state.range(0)));
     }
-    for (auto _ : state) {
-        // A new recorder each time: the file is opened (and the driver's connection made)
-        // as on the first visit to the screen.
-        CRecorder recorder(path, nullptr);
-        SetRecorder(&recorder);
-        CRecordsView view;
-        view.OnInitialUpdate();
-        QPixmap shot = view.grab();
-        benchmark::DoNotOptimize(shot);
-        SetRecorder(nullptr);
-    }
+    TimeOpeningTheScreen(state, path);
 }
 BENCHMARK(BM_OpenRecordsScreen100k)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -125,15 +129,7 @@ void BM_OpenKeyHeatMapYear(benchmark::State& state) {
         chooser.ShowKeyboard(true);
         chooser.SetPeriod(static_cast<int>(state.range(0)));
     }
-    for (auto _ : state) {
-        CRecorder recorder(path, nullptr);
-        SetRecorder(&recorder);
-        CRecordsView view;
-        view.OnInitialUpdate();
-        QPixmap shot = view.grab();
-        benchmark::DoNotOptimize(shot);
-        SetRecorder(nullptr);
-    }
+    TimeOpeningTheScreen(state, path);
     CRecordsView chooser;
     chooser.ShowKeyboard(false);
 }

@@ -2,7 +2,6 @@
 // written a little later, many to a write; records that cannot be kept never stop the drill.
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include "keys/KeyRun.h"
@@ -18,23 +17,8 @@ public:
     std::string NextLine() override { return "asdf"; }
 };
 
-class KeyRecordsTest : public RecordsFileTest {
+class KeyRecordsTest : public RecorderFileTest {
 protected:
-    void TearDown() override { SetRecorder(nullptr); }
-    CRecorder& MakeRecorder(const QString& path) {
-        m_pRecorder =
-            std::make_unique<CRecorder>(path, [this](const QString& text) { m_told << text; });
-        SetRecorder(m_pRecorder.get());
-        return *m_pRecorder;
-    }
-    static void RunEventsFor(int nMs) {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < nMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-
-    QStringList m_told;
-    std::unique_ptr<CRecorder> m_pRecorder;
     CFixedLines m_lines;
     CKeyRecords m_sink{"2"};
 };
