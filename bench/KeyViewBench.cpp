@@ -16,6 +16,8 @@
 #include "platform/Codec.h"
 #include "platform/InputMode.h"
 #include "platform/UsKeyboard.h"
+#include "records/KeyRecords.h"
+#include "records/Recorder.h"
 #include "testing/Fakes.h"
 
 namespace {
@@ -46,12 +48,18 @@ std::vector<QString> KoreanLines() {
 }
 
 // Each iteration presses the key expected (a wrong one every eighth time) as the X server
-// sends it, then lets the screen repaint what changed.
+// sends it, then lets the screen repaint what changed. Argument 1: with the records kept,
+// the struck keys summed and written every few seconds as in the program.
 void BM_KeyPressToScreen(benchmark::State& state) {
     CTempWorkDir work;
     CTestClock clock;
     CSoundRecorder sounds;
     CFakeFrame frame;
+    CRecorder recorder(work.Path() + QStringLiteral("/records.db"), nullptr);
+    if (state.range(0)) {
+        SetRecorder(&recorder);
+        recorder.Database();  // opened as by an earlier visit, not inside a press
+    }
     SetInputMode(InputMode::Hangul);
     CKeyView view(&frame);
     frame.show();
@@ -68,6 +76,22 @@ void BM_KeyPressToScreen(benchmark::State& state) {
         QApplication::processEvents();
         if (view.IsFinished()) view.ChooseStage(Stage::HomeRow);
     }
+    SetRecorder(nullptr);
+}
+
+// Handing one struck key to the records: what a key press adds when they are kept.
+void BM_QueueKeyStroke(benchmark::State& state) {
+    CTempWorkDir work;
+    CRecorder recorder(work.Path() + QStringLiteral("/records.db"), nullptr);
+    SetRecorder(&recorder);
+    CKeyRecords sink("2");
+    const std::string keys = "asdfjkl;gh";
+    size_t n = 0;
+    for (auto _ : state) {
+        const char key = keys[n++ % keys.size()];
+        sink.OnKeyStroke(KeyStroke{key, key, 200});
+    }
+    SetRecorder(nullptr);
 }
 
 void BM_KeyScreenFullRepaint(benchmark::State& state) {
@@ -101,7 +125,8 @@ void BM_NextAdaptiveLine(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_KeyPressToScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyPressToScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QueueKeyStroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyScreenFullRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildKoreanCorpus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NextAdaptiveLine)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

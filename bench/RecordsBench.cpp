@@ -1,5 +1,6 @@
 // The records: writing one finished line, and opening the records screen on years of
-// daily practice (100,000 records) up to its first full paint.
+// daily practice (100,000 records) up to its first full paint; writing a few seconds of
+// key sums, and opening the keyboard heat map on a year of daily key-position practice.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
+#include "keys/KeyPlace.h"
 #include "records/Recorder.h"
 #include "records/RecordsDb.h"
 #include "records/RecordsView.h"
@@ -42,6 +44,20 @@ void FillRecords(const QString& path, int nRecords, int nDays) {
     }
 }
 
+// Opens the records screen on the file up to its first full paint, each iteration with a
+// new recorder: the file is opened (and the driver's connection made) as on the first visit.
+void TimeOpeningTheScreen(benchmark::State& state, const QString& path) {
+    for (auto _ : state) {
+        CRecorder recorder(path, nullptr);
+        SetRecorder(&recorder);
+        CRecordsView view;
+        view.OnInitialUpdate();
+        QPixmap shot = view.grab();
+        benchmark::DoNotOptimize(shot);
+        SetRecorder(nullptr);
+    }
+}
+
 void BM_WriteOneRecord(benchmark::State& state) {
     QTemporaryDir dir;
     CRecordsDb db(dir.filePath(QStringLiteral("records.db")));
@@ -65,18 +81,56 @@ void BM_OpenRecordsScreen100k(benchmark::State& state) {
         CRecordsView chooser;  // the screen opens on the period last chosen
         chooser.SetPeriod(static_cast<int>(state.range(0)));
     }
-    for (auto _ : state) {
-        // A new recorder each time: the file is opened (and the driver's connection made)
-        // as on the first visit to the screen.
-        CRecorder recorder(path, nullptr);
-        SetRecorder(&recorder);
-        CRecordsView view;
-        view.OnInitialUpdate();
-        QPixmap shot = view.grab();
-        benchmark::DoNotOptimize(shot);
-        SetRecorder(nullptr);
-    }
+    TimeOpeningTheScreen(state, path);
 }
 BENCHMARK(BM_OpenRecordsScreen100k)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
+
+// The keys of a row or two struck in a few seconds, as the recorder writes them.
+std::vector<KeyDayTally> SampleKeySums(int64_t nDay, const std::string& layout, int nKeys) {
+    std::vector<KeyDayTally> rows;
+    for (int nRow = 0; nRow < kKeyRows; ++nRow) {
+        for (const char* p = RowKeys(nRow); *p && int(rows.size()) < nKeys; ++p)
+            rows.push_back(KeyDayTally{nDay, layout, *p, KeyTally{30, 2, 6400, 27}});
+    }
+    return rows;
+}
+
+void BM_WriteKeySums(benchmark::State& state) {
+    QTemporaryDir dir;
+    CRecordsDb db(dir.filePath(QStringLiteral("records.db")));
+    db.Open();
+    const std::vector<KeyDayTally> rows =
+        SampleKeySums(LocalDay(QDateTime::currentMSecsSinceEpoch()), "2", 20);
+    for (auto _ : state) benchmark::DoNotOptimize(db.Append({}, rows));
+}
+BENCHMARK(BM_WriteKeySums)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A year of daily practice on every key of the Korean and English layouts; the screen
+// opened on the heat map for the period given.
+void BM_OpenKeyHeatMapYear(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("records.db"));
+    {
+        CRecordsDb db(path);
+        const int64_t nToday = LocalDay(QDateTime::currentMSecsSinceEpoch());
+        for (int64_t nDay = nToday - 364; nDay <= nToday; ++nDay) {
+            std::vector<KeyDayTally> rows = SampleKeySums(nDay, "2", 48);
+            for (KeyDayTally& row : SampleKeySums(nDay, "en", 48)) rows.push_back(row);
+            db.Append({}, rows);
+        }
+    }
+    {
+        CRecordsView chooser;  // the screen opens on the view and period last chosen
+        chooser.ShowKeyboard(true);
+        chooser.SetPeriod(static_cast<int>(state.range(0)));
+    }
+    TimeOpeningTheScreen(state, path);
+    CRecordsView chooser;
+    chooser.ShowKeyboard(false);
+}
+BENCHMARK(BM_OpenKeyHeatMapYear)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -19,6 +19,7 @@
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/UsKeyboard.h"
+#include "records/KeyRecords.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ void CKeyView::StartRun() {
     } else {
         m_pLines = std::make_unique<CStageLines>(StageKeys(m_stage, m_layout), NewSeed());
     }
-    m_pRun = std::make_unique<CKeyRun>(*m_pLines);
+    m_pKeyRecords = std::make_unique<CKeyRecords>(m_layout.Id());
+    m_pRun = std::make_unique<CKeyRun>(*m_pLines, m_pKeyRecords.get());
     m_bFinished = false;
     m_flash = 0;
     Invalidate();
@@ -165,6 +167,7 @@ void CKeyView::SetTarget(int nKpm) {
 
 void CKeyView::LeaveToStart() {
     SaveDrill();
+    WriteKeyRecordsSoon();
     m_pDrill = nullptr;  // saved: the destructor has nothing more to keep
     PostToFrame(WM_SHOW_START);
 }

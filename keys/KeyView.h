@@ -14,6 +14,8 @@
 #include "keys/Stages.h"
 #include "platform/ScreenView.h"
 
+class CKeyRecords;
+
 class CKeyView : public CScreenView {
     Q_OBJECT
 public:
@@ -69,6 +71,7 @@ private:
     IDrillStore* m_pStore;
     std::unique_ptr<IKeyLines> m_pLines;
     CAdaptiveDrill* m_pDrill = nullptr;  ///< m_pLines when the stage is the adaptive drill
+    std::unique_ptr<CKeyRecords> m_pKeyRecords;
     std::unique_ptr<CKeyRun> m_pRun;
     bool m_bFinished = false;
     char m_flash = 0;

@@ -18,8 +18,7 @@ const QColor kFingerColours[kFingerCount] = {
     QColor(77, 182, 172), QColor(79, 195, 247), QColor(255, 213, 79),
     QColor(255, 167, 38), QColor(240, 98, 146), QColor(176, 190, 197),
 };
-const QColor kCap(38, 46, 64), kOtherCap(30, 36, 50), kLegend(235, 240, 250),
-    kSubLegend(150, 165, 190);
+const QColor kCap(38, 46, 64), kLegend(235, 240, 250), kSubLegend(150, 165, 190);
 const QColor kRight(67, 160, 71), kWrong(229, 57, 53);
 
 const QFont& LegendFont(int nPx, bool bBold) {
@@ -89,6 +88,22 @@ void DrawShift(QPainter& dc, const KeyboardLook& look, bool bLeft) {
                 QStringLiteral("Shift"));
 }
 
+// A key that types nothing in the drill: dark, its label small at the bottom left.
+void DrawOtherKey(QPainter& dc, const QRect& rc, const QString& label) {
+    dc.setPen(QPen(kOtherCap.lighter(150), 1));
+    dc.setBrush(kOtherCap);
+    dc.drawRoundedRect(QRectF(rc).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    dc.setPen(kSubLegend);
+    dc.setFont(LegendFont(11, false));
+    dc.drawText(rc.adjusted(5, 0, -4, -4), Qt::AlignLeft | Qt::AlignBottom, label);
+}
+
+void DrawOtherKeys(QPainter& dc, const QRect& clip) {
+    for (const OtherKey& key : OtherKeys()) {
+        if (key.rc.intersects(clip)) DrawOtherKey(dc, key.rc, QString::fromUtf8(key.pLabel));
+    }
+}
+
 void DrawKeys(QPainter& dc, const CKeyLayout& layout, const KeyboardLook& look, const QRect& clip) {
     dc.save();
     dc.setRenderHint(QPainter::Antialiasing);
@@ -100,17 +115,39 @@ void DrawKeys(QPainter& dc, const CKeyLayout& layout, const KeyboardLook& look, 
     for (const bool bLeft : {true, false}) {
         if (ShiftRect(bLeft).intersects(clip)) DrawShift(dc, look, bLeft);
     }
-    dc.setFont(LegendFont(11, false));
-    for (const OtherKey& key : OtherKeys()) {
-        if (!key.rc.intersects(clip)) continue;
-        dc.setPen(QPen(kOtherCap.lighter(150), 1));
-        dc.setBrush(kOtherCap);
-        dc.drawRoundedRect(QRectF(key.rc).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        dc.setPen(kSubLegend);
-        dc.drawText(key.rc.adjusted(5, 0, -4, -4), Qt::AlignLeft | Qt::AlignBottom,
-                    QString::fromUtf8(key.pLabel));
-    }
+    DrawOtherKeys(dc, clip);
     dc.restore();
+}
+
+// A heat map's key: the legend at the top (the Latin letter beside it in Hangul), the
+// figure under it; a key without figures keeps a plain cap and dim legends.
+void DrawHeatKey(QPainter& dc, const CKeyLayout& layout, char plain,
+                 const std::optional<KeyHeat>& heat) {
+    const QRect rc = KeyRect(plain);
+    if (heat) {
+        dc.setPen(QPen(heat->fill.darker(170), 1));
+        dc.setBrush(heat->fill);
+        dc.drawRoundedRect(QRectF(rc).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        dc.setPen(QColor(12, 14, 20));
+    } else {
+        DrawOtherKey(dc, rc, QString());  // leaves the pen dim for the legends
+    }
+    if (plain == ' ') {
+        dc.setFont(LegendFont(11, false));
+        dc.drawText(rc.adjusted(8, 2, -8, -2), Qt::AlignLeft | Qt::AlignVCenter,
+                    QString::fromUtf8("띄어쓰기"));
+    } else {
+        dc.setFont(LegendFont(15, true));
+        dc.drawText(rc.adjusted(4, 1, -3, 0), Qt::AlignLeft | Qt::AlignTop, layout.Legend(plain));
+        if (layout.IsJamo(plain)) {
+            dc.setFont(LegendFont(10, false));
+            dc.drawText(rc.adjusted(3, 2, -4, 0), Qt::AlignRight | Qt::AlignTop,
+                        QString(QChar(plain)).toUpper());
+        }
+    }
+    if (!heat) return;
+    dc.setFont(LegendFont(12, true));
+    dc.drawText(rc.adjusted(2, 0, -3, -2), Qt::AlignRight | Qt::AlignBottom, heat->strFigure);
 }
 
 }  // namespace
@@ -147,4 +184,16 @@ void DrawKeyboard(QPainter& dc, const CKeyLayout& layout, const KeyboardLook& lo
     if (look.next) changed |= KeyArea(look.next);
     if (look.flash) changed |= KeyRect(PlainKey(look.flash));
     if (changed.intersects(area)) DrawKeys(dc, layout, look, changed & area);
+}
+
+void DrawHeatKeyboard(QPainter& dc, const CKeyLayout& layout, const KeyHeatOf& heatOf) {
+    dc.save();
+    dc.setRenderHint(QPainter::Antialiasing);
+    for (int nRow = 0; nRow < kKeyRows; ++nRow) {
+        for (const char* p = RowKeys(nRow); *p; ++p) DrawHeatKey(dc, layout, *p, heatOf(*p));
+    }
+    for (const bool bLeft : {true, false})
+        DrawOtherKey(dc, ShiftRect(bLeft), QStringLiteral("Shift"));
+    DrawOtherKeys(dc, kKeyboardArea);
+    dc.restore();
 }

@@ -4,6 +4,9 @@
 // flashing green or red.
 #include <QColor>
 #include <QRect>
+#include <QString>
+#include <functional>
+#include <optional>
 
 class CKeyLayout;
 class QPainter;
@@ -17,6 +20,8 @@ struct KeyboardLook {
 
 /// The key-position screen's ground, behind the keyboard too.
 inline const QColor kScreenBackground(14, 20, 38);
+/// The cap of a key that types nothing in the drill, and of a heat map's key without figures.
+inline const QColor kOtherCap(30, 36, 50);
 
 QColor FingerColour(Finger finger);
 /// Draws the part of the keyboard inside clip.
@@ -24,3 +29,14 @@ void DrawKeyboard(QPainter& dc, const CKeyLayout& layout, const KeyboardLook& lo
                   const QRect& clip);
 /// What lights up for the key: its cap, and the Shift key when it needs one.
 QRect KeyArea(char key);
+
+/// A key of a heat map: its colour and the figure written on it.
+struct KeyHeat {
+    QColor fill;
+    QString strFigure;
+};
+/// The heat of a character key (by its character without Shift); nullopt for none.
+using KeyHeatOf = std::function<std::optional<KeyHeat>(char plainKey)>;
+/// Draws the whole keyboard as a heat map: each key with figures in its colour with its
+/// figure under the legend, keys without figures plain and dim.
+void DrawHeatKeyboard(QPainter& dc, const CKeyLayout& layout, const KeyHeatOf& heatOf);

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QTimer>
 
 namespace {
 
@@ -25,7 +24,11 @@ QString OffReason(DbFailure failure, const QString& error) {
 }  // namespace
 
 CRecorder::CRecorder(QString strPath, Notifier notify)
-    : m_strPath(std::move(strPath)), m_notify(std::move(notify)) {}
+    : m_strPath(std::move(strPath)), m_notify(std::move(notify)) {
+    m_keyTimer.setSingleShot(true);
+    m_keyTimer.setInterval(kKeyWriteMs);
+    connect(&m_keyTimer, &QTimer::timeout, this, &CRecorder::WritePending);
+}
 
 CRecorder::~CRecorder() {
     Flush();
@@ -36,6 +39,12 @@ void CRecorder::Add(PracticeRecord record) {
     if (m_bOff) return;
     m_pending.push_back(std::move(record));
     Schedule(0);  // a retry already waiting for a locked file takes it along
+}
+
+void CRecorder::AddKeyStroke(int64_t nDay, const std::string& layout, const KeyStroke& stroke) {
+    if (m_bOff) return;
+    m_keys.Fold(nDay, layout, stroke);
+    if (!m_keyTimer.isActive()) m_keyTimer.start();
 }
 
 void CRecorder::Schedule(int nDelayMs) {
@@ -50,11 +59,13 @@ void CRecorder::Schedule(int nDelayMs) {
 void CRecorder::Flush() { WritePending(); }
 
 void CRecorder::WritePending() {
-    if (m_bOff || m_pending.empty()) return;
+    if (m_bOff || !HasPending()) return;
     if (!m_pDb) m_pDb = std::make_unique<CRecordsDb>(m_strPath);
-    const DbStatus status = m_pDb->Append(m_pending);
+    const DbStatus status = m_pDb->Append(m_pending, m_keys.Rows());
     if (status == DbStatus::kOk) {
         m_pending.clear();
+        m_keys.Clear();
+        m_keyTimer.stop();
         m_nBusyTries = 0;
     }
     Report(status);
@@ -77,7 +88,7 @@ void CRecorder::OnBusy() {
             QString::fromUtf8("다른 나래글판이 기록 파일을 쓰고 있어 기록을 잠시 미룹니다.\n"
                               "파일이 풀리면 이어서 씁니다."));
     }
-    if (!m_pending.empty()) Schedule(kBusyRetryMs);
+    if (HasPending()) Schedule(kBusyRetryMs);
 }
 
 void CRecorder::Report(DbStatus status) {

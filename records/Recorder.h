@@ -1,14 +1,17 @@
 #pragma once
 // Keeps the records of the session: a finished sentence or line is queued by the practice
 // screen and written once control is back in the event loop, never inside the tick that
-// finished it. Failures are told once through the notifier; records that cannot be
-// written because another copy holds the file wait and are written when it is free.
+// finished it. Struck keys of key-position practice are summed as they come and written
+// a few seconds later, many keys to a write. Failures are told once through the notifier; records
+// that cannot be written because another copy holds the file wait and are written when it is free.
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "records/KeyFigures.h"
 #include "records/Record.h"
 #include "records/RecordsDb.h"
 
@@ -22,15 +25,24 @@ public:
 
     /// Queues a record and schedules its write for after the caller returns.
     void Add(PracticeRecord record);
+    /// Adds a struck key to the sums waiting; they are written within kKeyWriteMs.
+    void AddKeyStroke(int64_t nDay, const std::string& layout, const KeyStroke& stroke);
+    /// Schedules the write of whatever waits for after the caller returns.
+    void WriteSoon() { Schedule(0); }
     /// Writes whatever waits, now.
     void Flush();
     /// The open file for reading, or nullptr when records are off or it cannot be opened now.
     CRecordsDb* Database();
     bool IsOff() const { return m_bOff; }
     size_t Pending() const { return m_pending.size(); }
+    bool HasPendingKeys() const { return !m_keys.IsEmpty(); }
+
+    /// How long struck keys wait to be written: a kill loses no more.
+    static constexpr int kKeyWriteMs = 2000;
 
 private:
     void Schedule(int nDelayMs);
+    bool HasPending() const { return !m_pending.empty() || !m_keys.IsEmpty(); }
     void WritePending();
     void OnBusy();
     void Report(DbStatus status);
@@ -40,6 +52,8 @@ private:
     Notifier m_notify;
     std::unique_ptr<CRecordsDb> m_pDb;
     std::vector<PracticeRecord> m_pending;
+    CKeyTallies m_keys;
+    QTimer m_keyTimer;
     QString m_strToldMovedTo;
     bool m_bOff = false;
     bool m_bScheduled = false;

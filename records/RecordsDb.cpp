@@ -61,6 +61,14 @@ void BindRecord(QSqlQuery& query, const PracticeRecord& r) {
     query.addBindValue(r.bEmpty ? 1 : 0);
 }
 
+void BindKeyTally(QSqlQuery& query, const KeyDayTally& row) {
+    query.addBindValue(QVariant::fromValue<qint64>(row.nDay));
+    query.addBindValue(QString::fromStdString(row.strLayout));
+    query.addBindValue(QString(QLatin1Char(row.key)));
+    for (int64_t n : {row.tally.nStrikes, row.tally.nWrong, row.tally.nTimedMs, row.tally.nTimed})
+        query.addBindValue(QVariant::fromValue<qint64>(n));
+}
+
 }  // namespace
 
 DbFailure ClassifyFailure(const QSqlError& error) {
@@ -150,30 +158,45 @@ bool CRecordsDb::MoveAside() {
     return true;
 }
 
-DbStatus CRecordsDb::Append(const std::vector<PracticeRecord>& records) {
+DbStatus CRecordsDb::Append(const std::vector<PracticeRecord>& records,
+                            const std::vector<KeyDayTally>& keys) {
     if (const DbStatus status = Open(); status != DbStatus::kOk) return status;
     QSqlError error;
-    if (Insert(records, &error)) return DbStatus::kOk;
+    if (Insert(records, keys, &error)) return DbStatus::kOk;
     const bool bDamaged = ClassifyFailure(error) == DbFailure::kDamaged;
     const DbStatus status = Fail(error);
     // A file found damaged while writing has been replaced by a fresh one: write there.
     if (!bDamaged || status != DbStatus::kOk) return status;
-    return Insert(records, &error) ? DbStatus::kOk : Fail(error, false);
+    return Insert(records, keys, &error) ? DbStatus::kOk : Fail(error, false);
 }
 
-bool CRecordsDb::Insert(const std::vector<PracticeRecord>& records, QSqlError* pError) {
+bool CRecordsDb::Insert(const std::vector<PracticeRecord>& records,
+                        const std::vector<KeyDayTally>& keys, QSqlError* pError) {
     QSqlQuery query(m_db);
     bool bOk = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
     if (!bOk) {
         *pError = query.lastError();
         return false;
     }
-    bOk = query.prepare(QStringLiteral(
-        "INSERT INTO record (at_ms, day, practice, title, file, strokes, ticks, speed, judged,"
-        " errors, empty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (auto it = records.begin(); bOk && it != records.end(); ++it) {
-        BindRecord(query, *it);
-        bOk = query.exec();
+    if (!records.empty()) {
+        bOk = query.prepare(QStringLiteral(
+            "INSERT INTO record (at_ms, day, practice, title, file, strokes, ticks, speed, judged,"
+            " errors, empty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (auto it = records.begin(); bOk && it != records.end(); ++it) {
+            BindRecord(query, *it);
+            bOk = query.exec();
+        }
+    }
+    if (bOk && !keys.empty()) {
+        bOk = query.prepare(QStringLiteral(
+            "INSERT INTO key_day VALUES (?, ?, ?, ?, ?, ?, ?)"
+            " ON CONFLICT (day, layout, key) DO UPDATE SET strikes = strikes + excluded.strikes,"
+            " wrong = wrong + excluded.wrong, timed_ms = timed_ms + excluded.timed_ms,"
+            " timed = timed + excluded.timed"));
+        for (auto it = keys.begin(); bOk && it != keys.end(); ++it) {
+            BindKeyTally(query, *it);
+            bOk = query.exec();
+        }
     }
     bOk = bOk && query.exec(QStringLiteral("COMMIT"));
     if (bOk) return true;

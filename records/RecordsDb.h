@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "records/KeyFigures.h"
 #include "records/Record.h"
 
 class QSqlError;
@@ -34,8 +35,9 @@ public:
 
     /// Opens, creates or migrates the file; does nothing when it is open already.
     DbStatus Open();
-    /// Writes the records in one transaction: all or none.
-    DbStatus Append(const std::vector<PracticeRecord>& records);
+    /// Writes the records and adds the key sums in one transaction: all or none.
+    DbStatus Append(const std::vector<PracticeRecord>& records,
+                    const std::vector<KeyDayTally>& keys = {});
 
     bool IsOpen() const { return m_db.isOpen(); }
     QSqlDatabase& Database() { return m_db; }
@@ -49,7 +51,8 @@ private:
     DbStatus TryOpen(bool bMayMoveAside = true);
     /// Classifies the failure; a damaged file is moved aside and a fresh one opened, once.
     DbStatus Fail(const QSqlError& error, bool bMayMoveAside = true);
-    bool Insert(const std::vector<PracticeRecord>& records, QSqlError* pError);
+    bool Insert(const std::vector<PracticeRecord>& records, const std::vector<KeyDayTally>& keys,
+                QSqlError* pError);
     bool MoveAside();
     void Close();
 

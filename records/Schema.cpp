@@ -59,6 +59,15 @@ const std::vector<Migration> kMigrations = {
         "  count = count + 1, title = excluded.title;"
         " END",
     },
+    {
+        // Key-position practice: per local day, layout and key expected, the presses, the
+        // wrong ones, and the time to strike summed over the strikes that were timed.
+        "CREATE TABLE key_day ("
+        " day INTEGER NOT NULL, layout TEXT NOT NULL, key TEXT NOT NULL,"
+        " strikes INTEGER NOT NULL, wrong INTEGER NOT NULL,"
+        " timed_ms INTEGER NOT NULL, timed INTEGER NOT NULL,"
+        " PRIMARY KEY (day, layout, key)) WITHOUT ROWID",
+    },
 };
 
 bool Exec(QSqlQuery& query, const QString& sql, QSqlError* pError) {

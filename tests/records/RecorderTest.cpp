@@ -1,5 +1,4 @@
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include "records/Recorder.h"
@@ -7,22 +6,7 @@
 
 namespace {
 
-class RecorderTest : public RecordsFileTest {
-protected:
-    CRecorder& MakeRecorder(const QString& path) {
-        m_pRecorder =
-            std::make_unique<CRecorder>(path, [this](const QString& text) { m_told << text; });
-        return *m_pRecorder;
-    }
-    static void RunEventsFor(int nMs) {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < nMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-
-    QStringList m_told;
-    std::unique_ptr<CRecorder> m_pRecorder;
-};
+using RecorderTest = RecorderFileTest;
 
 TEST_F(RecorderTest, RecordIsWrittenOnlyOnceTheCallerHasReturned) {
     CRecorder& recorder = MakeRecorder(Path());

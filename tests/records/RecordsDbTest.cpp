@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QSqlQuery>
 
+#include "records/KeySummary.h"
 #include "records/RecordsFixture.h"
 #include "records/Schema.h"
 
@@ -59,6 +60,50 @@ TEST_F(RecordsDbTest, ReopeningKeepsRecordsAndSchema) {
     CRecordsDb db(Path());
     ASSERT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kOk);
     EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(*) FROM record")), 2);
+}
+
+TEST_F(RecordsDbTest, FileOfTheFirstVersionKeepsItsRecordsAndGainsTheKeySums) {
+    {
+        // The first version is today's file without the key sums.
+        CRecordsDb db(Path());
+        ASSERT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100),
+                             RecordOn(2461001, Practice::kLong, 150)}),
+                  DbStatus::kOk);
+        Scalar(db, QStringLiteral("DROP TABLE key_day"));
+        Scalar(db, QStringLiteral("PRAGMA user_version = 1"));
+    }
+    CRecordsDb db(Path());
+    const KeyDayTally row{2461001, "2", 'a', KeyTally{3, 1, 500, 2}};
+    ASSERT_EQ(db.Append({}, {row}), DbStatus::kOk);
+    EXPECT_EQ(Scalar(db, QStringLiteral("PRAGMA user_version")), CurrentSchemaVersion());
+    EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(*) FROM record")), 2);
+    EXPECT_EQ(Scalar(db, QStringLiteral("SELECT SUM(count) FROM day_total")), 2);
+    EXPECT_EQ(Scalar(db, QStringLiteral("SELECT strikes FROM key_day")), 3);
+}
+
+TEST_F(RecordsDbTest, KeySumsAddUpAcrossWritesAndAreReadForAPeriod) {
+    CRecordsDb db(Path());
+    const auto row = [](int64_t nDay, const char* layout, char key, KeyTally tally) {
+        return KeyDayTally{nDay, layout, key, tally};
+    };
+    ASSERT_EQ(db.Append({}, {row(100, "2", 'a', {4, 1, 900, 3}), row(101, "2", 'a', {2, 0, 600, 2}),
+                             row(101, "en", 'a', {1, 0, 0, 0}), row(103, "2", 'a', {9, 9, 0, 0})}),
+              DbStatus::kOk);
+    ASSERT_EQ(db.Append({}, {row(101, "2", 'a', {2, 1, 400, 1}), row(101, "2", 'Q', {1, 0, 0, 0})}),
+              DbStatus::kOk);
+
+    KeyFigures figures;
+    ASSERT_TRUE(LoadKeyFigures(db.Database(), 100, 102, figures));
+    ASSERT_EQ(figures.layouts.size(), 2u);
+    const KeyTally& a = figures.layouts["2"]['a'];
+    EXPECT_EQ(a.nStrikes, 8);
+    EXPECT_EQ(a.nWrong, 2);
+    EXPECT_EQ(a.nTimedMs, 1900);
+    EXPECT_EQ(a.nTimed, 6);
+    EXPECT_EQ(figures.layouts["2"]['Q'].nStrikes, 1);
+    EXPECT_EQ(figures.layouts["en"]['a'].nStrikes, 1);
+    ASSERT_TRUE(LoadKeyFigures(db.Database(), 0, 103, figures));
+    EXPECT_EQ(figures.layouts["2"]['a'].nStrikes, 17);
 }
 
 TEST_F(RecordsDbTest, FileOfANewerVersionIsLeftUntouched) {

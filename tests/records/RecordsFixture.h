@@ -2,11 +2,16 @@
 // A records file in a temporary folder, and records made to order.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
 
+#include "records/Recorder.h"
 #include "records/RecordsDb.h"
 
 /// A record finished at noon (local time) of the given Julian day.
@@ -36,4 +41,24 @@ protected:
     }
 
     QTemporaryDir m_dir;
+};
+
+/// A recorder on a file of the temporary folder, installed for the program, its messages kept.
+class RecorderFileTest : public RecordsFileTest {
+protected:
+    void TearDown() override { SetRecorder(nullptr); }
+    CRecorder& MakeRecorder(const QString& path) {
+        m_pRecorder =
+            std::make_unique<CRecorder>(path, [this](const QString& text) { m_told << text; });
+        SetRecorder(m_pRecorder.get());
+        return *m_pRecorder;
+    }
+    static void RunEventsFor(int nMs) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < nMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    QStringList m_told;
+    std::unique_ptr<CRecorder> m_pRecorder;
 };

@@ -8,10 +8,15 @@
 #include <QTest>
 
 #include "app/nrgs.h"
+#include "keys/KeyView.h"
+#include "keys/KeyboardGeometry.h"
+#include "keys/KeyboardPainter.h"
 #include "long/LongView.h"
+#include "platform/InputMode.h"
 #include "platform/Modal.h"
 #include "platform/Random.h"
 #include "platform/TypingField.h"
+#include "records/KeyHeatMap.h"
 #include "records/Recorder.h"
 #include "records/RecordsView.h"
 #include "short/ShortView.h"
@@ -181,6 +186,74 @@ TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
     EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(lines[2].contains(QString::fromUtf8("장문연습,애국가,a.nrg").toUtf8()));
     EXPECT_FALSE(view->ExportTo(m_work.Path() + QStringLiteral("/no/such/folder/out.csv")));
+}
+
+// The colour of a key's cap on the heat map, clear of its legend and figure.
+QColor HeatCapColour(CRecordsView& view, char key) {
+    const QRect rc = KeyRect(key).translated(0, kHeatKeyboardTop - kKeyboardArea.top());
+    return view.grab().toImage().pixelColor(rc.left() + 4, rc.bottom() - 4);
+}
+
+TEST_F(RecordsViewTest, HeatMapAfterADrillShowsTheSlowKeyAndTheMissedKey) {
+    SetInputMode(InputMode::Alpha);
+    g_bSound = 0;
+    {
+        // Home row: f is slow, k is missed (l struck first) every other time.
+        CKeyView drill(&m_frame);
+        for (int n = 0; n < 90; ++n) {
+            const char key = drill.Run().Expected();
+            if (key == 'k' && n % 2) {
+                m_clock.Advance(150);
+                drill.StrikeKey('l');
+            }
+            m_clock.Advance(key == 'f' ? 900 : 200);
+            drill.StrikeKey(key);
+        }
+        QTest::keyClick(&drill, Qt::Key_Escape);  // leaving writes the keys struck
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(m_recorder.HasPendingKeys());
+
+    auto view = OpenRecords();
+    QTest::keyClick(view.get(), Qt::Key_Tab);
+    ASSERT_TRUE(view->IsKeyboardShown());
+    QTest::keyClick(view.get(), Qt::Key_PageDown);
+    ASSERT_EQ(view->HeatLayout(), "en");
+    const std::map<char, KeyTally>& keys = view->KeyFiguresShown().layouts.at("en");
+    EXPECT_GT(keys.at('k').nWrong, 0);
+    EXPECT_EQ(keys.at('f').nWrong, 0);
+
+    enum Look { kWeak, kStrong, kNone };  // red, green, the plain cap
+    const struct {
+        HeatMeasure measure;
+        char key;
+        Look look;
+    } cases[] = {
+        {HeatMeasure::kAccuracy, 'k', kWeak}, {HeatMeasure::kAccuracy, 'f', kStrong},
+        {HeatMeasure::kSpeed, 'f', kWeak},    {HeatMeasure::kSpeed, 'a', kStrong},
+        {HeatMeasure::kAccuracy, 'q', kNone},
+    };
+    for (const auto& c : cases) {
+        view->SetMeasure(c.measure);
+        const QColor cap = HeatCapColour(*view, c.key);
+        SCOPED_TRACE(std::string(1, c.key) + " look " + std::to_string(c.look));
+        switch (c.look) {
+            case kWeak:
+                EXPECT_GT(cap.red(), cap.green() + 80);
+                break;
+            case kStrong:
+                EXPECT_GT(cap.green(), cap.red() + 40);
+                break;
+            case kNone:
+                EXPECT_EQ(cap, kOtherCap);
+                break;
+        }
+    }
+
+    QTest::keyClick(view.get(), Qt::Key_Up);
+    EXPECT_EQ(view->Measure(), HeatMeasure::kSpeed);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, CRecordsView::ViewTabRect(0).center());
+    EXPECT_FALSE(view->IsKeyboardShown());
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+// Per-key figures of key-position practice: struck keys folded into sums per day, layout
+// and key as the records keep them, and the accuracy and speed read back from the sums.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "keys/KeyStroke.h"
+
+/// A strike slower than this is a pause, not a time to strike.
+inline constexpr int64_t kMaxTimedStrikeMs = 5000;
+
+/// The sums kept for a key.
+struct KeyTally {
+    int64_t nStrikes = 0;  ///< presses while the key was expected, wrong ones too
+    int64_t nWrong = 0;
+    int64_t nTimedMs = 0;  ///< time to strike it right, summed over the timed strikes
+    int64_t nTimed = 0;
+
+    /// Right presses over all presses, within 0..1; negative for none.
+    double Accuracy() const;
+    /// Keys a minute from the mean time to strike; 0 without a timed strike.
+    int KeysPerMinute() const;
+    void Add(const KeyTally& other);
+};
+
+/// A key's sums for one local day and layout ("2", "3f", "39", "en").
+struct KeyDayTally {
+    int64_t nDay = 0;  ///< Julian day
+    std::string strLayout;
+    char key = 0;  ///< the key expected, by its US-QWERTY character
+    KeyTally tally;
+};
+
+/// Struck keys waiting to be written, already summed per day, layout and key. The time to
+/// strike a key runs from the previous right press, through any wrong ones, to its own.
+class CKeyTallies {
+public:
+    void Fold(int64_t nDay, const std::string& layout, const KeyStroke& stroke);
+    const std::vector<KeyDayTally>& Rows() const { return m_rows; }
+    bool IsEmpty() const { return m_rows.empty(); }
+    /// Forgets the sums once written; the time running to the next key goes on.
+    void Clear() { m_rows.clear(); }
+
+private:
+    KeyTally& Row(int64_t nDay, const std::string& layout, char key);
+
+    std::vector<KeyDayTally> m_rows;
+    int64_t m_nPendingMs = -1;  ///< since the previous right press; -1 when not known
+};
+
+/// A period's figures: for each layout with any, each key's sums.
+struct KeyFigures {
+    std::map<std::string, std::map<char, KeyTally>> layouts;
+};
+
+/// The figures of each physical key: a shifted key's sums go to its key without Shift.
+std::map<char, KeyTally> ByPlace(const std::map<char, KeyTally>& keys);
+
+/// The layouts a heat map offers: the learner's Korean layout, any other Korean layout with
+/// figures, then English.
+std::vector<std::string> HeatLayouts(const KeyFigures& figures, const std::string& hangulId);
