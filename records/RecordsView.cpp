@@ -8,12 +8,12 @@
 #include <algorithm>
 
 #include "app/nrgs.h"
+#include "graphics/BitmapResource.h"
 #include "platform/File.h"
 #include "platform/HangulComposer.h"
 #include "platform/MessageBox.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
-#include "platform/Resources.h"
 #include "platform/Sound.h"
 #include "records/Csv.h"
 #include "records/KeyHeatMap.h"
@@ -74,13 +74,9 @@ CRecordsView::CRecordsView(QWidget* pParent)
 }
 
 void CRecordsView::OnInitialUpdate() {
-    const auto attach = [](CDib& dib, int nId) {
-        const std::span<const unsigned char> bitmap = FindBitmapResource(nId);
-        dib.AttachMemory(bitmap.data(), bitmap.size());
-    };
-    attach(m_dibScreen, kScreenPicture);
-    attach(m_dibExport, kExportPicture);
-    attach(m_dibHome, kHomePicture);
+    AttachBitmapResource(m_dibScreen, kScreenPicture);
+    AttachBitmapResource(m_dibExport, kExportPicture);
+    AttachBitmapResource(m_dibHome, kHomePicture);
     Reload();
 }
 
