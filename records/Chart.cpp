@@ -54,8 +54,11 @@ void DrawDates(QPainter& p, const QRectF& plot, const ChartAxes& axes) {
     const int64_t nStep = std::max<int64_t>(1, (nSpan + kMaxDateLabels - 2) / (kMaxDateLabels - 1));
     for (int64_t nOffset = nSpan; nOffset >= 0; nOffset -= nStep) {
         const double x = ToPlot(plot, axes, QPointF(static_cast<double>(nOffset), axes.yMin)).x();
-        p.drawText(QRectF(x - 30, plot.bottom() + 2, 60, 14), Qt::AlignHCenter | Qt::AlignTop,
-                   DayLabel(axes.nFirstDay + nOffset));
+        const QString label = DayLabel(axes.nFirstDay + nOffset);
+        const double w = p.fontMetrics().horizontalAdvance(label) + 1;
+        // Centred under its day, but today's label moves left rather than cross the frame.
+        const double left = std::min(x - w / 2, plot.right() + kRightMargin - 2 - w);
+        p.drawText(QRectF(left, plot.bottom() + 2, w, 14), Qt::AlignLeft | Qt::AlignTop, label);
     }
 }
 
