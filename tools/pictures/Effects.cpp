@@ -10,7 +10,9 @@ namespace {
 void BoxPass(QImage& img, int r, bool bHorizontal) {
     const int w = img.width(), h = img.height();
     const int lines = bHorizontal ? h : w, len = bHorizontal ? w : h;
-    std::vector<int> sum(4 * (len + 1));
+    // Running sums of the four channels, four entries a pixel.
+    std::vector<int> sum(4 * static_cast<size_t>(len + 1));
+    auto at = [&sum](int i, int k) -> int& { return sum[static_cast<size_t>(4 * i + k)]; };
     for (int line = 0; line < lines; ++line) {
         auto px = [&](int i) -> QRgb& {
             return reinterpret_cast<QRgb*>(
@@ -19,12 +21,12 @@ void BoxPass(QImage& img, int r, bool bHorizontal) {
         for (int i = 0; i < len; ++i) {
             const QRgb c = px(i);
             const int v[4] = {qAlpha(c), qRed(c), qGreen(c), qBlue(c)};
-            for (int k = 0; k < 4; ++k) sum[4 * (i + 1) + k] = sum[4 * i + k] + v[k];
+            for (int k = 0; k < 4; ++k) at(i + 1, k) = at(i, k) + v[k];
         }
         for (int i = 0; i < len; ++i) {
             const int a = std::max(0, i - r), b = std::min(len, i + r + 1);
             int v[4];
-            for (int k = 0; k < 4; ++k) v[k] = (sum[4 * b + k] - sum[4 * a + k]) / (2 * r + 1);
+            for (int k = 0; k < 4; ++k) v[k] = (at(b, k) - at(a, k)) / (2 * r + 1);
             px(i) = qRgba(v[1], v[2], v[3], v[0]);
         }
     }

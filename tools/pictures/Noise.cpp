@@ -10,7 +10,7 @@ ValueNoise::ValueNoise(uint32_t seed) {
     std::array<uint8_t, 256> order{};
     std::iota(order.begin(), order.end(), 0);
     std::shuffle(order.begin(), order.end(), rng);
-    for (int i = 0; i < 512; ++i) m_perm[i] = order[i & 255];
+    for (size_t i = 0; i < m_perm.size(); ++i) m_perm[i] = order[i & 255];
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (double& v : m_value) v = unit(rng);
 }
