@@ -45,8 +45,10 @@ QPixmap BitmapPixmap(int nId) {
     if (!AttachBitmapResource(dib, nId)) return {};
     const BitmapInfoHeader& h = *dib.Header();
     QPixmap pixmap(h.biWidth, std::abs(h.biHeight));
-    QPainter dc(&pixmap);
-    dib.Draw(dc, QPoint(0, 0), pixmap.size());
+    {
+        QPainter dc(&pixmap);  // done before the pixmap is handed on
+        dib.Draw(dc, QPoint(0, 0), pixmap.size());
+    }
     return pixmap;
 }
 

@@ -43,6 +43,11 @@ HeatSpan SpanOf(const std::map<char, KeyTally>& keys, HeatMeasure measure) {
     if (dLow > dHigh) dLow = dHigh = measure == HeatMeasure::kAccuracy ? 100 : 0;  // no figures
     const double dFloor = std::floor(dLow / kStep) * kStep;
     if (measure == HeatMeasure::kAccuracy) return {std::min(kAccuracyFloor, dFloor), 100};
+    // Keys all of about one speed are neither slow nor fast: the scale is centred on them.
+    if (dHigh > 0 && dHigh - dLow < kStep) {
+        const double dMid = std::round((dLow + dHigh) / 2 / kStep) * kStep;
+        return {dMid - kStep, dMid + kStep};
+    }
     return {dFloor, std::max(std::ceil(dHigh / kStep) * kStep, dFloor + kStep)};
 }
 

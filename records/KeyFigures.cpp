@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keys/KeyLayout.h"
 #include "keys/KeyPlace.h"
 
 double KeyTally::Accuracy() const {
@@ -58,7 +59,10 @@ std::map<char, KeyTally> ByPlace(const std::map<char, KeyTally>& keys) {
 std::vector<std::string> HeatLayouts(const KeyFigures& figures, const std::string& hangulId) {
     std::vector<std::string> ids = {hangulId};
     for (const auto& entry : figures.layouts) {
-        if (entry.first != hangulId && entry.first != "en") ids.push_back(entry.first);
+        if (entry.first == hangulId || entry.first == "en") continue;
+        // Only layouts the program can draw: an id it does not know (a hand-edited file) is left
+        // out.
+        if (CKeyLayout::Hangul(entry.first).Id() == entry.first) ids.push_back(entry.first);
     }
     ids.push_back("en");
     return ids;

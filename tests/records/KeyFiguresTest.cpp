@@ -111,6 +111,12 @@ TEST(KeyFiguresTest, HeatScaleRunsFromWeakRedToStrongGreen) {
     EXPECT_EQ(WeakestKey(keys, HeatMeasure::kAccuracy), 'd');
     EXPECT_EQ(WeakestKey({}, HeatMeasure::kSpeed), 0);
 
+    // A lone key (or keys all of one speed) sits mid-scale, not at its weak end.
+    const std::map<char, KeyTally> lone = {{'a', Tally(3, 0, 900, 3)}};
+    const double dLone = HeatValue(lone.at('a'), HeatMeasure::kSpeed);
+    EXPECT_DOUBLE_EQ(dLone, 200);
+    EXPECT_DOUBLE_EQ(SpanOf(lone, HeatMeasure::kSpeed).Position(dLone), 0.5);
+
     const HeatSpan none = SpanOf({}, HeatMeasure::kAccuracy);
     EXPECT_DOUBLE_EQ(none.dLow, 80);
     EXPECT_DOUBLE_EQ(none.dHigh, 100);
@@ -122,6 +128,7 @@ TEST(KeyFiguresTest, HeatMapOffersTheLearnersLayoutOthersWithFiguresAndEnglish) 
     EXPECT_EQ(HeatLayouts(figures, "2"), (Layouts{"2", "en"}));
     figures.layouts["39"]['a'] = Tally(1, 0, 0, 0);
     figures.layouts["en"]['a'] = Tally(1, 0, 0, 0);
+    figures.layouts["xx"]['a'] = Tally(1, 0, 0, 0);  // no layout of the program's
     EXPECT_EQ(HeatLayouts(figures, "2"), (Layouts{"2", "39", "en"}));
     EXPECT_EQ(HeatLayouts(figures, "39"), (Layouts{"39", "en"}));
 }
