@@ -9,6 +9,7 @@ CRecorder* g_pRecorder = nullptr;
 
 constexpr int kBusyRetryMs = 250;
 constexpr int kBusyTriesBeforeTelling = 20;  // about five seconds
+constexpr int kExitBusyWaitMs = 2000;
 
 QString OffReason(DbFailure failure, const QString& error) {
     switch (failure) {
@@ -31,6 +32,11 @@ CRecorder::CRecorder(QString strPath, Notifier notify)
 }
 
 CRecorder::~CRecorder() {
+    // There is no later at exit: the last write may wait a moment for another copy's lock.
+    if (HasPending() && !m_bOff) {
+        if (!m_pDb) m_pDb = std::make_unique<CRecordsDb>(m_strPath);
+        m_pDb->SetBusyWait(kExitBusyWaitMs);
+    }
     Flush();
     if (g_pRecorder == this) g_pRecorder = nullptr;
 }

@@ -111,10 +111,19 @@ DbStatus CRecordsDb::Open() {
         m_strConnection = NewConnectionName();
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_strConnection);
         m_db.setDatabaseName(m_strPath);
-        // Never wait on a lock held by another copy: the caller tries again later.
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
     }
     return TryOpen();
+}
+
+void CRecordsDb::SetBusyWait(int nMs) {
+    m_nBusyWaitMs = nMs;
+    QSqlError ignored;  // a pragma that fails leaves the wait as it was
+    if (m_db.isOpen()) ExecPragma(m_db, BusyWaitPragma(), &ignored);
+}
+
+// Unless told otherwise, never wait on a lock held by another copy: the caller tries again later.
+QString CRecordsDb::BusyWaitPragma() const {
+    return QStringLiteral("PRAGMA busy_timeout = %1").arg(m_nBusyWaitMs);
 }
 
 DbStatus CRecordsDb::TryOpen(bool bMayMoveAside) {
@@ -123,7 +132,7 @@ DbStatus CRecordsDb::TryOpen(bool bMayMoveAside) {
     if (!bOpened) error = m_db.lastError();
     // WAL keeps a killed program from losing more than the write under way and lets a
     // second copy read while this one writes; NORMAL syncs at checkpoints only.
-    const bool bOk = bOpened &&
+    const bool bOk = bOpened && ExecPragma(m_db, BusyWaitPragma(), &error) &&
                      ExecPragma(m_db, QStringLiteral("PRAGMA journal_mode=WAL"), &error) &&
                      ExecPragma(m_db, QStringLiteral("PRAGMA synchronous=NORMAL"), &error);
     const MigrateResult migrated = bOk ? Migrate(m_db, &error) : MigrateResult::Failed;

@@ -35,6 +35,9 @@ public:
 
     /// Opens, creates or migrates the file; does nothing when it is open already.
     DbStatus Open();
+    /// How long a write may wait for another copy's lock before it gives up; 0 (the
+    /// default) never waits.
+    void SetBusyWait(int nMs);
     /// Writes the records and adds the key sums in one transaction: all or none.
     DbStatus Append(const std::vector<PracticeRecord>& records,
                     const std::vector<KeyDayTally>& keys = {});
@@ -54,6 +57,7 @@ private:
     bool Insert(const std::vector<PracticeRecord>& records, const std::vector<KeyDayTally>& keys,
                 QSqlError* pError);
     bool MoveAside();
+    QString BusyWaitPragma() const;
     void Close();
 
     QString m_strPath;
@@ -61,5 +65,6 @@ private:
     QSqlDatabase m_db;
     QString m_strMovedTo;
     DbFailure m_lastFailure = DbFailure::kOther;
+    int m_nBusyWaitMs = 0;
     QString m_strError;
 };

@@ -1,5 +1,8 @@
 #include <QCoreApplication>
 #include <QFile>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "records/Recorder.h"
 #include "records/RecordsFixture.h"
@@ -62,6 +65,28 @@ TEST_F(RecorderTest, RecordsWaitForAFileLockedByAnotherCopy) {
     EXPECT_EQ(recorder.Pending(), 0u);
     EXPECT_EQ(Scalar(other, QStringLiteral("SELECT COUNT(*) FROM record")), 2);
     EXPECT_TRUE(m_told.isEmpty());
+}
+
+// At exit there is no later: the last write waits a moment for another copy to finish.
+TEST_F(RecorderTest, LastWriteAtExitWaitsForAnotherCopyBriefly) {
+    std::promise<void> locked;
+    std::thread otherCopy([&] {
+        CRecordsDb other(Path());
+        ASSERT_EQ(other.Open(), DbStatus::kOk);
+        QSqlQuery lock(other.Database());
+        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        locked.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(lock.exec(QStringLiteral("COMMIT")));
+    });
+    locked.get_future().wait();
+    auto pRecorder = std::make_unique<CRecorder>(Path(), nullptr);
+    pRecorder->Add(RecordOn(2461000, Practice::kShort, 100));
+    pRecorder.reset();  // before the scheduled write had its turn
+    otherCopy.join();
+    CRecordsDb db(Path());
+    ASSERT_EQ(db.Open(), DbStatus::kOk);
+    EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(*) FROM record")), 1);
 }
 
 }  // namespace
