@@ -1,5 +1,6 @@
 #include "keys/KeyLayout.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "keys/KeyPlace.h"
@@ -73,6 +74,13 @@ CKeyLayout CKeyLayout::Hangul(const std::string& id) {
         if (table.pId == id && id != "en") return CKeyLayout(table);
     }
     return CKeyLayout(kTables[1]);
+}
+
+CKeyLayout CKeyLayout::Of(const std::string& id) { return id == "en" ? English() : Hangul(id); }
+
+bool CKeyLayout::Knows(const std::string& id) {
+    return std::any_of(std::begin(kTables), std::end(kTables),
+                       [&id](const LayoutTable& table) { return table.pId == id; });
 }
 
 CKeyLayout::CKeyLayout(const LayoutTable& table) : m_strId(table.pId), m_pTable(&table) {

@@ -13,6 +13,10 @@ public:
     static CKeyLayout English();
     /// A Hangul layout by the typing field's id; dubeolsik for an id it does not know.
     static CKeyLayout Hangul(const std::string& id);
+    /// Any layout by its id: English for "en", else as Hangul does.
+    static CKeyLayout Of(const std::string& id);
+    /// Whether id names one of the layouts ("en", "2", "3f" or "39").
+    static bool Knows(const std::string& id);
 
     /// "en", "2", "3f" or "39".
     const std::string& Id() const { return m_strId; }

@@ -62,7 +62,7 @@ std::vector<std::string> HeatLayouts(const KeyFigures& figures, const std::strin
         if (entry.first == hangulId || entry.first == "en") continue;
         // Only layouts the program can draw: an id it does not know (a hand-edited file) is left
         // out.
-        if (CKeyLayout::Hangul(entry.first).Id() == entry.first) ids.push_back(entry.first);
+        if (CKeyLayout::Knows(entry.first)) ids.push_back(entry.first);
     }
     ids.push_back("en");
     return ids;

@@ -13,10 +13,6 @@ namespace {
 
 QColor ColourOf(const HeatRgb& rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
-CKeyLayout LayoutOf(const std::string& id) {
-    return id == "en" ? CKeyLayout::English() : CKeyLayout::Hangul(id);
-}
-
 QString Figure(double dValue, HeatMeasure measure) {
     const QString number = QString::number(std::lround(dValue));
     return measure == HeatMeasure::kAccuracy ? number + u'%' : number + QString::fromUtf8("타");
@@ -68,7 +64,7 @@ void DrawHeatMap(QPainter& dc, const std::string& layoutId, const std::map<char,
     const HeatSpan span = SpanOf(keys, measure);
     dc.save();
     dc.translate(0, kHeatKeyboardTop - kKeyboardArea.top());
-    DrawHeatKeyboard(dc, LayoutOf(layoutId), [&](char key) -> std::optional<KeyHeat> {
+    DrawHeatKeyboard(dc, CKeyLayout::Of(layoutId), [&](char key) -> std::optional<KeyHeat> {
         const auto it = keys.find(key);
         const double dValue = it == keys.end() ? -1 : HeatValue(it->second, measure);
         if (dValue < 0) return std::nullopt;
@@ -84,7 +80,7 @@ void DrawHeatMap(QPainter& dc, const std::string& layoutId, const std::map<char,
 
 void DrawHeatNotes(QPainter& dc, const QRectF& box, const std::string& layoutId,
                    const std::map<char, KeyTally>& keys) {
-    const CKeyLayout layout = LayoutOf(layoutId);
+    const CKeyLayout layout = CKeyLayout::Of(layoutId);
     KeyTally total;
     for (const auto& entry : keys) total.Add(entry.second);
     const QRectF line(box.left() + 10, box.top() + 5, box.width() - 20, 16);

@@ -4,14 +4,6 @@
 #include "keys/KeyPlace.h"
 #include "keys/Stages.h"
 
-namespace {
-
-CKeyLayout LayoutOf(const std::string& id) {
-    return id == "en" ? CKeyLayout::English() : CKeyLayout::Hangul(id);
-}
-
-}  // namespace
-
 TEST(KeyPlaceTest, FingerAndShiftOfKeys) {
     struct Row {
         char key;
@@ -63,7 +55,7 @@ TEST(KeyLayoutTest, KeysThatTypeAWord) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.layout) + " " + row.word);
         std::string keys;
-        const bool bTyped = LayoutOf(row.layout).KeysOf(QString::fromUtf8(row.word), keys);
+        const bool bTyped = CKeyLayout::Of(row.layout).KeysOf(QString::fromUtf8(row.word), keys);
         EXPECT_EQ(bTyped, *row.keys != 0);
         if (bTyped) {
             EXPECT_EQ(keys, row.keys);
@@ -92,7 +84,7 @@ TEST(KeyLayoutTest, StagesDrillTheirKeysOnEachLayout) {
         SCOPED_TRACE(std::string(StageName(row.stage)) + " " + row.layout);
         std::string expected = row.keys;
         std::erase(expected, ' ');
-        EXPECT_EQ(StageKeys(row.stage, LayoutOf(row.layout)), expected);
+        EXPECT_EQ(StageKeys(row.stage, CKeyLayout::Of(row.layout)), expected);
     }
     EXPECT_EQ(StageKeys(Stage::ShiftedKeys, CKeyLayout::English()), "QWERTYUIOPASDFGHJKLZXCVBNM");
     const std::string signs = StageKeys(Stage::DigitsAndSigns, CKeyLayout::Hangul("2"));
