@@ -34,8 +34,7 @@ CRecorder::CRecorder(QString strPath, Notifier notify)
 CRecorder::~CRecorder() {
     // There is no later at exit: the last write may wait a moment for another copy's lock.
     if (HasPending() && !m_bOff) {
-        if (!m_pDb) m_pDb = std::make_unique<CRecordsDb>(m_strPath);
-        m_pDb->SetBusyWait(kExitBusyWaitMs);
+        File().SetBusyWait(kExitBusyWaitMs);
     }
     Flush();
     if (g_pRecorder == this) g_pRecorder = nullptr;
@@ -66,8 +65,7 @@ void CRecorder::Flush() { WritePending(); }
 
 void CRecorder::WritePending() {
     if (m_bOff || !HasPending()) return;
-    if (!m_pDb) m_pDb = std::make_unique<CRecordsDb>(m_strPath);
-    const DbStatus status = m_pDb->Append(m_pending, m_keys.Rows());
+    const DbStatus status = File().Append(m_pending, m_keys.Rows());
     if (status == DbStatus::kOk) {
         m_pending.clear();
         m_keys.Clear();
@@ -80,10 +78,14 @@ void CRecorder::WritePending() {
 CRecordsDb* CRecorder::Database() {
     if (m_bOff) return nullptr;
     WritePending();
-    if (!m_pDb) m_pDb = std::make_unique<CRecordsDb>(m_strPath);
-    const DbStatus status = m_pDb->Open();
+    const DbStatus status = File().Open();
     Report(status);
     return status == DbStatus::kOk ? m_pDb.get() : nullptr;
+}
+
+CRecordsDb& CRecorder::File() {
+    if (!m_pDb) m_pDb = std::make_unique<CRecordsDb>(m_strPath);  // nothing opened yet
+    return *m_pDb;
 }
 
 void CRecorder::OnBusy() {

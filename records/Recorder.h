@@ -41,6 +41,8 @@ public:
     static constexpr int kKeyWriteMs = 2000;
 
 private:
+    /// The records file's object, made on first use; it opens nothing by itself.
+    CRecordsDb& File();
     void Schedule(int nDelayMs);
     bool HasPending() const { return !m_pending.empty() || !m_keys.IsEmpty(); }
     void WritePending();
