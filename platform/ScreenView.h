@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <map>
 
+#include "platform/NamedArea.h"
 #include "platform/Rect.h"
 
 class CScreenView : public QWidget {
@@ -27,6 +28,8 @@ public:
     virtual void OnTimer(int /*nId*/) {}
     virtual void OnMouseMove(QPoint /*point*/) {}
     virtual void OnLButtonDown(QPoint /*point*/) {}
+    /// The screen's painted buttons and other controls, by name, as they stand now.
+    virtual NamedAreas Areas() const { return {}; }
 
     /// The off-screen picture as the last paints left it.
     const QImage& OffscreenPicture() const { return m_memPicture; }
