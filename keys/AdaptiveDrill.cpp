@@ -2,11 +2,6 @@
 
 #include "keys/StageLines.h"
 
-namespace {
-// Times longer than this were a pause, not a strike.
-constexpr int64_t kMaxStrikeMs = 3000;
-}  // namespace
-
 CAdaptiveDrill::CAdaptiveDrill(const DrillCorpus& corpus, DrillState state, uint32_t nSeed)
     : m_corpus(corpus), m_state(std::move(state)), m_random(nSeed) {
     // Keys no longer in the corpus are dropped; the start keys are always there.
@@ -109,15 +104,7 @@ std::string CAdaptiveDrill::GroupLine() {
 }
 
 void CAdaptiveDrill::OnKeyStroke(const KeyStroke& stroke) {
-    if (stroke.nSincePrevMs > 0) m_nPendingMs += stroke.nSincePrevMs;
-    if (stroke.struck != stroke.expected) {
-        m_bMissed = true;
-        return;
-    }
-    if (stroke.expected != ' ') {
-        const bool bTimed = stroke.nSincePrevMs > 0 && m_nPendingMs <= kMaxStrikeMs;
-        m_state.stats[stroke.expected].Add(bTimed ? double(m_nPendingMs) : 0, m_bMissed);
-    }
-    m_nPendingMs = 0;
-    m_bMissed = false;
+    const StrikeTime time = m_timer.Time(stroke);
+    if (!time.bRight || stroke.expected == ' ') return;
+    m_state.stats[stroke.expected].Add(time.nMs > 0 ? double(time.nMs) : 0, time.bMissed);
 }

@@ -8,6 +8,7 @@
 #include "keys/DrillCorpus.h"
 #include "keys/KeyRun.h"
 #include "keys/KeyStat.h"
+#include "keys/StrikeTimer.h"
 
 class CAdaptiveDrill : public IKeyLines {
 public:
@@ -48,8 +49,7 @@ private:
     std::mt19937 m_random;
     char m_focus = 0;
     std::vector<LineWord> m_lineWords;
-    int64_t m_nPendingMs = 0;  ///< time spent on the key expected, wrong presses included
-    bool m_bMissed = false;    ///< a wrong key came before the key expected
+    CStrikeTimer m_timer;  ///< the same timing as the records'
 };
 
 /// Words needed for a line of words; fewer give lines of key groups.
