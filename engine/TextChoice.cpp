@@ -1,5 +1,6 @@
 #include "engine/TextChoice.h"
 
+#include "engine/OwnText.h"
 #include "engine/TextReader.h"
 #include "platform/Codec.h"
 #include "platform/MessageBox.h"
@@ -44,6 +45,11 @@ std::optional<std::vector<std::string>> LoadPracticeLines(const std::string& pat
     ShowMessageBox(message + QStringLiteral("\n\n") + QString::fromStdString(path));
     if (text.status != TextStatus::Ok) return std::nullopt;
     return std::move(text.lines);
+}
+
+InputMode InputModeFor(const std::vector<std::string>& lines, bool bKoreanList) {
+    const bool bHangul = bKoreanList || GuessLanguage(lines) == TextLanguage::Korean;
+    return bHangul ? InputMode::Hangul : InputMode::Alpha;
 }
 
 void TellNoEntries(std::string_view korHeader, std::string_view engHeader) {
