@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     const int nGroup = pData[0] / 2 % 4;
     const std::optional<std::string> added = WithEntryAdded(bytes, nGroup, "t", "f.nrg");
     if (!added) return 0;
-    const TextGroup& group = ParseConfig(*added).groups[static_cast<size_t>(nGroup)];
+    const ConfigData withEntry = ParseConfig(*added);
+    const TextGroup& group = withEntry.groups[static_cast<size_t>(nGroup)];
     if (group.lastIndex < 0 || group.files[static_cast<size_t>(group.lastIndex)] != "f.nrg") {
         std::abort();
     }
