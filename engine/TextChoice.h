@@ -39,20 +39,21 @@ std::optional<std::vector<std::string>> LoadPracticeLines(const std::string& pat
 /// in the English list).
 InputMode InputModeFor(const std::vector<std::string>& lines, bool bKoreanList);
 
-/// Tells the user that neither list has an entry, and where in "nrgs.cfg" to add one.
-void TellNoEntries(std::string_view korHeader, std::string_view engHeader);
+/// Tells the user that neither list has an entry, and how to add one: in "nrgs.cfg", and
+/// with 글 추가 when the chooser that follows has it.
+void TellNoEntries(std::string_view korHeader, std::string_view engHeader, bool bCanAdd);
 
 /// Runs the chooser Dlg over the source's Korean and English group, loads the chosen file
-/// and switches the input mode for its text. Gives nothing when
-/// both groups are empty, the chooser was dismissed, or the text cannot be used (the user
-/// has been told why).
+/// and switches the input mode for its text. Gives nothing when the chooser was dismissed,
+/// or the text cannot be used (the user has been told why), or both groups are empty and
+/// no text can be added there (after telling the user).
 template <typename Dlg>
 std::optional<ChosenText> ChooseText(const TextSource& source) {
     const TextGroup& kor = source.kor;
     const TextGroup& eng = source.eng;
     if (kor.lastIndex < 0 && eng.lastIndex < 0) {
-        TellNoEntries(source.korHeader, source.engHeader);
-        return std::nullopt;
+        TellNoEntries(source.korHeader, source.engHeader, source.nKorGroup >= 0);
+        if (source.nKorGroup < 0) return std::nullopt;
     }
     Dlg dlg;
     dlg.m_nKorLast = kor.lastIndex;

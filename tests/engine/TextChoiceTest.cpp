@@ -34,6 +34,18 @@ TEST(TextChoiceTest, NoEntryInEitherListSaysWhereToAddOne) {
     EXPECT_TRUE(text.contains(QStringLiteral("nrgs.cfg"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("[단문한글]"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("[단문영어]"))) << text.toStdString();
+
+    // Where texts can be added, the chooser follows, empty, with its 글 추가.
+    const TextSource addable{kor, eng, GroupHeader(0), GroupHeader(1), 55, 0, false};
+    KeepMessage(text);
+    bool bShown = false;
+    Answer<CChooserDlg>([&](CChooserDlg& dlg) {
+        bShown = dlg.GetDlgItem(1010)->isEnabled();
+        PressKey(dlg, Qt::Key_Escape);
+    });
+    EXPECT_EQ(ChooseText<CSchooseDlg>(addable), std::nullopt);
+    EXPECT_TRUE(bShown);
+    EXPECT_TRUE(text.contains(QString::fromUtf8("글 추가"))) << text.toStdString();
 }
 
 // An entry appended at the end of the catalogue lands in the English list; its text decides
