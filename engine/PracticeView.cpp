@@ -22,9 +22,13 @@ CPracticeView::CPracticeView(QWidget* pParent, const PracticeLayout& layout,
 CPracticeView::~CPracticeView() = default;
 
 std::optional<ChosenText> CPracticeView::ChooseText() {
-    const TextSource source{m_texts.kor, m_texts.eng, GroupHeader(m_texts.nKorGroup),
+    const TextSource source{m_texts.kor,
+                            m_texts.eng,
+                            GroupHeader(m_texts.nKorGroup),
                             GroupHeader(m_texts.nKorGroup + 1),
-                            CTypingField::BytesShown(m_layout.rcField.width())};
+                            CTypingField::BytesShown(m_layout.rcField.width()),
+                            m_texts.nKorGroup,
+                            m_texts.practice == Practice::kLong};
     auto chosen = m_texts.choose(source);
     if (chosen) {
         m_strTitle = chosen->strTitle;

@@ -1,5 +1,6 @@
 #include "engine/TextChoice.h"
 
+#include "engine/OwnText.h"
 #include "engine/TextReader.h"
 #include "platform/Codec.h"
 #include "platform/MessageBox.h"
@@ -46,9 +47,16 @@ std::optional<std::vector<std::string>> LoadPracticeLines(const std::string& pat
     return std::move(text.lines);
 }
 
-void TellNoEntries(std::string_view korHeader, std::string_view engHeader) {
-    ShowMessageBox(QString::fromUtf8("연습할 글이 목록에 하나도 없습니다.\n\n설정 파일 nrgs.cfg의 "
-                                     "%1 또는 %2 줄 아래에 글의 제목 한 줄과 연습 글 파일 이름 "
-                                     "한 줄을 차례로 넣어 주세요.")
-                       .arg(FromCp949(korHeader), FromCp949(engHeader)));
+InputMode InputModeFor(const std::vector<std::string>& lines, bool bKoreanList) {
+    const bool bHangul = bKoreanList || GuessLanguage(lines) == TextLanguage::Korean;
+    return bHangul ? InputMode::Hangul : InputMode::Alpha;
+}
+
+void TellNoEntries(std::string_view korHeader, std::string_view engHeader, bool bCanAdd) {
+    const QString add =
+        bCanAdd ? QString::fromUtf8("글 선택 창의 [글 추가] 단추로 글을 넣거나, ") : QString();
+    ShowMessageBox(QString::fromUtf8("연습할 글이 목록에 하나도 없습니다.\n\n%1설정 파일 "
+                                     "nrgs.cfg의 %2 또는 %3 줄 아래에 글의 제목 한 줄과 연습 글 "
+                                     "파일 이름 한 줄을 차례로 넣어 주세요.")
+                       .arg(add, FromCp949(korHeader), FromCp949(engHeader)));
 }

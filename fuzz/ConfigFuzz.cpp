@@ -1,5 +1,6 @@
 // nrgs.cfg: read any bytes, save new settings into them, read again. Nothing but the two
-// settings lines may change, and the catalogue must read back the same.
+// settings lines may change, and the catalogue must read back the same. An entry added to
+// a group reads back as that group's last, and removing it gives the catalogue back.
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -44,5 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
         std::string_view(saved).substr(AfterSettingsLines(saved))) {
         std::abort();
     }
+    const int nGroup = pData[0] / 2 % 4;
+    const std::optional<std::string> added = WithEntryAdded(bytes, nGroup, "t", "f.nrg");
+    if (!added) return 0;
+    const ConfigData withEntry = ParseConfig(*added);
+    const TextGroup& group = withEntry.groups[static_cast<size_t>(nGroup)];
+    if (group.lastIndex < 0 || group.files[static_cast<size_t>(group.lastIndex)] != "f.nrg") {
+        std::abort();
+    }
+    const std::optional<std::string> removed = WithEntryRemoved(*added, nGroup, "t", "f.nrg");
+    if (!removed || !SameGroups(before, ParseConfig(*removed))) std::abort();
     return 0;
 }

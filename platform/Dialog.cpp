@@ -1,8 +1,10 @@
 #include "platform/Dialog.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWindow>
 
@@ -43,12 +45,21 @@ void CDialog::Build() {
 }
 
 void CDialog::ConnectControl(int nId, QWidget* pWidget) {
-    if (auto* pButton = qobject_cast<QPushButton*>(pWidget)) {
-        // The two command buttons every dialog knows; other buttons have no command.
-        if (nId == IDOK) connect(pButton, &QPushButton::clicked, this, [this] { OnOK(); });
-        if (nId == IDCANCEL) {
-            connect(pButton, &QPushButton::clicked, this, [this] { OnCancel(); });
-        }
+    if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget)) {
+        // The two command buttons every dialog knows; other buttons are the dialog's own.
+        connect(pButton, &QAbstractButton::clicked, this, [this, nId] {
+            if (nId == IDOK) {
+                OnOK();
+            } else if (nId == IDCANCEL) {
+                OnCancel();
+            } else {
+                OnCommand(nId);
+            }
+        });
+    } else if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget)) {
+        connect(pEdit, &QLineEdit::textEdited, this, [this, nId] { OnEditChange(nId); });
+    } else if (auto* pText = qobject_cast<QPlainTextEdit*>(pWidget)) {
+        connect(pText, &QPlainTextEdit::textChanged, this, [this, nId] { OnEditChange(nId); });
     } else if (auto* pList = qobject_cast<QListWidget*>(pWidget)) {
         connect(pList, &QListWidget::itemDoubleClicked, this,
                 [this, nId] { OnListDoubleClick(nId); });

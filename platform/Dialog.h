@@ -37,6 +37,10 @@ protected:
     virtual void OnListDoubleClick(int /*nId*/) {}
     /// The user selected or clicked an item of list box nId.
     virtual void OnListSelChange(int /*nId*/) {}
+    /// Button nId (other than OK and Cancel), check box or radio button nId was clicked.
+    virtual void OnCommand(int /*nId*/) {}
+    /// The user changed the text of edit field nId.
+    virtual void OnEditChange(int /*nId*/) {}
 
     /// Runs DoDataExchange; false when a value was refused (the user has been told).
     bool UpdateData(bool bSave);

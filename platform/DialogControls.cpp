@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextLayout>
 #include <cstdlib>
 
@@ -109,6 +111,8 @@ QWidget* CreateButton(QWidget& dlg, const DialogControl& control) {
     if (control.Has("BS_AUTOCHECKBOX") || control.Has("BS_CHECKBOX")) {
         return new QCheckBox(control.strText, &dlg);
     }
+    // Radio buttons of one dialog form one group: checking one unchecks the others.
+    if (control.Has("BS_AUTORADIOBUTTON")) return new QRadioButton(control.strText, &dlg);
     auto* pButton = new QPushButton(control.strText, &dlg);
     pButton->setAutoDefault(true);
     pButton->setDefault(control.Has("BS_DEFPUSHBUTTON"));
@@ -138,6 +142,15 @@ QWidget* CreateStatic(QWidget& dlg, const DialogControl& control) {
 QWidget* CreateWidget(QWidget& dlg, const DialogControl& control) {
     if (control.strKind == QLatin1String("button")) return CreateButton(dlg, control);
     if (control.strKind == QLatin1String("listbox")) return CreateList(dlg, control);
+    if (control.strKind == QLatin1String("edit") && control.Has("ES_MULTILINE")) {
+        // A field of many lines, as for a pasted text; Tab still moves to the next control.
+        auto* pText = new QPlainTextEdit(&dlg);
+        pText->setTabChangesFocus(true);
+        pText->setFrameShape(control.Has("WS_BORDER") ? QFrame::StyledPanel : QFrame::NoFrame);
+        pText->setVerticalScrollBarPolicy(control.Has("WS_VSCROLL") ? Qt::ScrollBarAsNeeded
+                                                                    : Qt::ScrollBarAlwaysOff);
+        return pText;
+    }
     if (control.strKind == QLatin1String("edit")) {
         auto* pEdit = new CDialogEdit(&dlg);
         pEdit->setFrame(control.Has("WS_BORDER"));

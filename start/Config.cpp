@@ -70,41 +70,93 @@ size_t CatalogueStart(std::string_view bytes) {
     return LineAt(bytes, LineAt(bytes, nStart).nNext).nNext;
 }
 
-// The catalogue's lines, in code page 949 or UTF-8, whichever the whole catalogue is
-// written in. Titles come out in code page 949, file names in UTF-8.
+// The file's lines (after a byte order mark), each with where it lies in the file. A
+// catalogue is code page 949 or UTF-8 as a whole; in a code page 949 one, a line that is
+// valid UTF-8 was written by an editor and is read as UTF-8. Titles come out in code page
+// 949, file names in UTF-8.
 class CCatalogueText {
 public:
     explicit CCatalogueText(std::string_view bytes)
-        : m_bUtf8(WithoutBom(bytes).size() < bytes.size() ||
-                  IsUtf8Text(bytes.substr(CatalogueStart(bytes)))),
-          m_lines(SplitLines(WithoutBom(bytes))) {
-        for (int i = 0; i < 4; ++i) {
-            m_headers[i] =
-                m_bUtf8 ? FromCp949(kHeaders[i]).toStdString() : std::string(kHeaders[i]);
+        : m_bytes(bytes),
+          m_bUtf8(WithoutBom(bytes).size() < bytes.size() ||
+                  IsUtf8Text(bytes.substr(CatalogueStart(bytes)))) {
+        for (size_t nPos = bytes.size() - WithoutBom(bytes).size(); nPos < bytes.size();) {
+            m_lines.push_back(LineAt(bytes, nPos));
+            nPos = m_lines.back().nNext;
         }
     }
 
+    bool IsUtf8() const { return m_bUtf8; }
     size_t LineCount() const { return m_lines.size(); }
-    std::string_view Line(size_t n) const { return m_lines[n]; }
+    const LineSpan& Span(size_t n) const { return m_lines[n]; }
+    std::string_view Line(size_t n) const {
+        return m_bytes.substr(m_lines[n].nBegin, m_lines[n].nEnd - m_lines[n].nBegin);
+    }
     std::string Title(size_t n) const {
-        return m_bUtf8 ? ToCp949(QString::fromUtf8(m_lines[n])) : std::string(m_lines[n]);
+        return LineIsUtf8(n) ? ToCp949(QString::fromUtf8(Line(n))) : std::string(Line(n));
     }
     std::string FileName(size_t n) const {
-        return m_bUtf8 ? std::string(m_lines[n]) : FromCp949(m_lines[n]).toStdString();
+        return LineIsUtf8(n) ? std::string(Line(n)) : FromCp949(Line(n)).toStdString();
     }
+    /// An empty line, or one of blanks: no line of the catalogue.
+    bool IsBlank(size_t n) const { return Title(n).find_first_not_of(" \t") == std::string::npos; }
     /// The group whose header line n is, when that group comes after nGroup; else -1.
     int LaterGroupAt(size_t n, int nGroup) const {
+        const std::string line = Title(n);
         for (int i = nGroup + 1; i < 4; ++i) {
-            if (m_lines[n] == m_headers[i]) return i;
+            if (line == kHeaders[i]) return i;
         }
         return -1;
     }
+    /// The line end the file uses (its first line's), CR LF when it has none.
+    std::string_view LineEnd() const {
+        if (m_lines.empty() || m_lines[0].nNext == m_lines[0].nEnd) return "\r\n";
+        return m_bytes.substr(m_lines[0].nEnd, m_lines[0].nNext - m_lines[0].nEnd);
+    }
+    /// A line of the catalogue as the file writes it: a code page 949 text in its encoding.
+    std::string Written(std::string_view cp949) const {
+        return m_bUtf8 ? FromCp949(cp949).toStdString() : std::string(cp949);
+    }
 
 private:
+    bool LineIsUtf8(size_t n) const { return m_bUtf8 || IsUtf8Text(Line(n)); }
+
+    std::string_view m_bytes;
     bool m_bUtf8;
-    std::vector<std::string_view> m_lines;
-    std::string m_headers[4];
+    std::vector<LineSpan> m_lines;
 };
+
+// Where a group's lines are: its header line (when the file has one) and the title and
+// file-name line of each entry.
+struct GroupLines {
+    std::optional<size_t> nHeader;
+    std::vector<std::pair<size_t, size_t>> entries;
+};
+
+// Title and file-name lines, group after group, blank lines skipped. A line where a title
+// or a file name is due that equals the header of a later group starts that group; a
+// title with no file-name line after it is not kept.
+std::array<GroupLines, 4> ReadGroups(const CCatalogueText& text) {
+    std::array<GroupLines, 4> groups;
+    if (text.LineCount() >= kFirstEntryLine) groups[0].nHeader = kFirstEntryLine - 1;
+    constexpr size_t kNoTitle = SIZE_MAX;
+    size_t nGroup = 0;
+    size_t nTitle = kNoTitle;
+    for (size_t n = kFirstEntryLine; n < text.LineCount(); ++n) {
+        if (text.IsBlank(n)) continue;
+        if (const int nNext = text.LaterGroupAt(n, static_cast<int>(nGroup)); nNext >= 0) {
+            nGroup = static_cast<size_t>(nNext);
+            groups[nGroup].nHeader = n;
+            nTitle = kNoTitle;
+        } else if (nTitle == kNoTitle) {
+            nTitle = n;
+        } else {
+            groups[nGroup].entries.emplace_back(nTitle, n);
+            nTitle = kNoTitle;
+        }
+    }
+    return groups;
+}
 
 // Keeps an entry while its group's list has room (the file keeps the others); an entry
 // with an empty title or file name is no entry.
@@ -117,25 +169,11 @@ void AddEntry(TextGroup& group, const CCatalogueText& text, size_t nTitle, size_
     group.files[nSlot] = std::move(file);
 }
 
-// Title and file-name lines, group after group. A line where a title or a file name is
-// due that equals the header of a later group starts that group; a title with no
-// file-name line after it is not kept.
-void ReadGroups(const CCatalogueText& text, std::array<TextGroup, 4>& groups) {
-    int nGroup = 0;
-    for (size_t n = kFirstEntryLine; n < text.LineCount();) {
-        const size_t nTitle = n++;
-        if (const int nNext = text.LaterGroupAt(nTitle, nGroup); nNext >= 0) {
-            nGroup = nNext;
-            continue;
-        }
-        if (n >= text.LineCount()) return;
-        if (const int nNext = text.LaterGroupAt(n, nGroup); nNext >= 0) {
-            nGroup = nNext;
-            ++n;
-            continue;
-        }
-        AddEntry(groups[static_cast<size_t>(nGroup)], text, nTitle, n++);
-    }
+// The line after which a new entry of group nGroup goes: its last entry's file-name line,
+// else its header line; nothing when the file has no header of the group.
+std::optional<size_t> LastLineOf(const std::array<GroupLines, 4>& groups, size_t nGroup) {
+    if (!groups[nGroup].entries.empty()) return groups[nGroup].entries.back().second;
+    return groups[nGroup].nHeader;
 }
 
 }  // namespace
@@ -155,7 +193,12 @@ ConfigData ParseConfig(std::string_view bytes) {
     const std::string_view sound = text.LineCount() > 0 ? text.Line(0) : std::string_view();
     config.bSound = !sound.empty() && sound[0] >= '0' && sound[0] <= '9' ? sound[0] - '0' : 0;
     config.nRepeat = BoundedRepeat(text.LineCount() > 1 ? ToLong(text.Line(1)) : 0);
-    ReadGroups(text, config.groups);
+    const std::array<GroupLines, 4> lines = ReadGroups(text);
+    for (size_t g = 0; g < lines.size(); ++g) {
+        for (const auto& [nTitle, nFile] : lines[g].entries) {
+            AddEntry(config.groups[g], text, nTitle, nFile);
+        }
+    }
     return config;
 }
 
@@ -176,6 +219,60 @@ std::string WithSettings(std::string_view bytes, int bSound, int nRepeat) {
     return out;
 }
 
+std::optional<std::string> WithEntryAdded(std::string_view bytes, int nGroup,
+                                          std::string_view title, std::string_view file) {
+    const auto nG = static_cast<size_t>(nGroup);
+    if (ParseConfig(bytes).groups[nG].Count() >= TextGroup::kMaxEntries) return std::nullopt;
+    // A blank title, or one that reads as a header, would not read back as this entry.
+    const auto bHeader = [](std::string_view line) {
+        return std::find(std::begin(kHeaders), std::end(kHeaders), line) != std::end(kHeaders);
+    };
+    if (title.find_first_not_of(" \t") == std::string_view::npos || bHeader(title)) {
+        return std::nullopt;
+    }
+    const CCatalogueText text(bytes);
+    const std::array<GroupLines, 4> groups = ReadGroups(text);
+    if (!groups[0].nHeader) return std::nullopt;  // no catalogue at all
+    const std::string_view eol = text.LineEnd();
+    std::string lines;
+    // A group the file lacks goes, header first, after the last line of the nearest group
+    // before it (the first group's header line is always there).
+    size_t nBefore = nG;
+    while (!LastLineOf(groups, nBefore)) --nBefore;
+    const size_t nAfter = *LastLineOf(groups, nBefore);
+    if (nBefore != nG) lines.append(text.Written(kHeaders[nG])).append(eol);
+    lines.append(text.Written(title)).append(eol);
+    lines.append(text.IsUtf8() ? std::string(file) : ToCp949(QString::fromUtf8(file)));
+    lines.append(eol);
+    const LineSpan& after = text.Span(nAfter);
+    // A last line without its line end gets one before the new lines.
+    if (after.nNext == after.nEnd) lines.insert(0, eol);
+    std::string out(bytes);
+    out.insert(after.nNext, lines);
+    return out;
+}
+
+std::optional<std::string> WithEntryRemoved(std::string_view bytes, int nGroup,
+                                            std::string_view title, std::string_view file) {
+    const CCatalogueText text(bytes);
+    const std::array<GroupLines, 4> groups = ReadGroups(text);
+    for (const auto& [nTitle, nFile] : groups[static_cast<size_t>(nGroup)].entries) {
+        if (text.Title(nTitle) != title || text.FileName(nFile) != file) continue;
+        std::string out(bytes);
+        // The later line first, so the earlier one's place stays where it was.
+        for (const LineSpan& line : {text.Span(nFile), text.Span(nTitle)}) {
+            out.erase(line.nBegin, line.nNext - line.nBegin);
+        }
+        return out;
+    }
+    return std::nullopt;
+}
+
+const TextGroup& CatalogueGroup(int nGroup) {
+    const TextGroup* groups[] = {&g_shortKor, &g_shortEng, &g_longKor, &g_longEng};
+    return *groups[nGroup];
+}
+
 void ApplyConfig(const ConfigData& config) {
     g_bSound = config.bSound;
     g_nRepeat = config.nRepeat;
@@ -187,17 +284,54 @@ void ApplyConfig(const ConfigData& config) {
 
 namespace {
 
-// What "nrgs.cfg" held when it was read, and the settings read from it: a save writes the
-// settings into these bytes and nothing else.
-struct ConfigFile {
-    std::string bytes;
+// The settings last read from "nrgs.cfg" or written to it: unchanged ones write nothing.
+struct SavedSettings {
     int bSound = 0;
     int nRepeat = 0;
-    // The file exists but could not be read: the program runs on the defaults and never
-    // writes them over the user's file.
-    bool bUnreadable = false;
 };
-ConfigFile g_configFile;
+SavedSettings g_saved;
+
+// The catalogue of the file's bytes into the four groups; the settings stay.
+void ApplyCatalogue(std::string_view bytes) {
+    ConfigData config = ParseConfig(bytes);
+    config.bSound = g_bSound;
+    config.nRepeat = g_nRepeat;
+    ApplyConfig(config);
+}
+
+// "nrgs.cfg" as it is now: the default text when it is missing or empty (as it would be
+// made at start-up); nothing, and the reason, when it cannot be read.
+std::optional<std::string> CurrentConfigBytes(std::string* pReason) {
+    std::string bytes;
+    const FileStatus status = ReadWholeFile(kConfigFileName, bytes);
+    if (status == FileStatus::Ok && !bytes.empty()) return bytes;
+    if (status == FileStatus::Ok || status == FileStatus::Missing) {
+        return std::string(kDefaultConfig);
+    }
+    if (pReason) *pReason = "지금 파일을 읽을 수 없어 덮어쓰지 않고 그대로 둡니다.";
+    return std::nullopt;
+}
+
+// Writes the bytes as "nrgs.cfg" and takes the catalogue from them.
+bool WriteConfig(const std::string& bytes, std::string* pReason) {
+    if (!ReplaceFile(kConfigFileName, bytes, pReason)) return false;
+    ApplyCatalogue(bytes);
+    return true;
+}
+
+// Changes "nrgs.cfg" as it is now by edit and writes it; edit gives nothing, and its
+// reason, when the change cannot be made.
+template <typename Edit>
+bool EditConfig(Edit edit, const char* strRefused, std::string* pReason) {
+    const std::optional<std::string> bytes = CurrentConfigBytes(pReason);
+    if (!bytes) return false;
+    const std::optional<std::string> edited = edit(*bytes);
+    if (!edited) {
+        if (pReason) *pReason = strRefused;
+        return false;
+    }
+    return WriteConfig(*edited, pReason);
+}
 
 }  // namespace
 
@@ -212,19 +346,43 @@ void LoadConfig() {
         if (status == FileStatus::Missing) ReplaceFile(kConfigFileName, bytes);
     }
     const ConfigData config = ParseConfig(bytes);
-    g_configFile = {std::move(bytes), config.bSound, config.nRepeat,
-                    status == FileStatus::Unreadable};
+    g_saved = {config.bSound, config.nRepeat};
     ApplyConfig(config);
 }
 
 bool SaveConfig(std::string* pReason) {
-    if (g_bSound == g_configFile.bSound && g_nRepeat == g_configFile.nRepeat) return true;
-    if (g_configFile.bUnreadable) {
-        if (pReason) *pReason = "시작할 때 읽을 수 없었던 파일이라 덮어쓰지 않고 그대로 둡니다.";
-        return false;
+    if (g_bSound == g_saved.bSound && g_nRepeat == g_saved.nRepeat) return true;
+    const bool bSaved = EditConfig(
+        [](std::string_view bytes) {
+            return std::optional(WithSettings(bytes, g_bSound, g_nRepeat));
+        },
+        "", pReason);
+    if (bSaved) g_saved = {g_bSound, g_nRepeat};
+    return bSaved;
+}
+
+bool AddConfigEntry(int nGroup, std::string_view title, std::string_view file,
+                    std::string* pReason) {
+    return EditConfig(
+        [&](std::string_view bytes) { return WithEntryAdded(bytes, nGroup, title, file); },
+        "목록에 넣을 수 없습니다. 한 목록에는 50개까지 넣을 수 있고, 제목은 비어 있거나 목록 "
+        "머리줄과 같을 수 없습니다.",
+        pReason);
+}
+
+bool RemoveConfigEntry(int nGroup, std::string_view title, std::string_view file,
+                       std::string* pReason) {
+    return EditConfig(
+        [&](std::string_view bytes) { return WithEntryRemoved(bytes, nGroup, title, file); },
+        "설정 파일에 그 글이 더는 없습니다.", pReason);
+}
+
+bool IsShippedText(std::string_view file) {
+    const ConfigData shipped = ParseConfig(kDefaultConfig);
+    for (const TextGroup& group : shipped.groups) {
+        for (size_t i = 0; i < group.Count(); ++i) {
+            if (group.files[i] == file) return true;
+        }
     }
-    std::string bytes = WithSettings(g_configFile.bytes, g_bSound, g_nRepeat);
-    if (!ReplaceFile(kConfigFileName, bytes, pReason)) return false;
-    g_configFile = {std::move(bytes), g_bSound, g_nRepeat, false};
-    return true;
+    return false;
 }

@@ -3,7 +3,10 @@
 // repeat count, then four groups, each a header line followed by title and file-name
 // lines, the last group running to the end of the file. The program writes code page 949
 // with CR LF lines; it reads UTF-8 too, and LF or CR line ends, as text editors save them.
+// Every change the program makes is made to the file as it is at that moment, line by
+// line, so that what the learner changed in an editor meanwhile stays.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,14 +36,30 @@ std::string_view GroupHeader(int nGroup);
 /// A repeat count taken into kMinRepeat..kMaxRepeat.
 int BoundedRepeat(long nRepeat);
 
-/// Reads a configuration file's bytes, in code page 949 or UTF-8 (decided for the whole
-/// catalogue), with any line ends. Titles come out in code page 949, file names as the
-/// file system spells them (UTF-8). Entries with an empty title or file name are skipped;
-/// the lists keep the first 50 entries of a group; a group with no entries gets lastIndex -1.
+/// Reads a configuration file's bytes, with any line ends. A catalogue is code page 949 or
+/// UTF-8 as a whole, and in a code page 949 one a line that is valid UTF-8 is read as
+/// UTF-8 (an editor appended it). Titles come out in code page 949, file names as the
+/// file system spells them (UTF-8). Empty lines (or lines of blanks) are no lines of the
+/// catalogue; the lists keep the first 50 entries of a group; a group with no entries gets
+/// lastIndex -1.
 ConfigData ParseConfig(std::string_view bytes);
 /// The file's bytes with its first two lines holding the given settings; every other
 /// byte, line ends included, stays as it was.
 std::string WithSettings(std::string_view bytes, int bSound, int nRepeat);
+/// The file's bytes with an entry (a code page 949 title, a UTF-8 file name) after the
+/// last of group nGroup, written in the catalogue's encoding and line ends; every other
+/// byte stays. A group without its header gets one. Nothing when the group's list is full
+/// or the title is blank or a header.
+std::optional<std::string> WithEntryAdded(std::string_view bytes, int nGroup,
+                                          std::string_view title, std::string_view file);
+/// The file's bytes without the first entry of group nGroup that has this title (code
+/// page 949) and file name (UTF-8): its two lines go, every other byte stays. Nothing
+/// when the group holds no such entry.
+std::optional<std::string> WithEntryRemoved(std::string_view bytes, int nGroup,
+                                            std::string_view title, std::string_view file);
+
+/// The catalogue group nGroup (0 to 3) the program runs on: g_shortKor ... g_longEng.
+const TextGroup& CatalogueGroup(int nGroup);
 
 /// Sets the globals from one value.
 void ApplyConfig(const ConfigData& config);
@@ -48,7 +67,18 @@ void ApplyConfig(const ConfigData& config);
 /// Fills the settings and the catalogue from "nrgs.cfg". A missing file is created with
 /// the default text; when it can be neither read nor created the defaults are used.
 void LoadConfig();
-/// Writes the settings from the globals into "nrgs.cfg" when they differ from the file's,
-/// changing nothing else in it, atomically: on failure the old file stays whole, false is
-/// returned and, when asked, the reason.
+/// Writes the settings from the globals into "nrgs.cfg" as it is now when they differ from
+/// those last read or written, changing nothing else in it, atomically: on failure the
+/// old file stays whole, false is returned and, when asked, the reason. The catalogue is
+/// then taken from the file, with whatever was added to it meanwhile.
 bool SaveConfig(std::string* pReason = nullptr);
+/// Adds an entry to group nGroup of "nrgs.cfg" as it is now, or removes one, as
+/// WithEntryAdded and WithEntryRemoved do, atomically, and takes the catalogue from the
+/// file written. False, and the reason, when the file cannot be read or written, the
+/// group is full or the entry is gone.
+bool AddConfigEntry(int nGroup, std::string_view title, std::string_view file,
+                    std::string* pReason = nullptr);
+bool RemoveConfigEntry(int nGroup, std::string_view title, std::string_view file,
+                       std::string* pReason = nullptr);
+/// Whether file is one of the shipped texts (named in the default catalogue).
+bool IsShippedText(std::string_view file);

@@ -251,7 +251,7 @@ def short_practice(s, start_shot):
 
     keys("Return")
     s.wait_window("^단문연습 문장선택$")
-    keys("Tab Tab Down Up Down Return")  # the Korean list's second title: 한글속담
+    keys("Tab Tab Tab Down Up Down Return")  # past 글 추가 (글 빼기 is off), the Korean list's second title: 한글속담
     s.wait_gone("^단문연습 문장선택$")
     practice = s.until("the short practice screen", lambda x: x.region(TITLE) != start_shot.region(TITLE))
 
@@ -287,7 +287,7 @@ def settings(s):
 def long_practice(s, start_shot):
     keys("Tab Tab Return")  # 장문연습
     s.wait_window("^장문연습 글선택$")
-    keys("Tab Tab Tab Down Up Return")  # the English list's first title
+    keys("Tab Tab Tab Tab Down Up Return")  # the English list's first title
     s.wait_gone("^장문연습 글선택$")
     page1 = s.until("the long practice screen", lambda x: x.region(TITLE) != start_shot.region(TITLE))
     for line in COP_LINES[:3]:
@@ -299,7 +299,7 @@ def long_practice(s, start_shot):
 
     s.click(LONG_SELECT)
     s.wait_window("^장문연습 글선택$")
-    keys("Tab Tab Tab Down Up Down Return")  # the English list's second title
+    keys("Tab Tab Tab Tab Down Up Down Return")  # the English list's second title
     s.wait_gone("^장문연습 글선택$")
     s.until("문장선택 shows another text",
             lambda x: x.region(LONG_FIRST_LINE) not in (page1.region(LONG_FIRST_LINE),

@@ -4,10 +4,12 @@
 #include <QLabel>
 
 #include "engine/TextChoice.h"
+#include "long/longDlg.h"
 #include "platform/Codec.h"
 #include "platform/Modal.h"
 #include "short/SchooseDlg.h"
 #include "start/Config.h"
+#include "testing/DialogDriver.h"
 #include "testing/Fakes.h"
 
 namespace {
@@ -32,6 +34,54 @@ TEST(TextChoiceTest, NoEntryInEitherListSaysWhereToAddOne) {
     EXPECT_TRUE(text.contains(QStringLiteral("nrgs.cfg"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("[단문한글]"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("[단문영어]"))) << text.toStdString();
+
+    // Where texts can be added, the chooser follows, empty, with its 글 추가.
+    const TextSource addable{kor, eng, GroupHeader(0), GroupHeader(1), 55, 0, false};
+    KeepMessage(text);
+    bool bShown = false;
+    Answer<CChooserDlg>([&](CChooserDlg& dlg) {
+        bShown = dlg.GetDlgItem(1010)->isEnabled();
+        PressKey(dlg, Qt::Key_Escape);
+    });
+    EXPECT_EQ(ChooseText<CSchooseDlg>(addable), std::nullopt);
+    EXPECT_TRUE(bShown);
+    EXPECT_TRUE(text.contains(QString::fromUtf8("글 추가"))) << text.toStdString();
+}
+
+// An entry appended at the end of the catalogue lands in the English list; its text decides
+// the mode it starts in, not the list.
+TEST(TextChoiceTest, TheTextsLanguageDecidesTheInputMode) {
+    CTempWorkDir dir;
+    dir.Write("mine.nrg", "별 하나에 추억과\n별 하나에 사랑과");
+    dir.Write("eng.nrg", ToCp949(QString::fromUtf8("Stars 하나")));
+    dir.Write("digits.nrg", "1234");
+    dir.Write("callsoul.nrg", "Stars over the hill");
+    const ConfigData config = ParseConfig(std::string(kDefaultConfig) +
+                                          "mine\r\nmine.nrg\r\neng\r\neng.nrg\r\n"
+                                          "digits\r\ndigits.nrg\r\n");
+    const TextGroup &kor = config.groups[2], &eng = config.groups[3];
+    const TextSource source{kor, eng, GroupHeader(2), GroupHeader(3), 57};
+    const struct {
+        const char* list;
+        int nRow;
+        InputMode mode;
+    } cases[] = {
+        {"English", 5, InputMode::Hangul},  // the Korean text appended at the end
+        {"English", 6, InputMode::Alpha},
+        {"English", 7, InputMode::Alpha},  // no letters: the list's mode
+        {"Korean", 0, InputMode::Hangul},  // the list's mode
+    };
+    for (const auto& c : cases) {
+        const int nList = std::string(c.list) == "Korean" ? 1002 : 1003;
+        SetInputMode(c.mode == InputMode::Hangul ? InputMode::Alpha : InputMode::Hangul);
+        Answer<CChooserDlg>([&](CChooserDlg& dlg) {
+            ListOf(dlg, nList)->setCurrentRow(c.nRow);
+            PressKey(dlg, Qt::Key_Return);
+        });
+        const std::optional<ChosenText> chosen = ChooseText<CLongDlg>(source);
+        ASSERT_TRUE(chosen) << c.list << c.nRow;
+        EXPECT_EQ(CurrentInputMode(), c.mode) << c.list << c.nRow;
+    }
 }
 
 struct TextMessage {

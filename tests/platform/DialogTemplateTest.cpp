@@ -28,12 +28,12 @@ TEST(DialogTemplateTest, TemplatesKeepControlsInTabOrder) {
     ASSERT_TRUE(tmpl);
     EXPECT_EQ(tmpl->strCaption, QString::fromUtf8("단문연습 문장선택"));
     EXPECT_EQ(tmpl->nPointSize, 11);
-    EXPECT_EQ(tmpl->rc, QRect(0, 0, 244, 87));
+    EXPECT_EQ(tmpl->rc, QRect(0, 0, 244, 96));
     EXPECT_TRUE(tmpl->Has("WS_SYSMENU"));  // a close box, as 취소 and Esc
     std::vector<int> ids;
     for (const DialogControl& control : tmpl->controls) ids.push_back(control.nId);
-    EXPECT_EQ(ids, (std::vector<int>{1, 2, 1004, 1005, -1, -1, -1, -1}));
-    EXPECT_EQ(tmpl->controls[6].nImage, 149);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 1010, 1011, 1004, 1005, -1, -1, -1, -1}));
+    EXPECT_EQ(tmpl->controls[8].nImage, 149);
     EXPECT_FALSE(LoadDialogTemplate(999));
 }
 

@@ -115,16 +115,17 @@ std::vector<ReadCase> ReadCases() {
          1,
          30,
          {kBodyGroups[0], {}, {}, kBodyGroups[3]}},
-        {"EntriesWithAnEmptyLineAreSkipped",
-         "1\r\n30\r\n" + Lines({H0, "", "x.nrg", "a", "a.nrg", "y", "", H1, H2, H3}),
+        // Empty lines, or lines of blanks, are no lines of the catalogue: they pair nothing.
+        {"EmptyLinesInsideAGroupAreSkipped",
+         "1\r\n30\r\n" + Lines({H0, "", "a", "", "a.nrg", " \t", H1, "", "b", "b.nrg", H2, H3}),
          1,
          30,
-         {kBodyGroups[0], {}, {}, {}}},
+         {kBodyGroups[0], kBodyGroups[1], {}, {}}},
         // Found by fuzzing: a title that is only a byte order mark reads as empty.
-        {"Utf8TitleOfOnlyAByteOrderMarkIsSkipped",
+        {"Utf8LineOfOnlyAByteOrderMarkIsBlank",
          "\xEF\xBB\xBF"
          "1\r30\n" +
-             Utf8(H0) + "\n\xEF\xBB\xBF\nx.nrg\na\na.nrg\n",
+             Utf8(H0) + "\n\xEF\xBB\xBF\na\na.nrg\n",
          1,
          30,
          {kBodyGroups[0], {}, {}, {}}},
@@ -158,6 +159,13 @@ std::vector<ReadCase> ReadCases() {
          30,
          {Entries{{Kor("별헤는 밤"), "별.nrg"}}, {}, {}, {}}},
         {"Binary", std::string("\x00\xFF\x13\r\x80\n\x00", 7) + H0, 0, 1, {}},
+        // A line an editor appended in UTF-8 to a code page 949 catalogue is read as UTF-8.
+        {"Utf8LinesInACp949Catalogue",
+         "1\r\n30\r\n" + Lines({H0, Kor("한글명언"), "a.nrg", H1, H2, H3}) +
+             "\xEB\x82\xB4 \xEA\xB8\x80\n\xEB\x82\xB4\xEA\xB8\x80.nrg\n",  // 내 글, 내글.nrg
+         1,
+         30,
+         {Entries{{Kor("한글명언"), "a.nrg"}}, {}, {}, Entries{{Kor("내 글"), "내글.nrg"}}}},
     };
 
     ReadCase many{"MoreThan50EntriesKeepsTheFirst50", "1\r\n30\r\n" + H0 + "\r\n", 1, 30, {}};
@@ -187,6 +195,102 @@ TEST_P(ParseConfigTest, ReadsAsTheProgramAlwaysHas) {
 
 INSTANTIATE_TEST_SUITE_P(SmallFiles, ParseConfigTest, ::testing::ValuesIn(ReadCases()),
                          [](const auto& row) { return row.param.name; });
+
+// The shipped catalogue as a learner edits it: an empty line after a header, and an entry
+// appended in UTF-8 with LF, as a Linux editor saves it.
+TEST(ParseConfigTest, ShippedCatalogueAsALearnerEditsIt) {
+    std::string bytes(kDefaultConfig);
+    bytes.insert(bytes.find(H2) + H2.size() + 2, "\r\n");
+    bytes += "\n" + Utf8(Kor("내 글")) + "\nmine.nrg\n";
+    const ConfigData config = ParseConfig(bytes);
+    const TextGroup& longKor = config.groups[2];
+    EXPECT_EQ(longKor.lastIndex, 17);
+    EXPECT_EQ(Utf8(longKor.titles[0]), "초혼");
+    EXPECT_EQ(longKor.files[0], "callsoul.nrg");
+    EXPECT_EQ(Utf8(longKor.titles[1]), "별헤는 밤");
+    EXPECT_EQ(longKor.files[1], "star.nrg");
+    const TextGroup& longEng = config.groups[3];
+    ASSERT_EQ(longEng.lastIndex, 5);
+    EXPECT_EQ(Utf8(longEng.titles[5]), "내 글");
+    EXPECT_EQ(longEng.files[5], "mine.nrg");
+}
+
+struct EntryEditCase {
+    const char* name;
+    std::string before;
+    int nGroup;
+    std::string after;  // with the entry "n" / "n.nrg" added; nothing when refused
+};
+
+// An entry goes after the last entry of its group (or its header), in the file's line
+// ends and encoding; every other byte stays. Removing it gives the file back.
+TEST(CatalogueEntryTest, AddsAndRemovesTwoLinesAndNothingElse) {
+    const std::string head = "1\r\n30\r\n";
+    const EntryEditCase cases[] = {
+        {"FirstGroup", head + Body(), 0,
+         head + Lines({H0, "a", "a.nrg", "n", "n.nrg", H1, "b", "b.nrg", H2, "c", "c.nrg", H3, "d",
+                       "d.nrg"})},
+        {"LastGroup", head + Body(), 3, head + Body() + Lines({"n", "n.nrg"})},
+        {"LastLineWithoutLineEnd", head + Lines({H0, H1, H2, H3, "d"}) + "d.nrg", 3,
+         head + Lines({H0, H1, H2, H3, "d", "d.nrg", "n", "n.nrg"})},
+        {"EmptyGroupAfterItsHeader", head + Lines({H0, H1, H2, H3}), 2,
+         head + Lines({H0, H1, H2, "n", "n.nrg", H3})},
+        // Blank lines and a title with no file name stay where they were, unpaired.
+        {"BlankLinesAndLoneTitleStay", head + Lines({H0, "a", "a.nrg", "", "lone", H1, H2, H3}), 0,
+         head + Lines({H0, "a", "a.nrg", "n", "n.nrg", "", "lone", H1, H2, H3})},
+        {"MissingHeaderIsWritten", head + Lines({H0, "a", "a.nrg", H3, "d", "d.nrg"}), 1,
+         head + Lines({H0, "a", "a.nrg", H1, "n", "n.nrg", H3, "d", "d.nrg"})},
+        {"LfLineEnds", "1\n30\n" + Utf8LfBody(), 1,
+         "1\n30\n" + Utf8(Lines({H0, "a", "a.nrg", H1, "b", "b.nrg", "n", "n.nrg", H2, "c", "c.nrg",
+                                 H3, "d", "d.nrg"}))},
+        {"NoCatalogue", "1\r\n30\r\n", 0, ""},
+    };
+    for (const EntryEditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<std::string> added = WithEntryAdded(c.before, c.nGroup, "n", "n.nrg");
+        if (c.after.empty()) {
+            EXPECT_EQ(added, std::nullopt);
+            continue;
+        }
+        std::string expected = c.after;
+        if (c.before.find('\r') == std::string::npos) {
+            std::erase(expected, '\r');
+        }
+        ASSERT_EQ(added, expected);
+        const ConfigData config = ParseConfig(*added);
+        const TextGroup& group = config.groups[static_cast<size_t>(c.nGroup)];
+        ASSERT_GE(group.lastIndex, 0);
+        EXPECT_EQ(group.files[static_cast<size_t>(group.lastIndex)], "n.nrg");
+        if (std::string(c.name) != "MissingHeaderIsWritten" &&
+            std::string(c.name) != "LastLineWithoutLineEnd") {
+            EXPECT_EQ(WithEntryRemoved(*added, c.nGroup, "n", "n.nrg"), c.before);
+        }
+        EXPECT_EQ(WithEntryRemoved(*added, c.nGroup, "n", "other.nrg"), std::nullopt);
+    }
+}
+
+// A Korean entry in a code page 949 catalogue is written in code page 949, in a UTF-8 one
+// in UTF-8; removing a hand-written entry takes its two lines, whatever lies between.
+TEST(CatalogueEntryTest, WritesTheCataloguesEncoding) {
+    const std::string title = Kor("내 글");
+    const std::string cp949 = "1\r\n30\r\n" + Body();
+    EXPECT_EQ(WithEntryAdded(cp949, 3, title, "내글.nrg"), cp949 + Lines({title, Kor("내글.nrg")}));
+    const std::string utf8 = "1\n30\n" + Utf8LfBody();
+    EXPECT_EQ(WithEntryAdded(utf8, 3, title, "내글.nrg"), utf8 + "내 글\n내글.nrg\n");
+
+    const std::string spread = "1\r\n30\r\n" + Lines({H0, "a", "", "a.nrg", "b", "b.nrg", H1});
+    EXPECT_EQ(WithEntryRemoved(spread, 0, "a", "a.nrg"),
+              "1\r\n30\r\n" + Lines({H0, "", "b", "b.nrg", H1}));
+}
+
+TEST(CatalogueEntryTest, FullGroupTakesNoMore) {
+    std::string bytes = "1\r\n30\r\n" + H0 + "\r\n";
+    for (int i = 0; i < TextGroup::kMaxEntries; ++i) {
+        bytes += Lines({"t" + std::to_string(i), "f" + std::to_string(i)});
+    }
+    EXPECT_EQ(WithEntryAdded(bytes, 0, "n", "n.nrg"), std::nullopt);
+    EXPECT_NE(WithEntryAdded(bytes, 1, "n", "n.nrg"), std::nullopt);
+}
 
 struct SettingsCase {
     const char* name;
@@ -344,6 +448,43 @@ TEST_F(ConfigFileTest, SavedSettingsChangeOnlyTheFirstTwoLines) {
     EXPECT_EQ(g_bSound, 0);
     EXPECT_EQ(g_nRepeat, 5);
     EXPECT_EQ(g_longKor.lastIndex, 17);
+}
+
+// An entry the learner added in an editor while the program ran survives a settings save,
+// and the lists show it at once.
+TEST_F(ConfigFileTest, SettingsSaveKeepsWhatWasAddedMeanwhile) {
+    LoadConfig();
+    const std::string edited = std::string(kDefaultConfig) + Lines({Kor("내 글"), "mine.nrg"});
+    ASSERT_TRUE(ReplaceFile(kConfigFileName, edited));
+    g_nRepeat = 5;
+    ASSERT_TRUE(SaveConfig());
+    EXPECT_EQ(FileBytes(), "1\r\n5\r\n" + edited.substr(7));
+    EXPECT_EQ(g_nRepeat, 5);
+    ASSERT_EQ(g_longEng.lastIndex, 5);
+    EXPECT_EQ(g_longEng.files[5], "mine.nrg");
+}
+
+TEST_F(ConfigFileTest, EntriesAreAddedToAndRemovedFromTheFileAsItIsNow) {
+    LoadConfig();
+    const std::string edited = std::string(kDefaultConfig) + Lines({"x", "x.nrg"});
+    ASSERT_TRUE(ReplaceFile(kConfigFileName, edited));
+    ASSERT_TRUE(AddConfigEntry(2, Kor("내 글"), "mine.nrg"));
+    ASSERT_EQ(g_longKor.lastIndex, 18);
+    EXPECT_EQ(g_longKor.files[18], "mine.nrg");
+    EXPECT_EQ(g_longEng.lastIndex, 5);
+    ASSERT_TRUE(RemoveConfigEntry(2, Kor("내 글"), "mine.nrg"));
+    EXPECT_EQ(FileBytes(), edited);
+    EXPECT_EQ(g_longKor.lastIndex, 17);
+    std::string reason;
+    EXPECT_FALSE(RemoveConfigEntry(2, Kor("내 글"), "mine.nrg", &reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(FileBytes(), edited);
+}
+
+TEST(ShippedTextTest, KnowsTheDefaultCataloguesFiles) {
+    EXPECT_TRUE(IsShippedText("enuncik.nrg"));
+    EXPECT_TRUE(IsShippedText("mammon.nrg"));
+    EXPECT_FALSE(IsShippedText("mine.nrg"));
 }
 
 // A catalogue saved by a Linux editor: UTF-8, LF line ends, nEntries in the short Korean

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "engine/AddTextDlg.h"
 #include "engine/MboxDlg.h"
 #include "long/longDlg.h"
 #include "platform/DialogTemplate.h"
@@ -96,6 +97,10 @@ TEST(DialogLayoutTest, EveryDialogShowsItsControlsWhole) {
     }
     {
         CMboxDlg dlg;
+        CheckLayout(dlg);
+    }
+    {
+        CAddTextDlg dlg;
         CheckLayout(dlg);
     }
     CheckChooser<CSchooseDlg>(config.groups[0], config.groups[1]);

@@ -202,9 +202,9 @@ TEST(SaveConfigOrWarnTest, NamesTheFileWhenItCannotBeSaved) {
     AnswerMessageBox(caption, text);
     EXPECT_FALSE(SaveConfigOrWarn());
     EXPECT_EQ(caption, QString::fromUtf8("나래글판"));
-    // The reason in Korean: a folder in the way is none of the named ones, so the general line.
+    // The reason in Korean: the file is read as it is now, and a folder cannot be read.
     EXPECT_EQ(text, QString::fromUtf8("설정 파일 nrgs.cfg를 저장하지 못했습니다: "
-                                      "nrgs.cfg 파일을 쓰는 중에 문제가 생겼습니다."));
+                                      "지금 파일을 읽을 수 없어 덮어쓰지 않고 그대로 둡니다."));
 }
 
 }  // namespace

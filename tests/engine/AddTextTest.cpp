@@ -1,0 +1,159 @@
+// 글 추가 and 글 빼기 in the choosers, driven through the real dialogs in a working folder
+// that holds the shipped catalogue.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "engine/AddTextDlg.h"
+#include "engine/TextChoice.h"
+#include "long/longDlg.h"
+#include "platform/Codec.h"
+#include "short/SchooseDlg.h"
+#include "start/Config.h"
+#include "testing/DialogDriver.h"
+#include "testing/Fakes.h"
+
+namespace {
+
+enum { kAdd = 1010, kRemove = 1011, kText = 1021, kTitle = 1022, kKorean = 1023, kEnglish = 1024 };
+
+std::string FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+std::string Kor(const char* utf8) { return ToCp949(QString::fromUtf8(utf8)); }
+
+// Answers the next message box (a question: 예) and keeps its text.
+void AnswerYes(QString& text) {
+    QueueModalAnswer([&text](QDialog& box) {
+        text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        auto& msg = static_cast<QMessageBox&>(box);
+        QTest::mouseClick(msg.buttons().first(), Qt::LeftButton);
+        if (box.isVisible()) box.accept();
+    });
+}
+
+bool Checked(const CDialog& dlg, int nId) {
+    return qobject_cast<QRadioButton*>(dlg.GetDlgItem(nId))->isChecked();
+}
+
+class AddTextTest : public ::testing::Test {
+protected:
+    AddTextTest() { LoadConfig(); }
+    CTempWorkDir m_dir;
+    const std::string m_before = std::string(kDefaultConfig);
+};
+
+// A UTF-8 file with LF line ends, Korean with an emoji and a character of no code page
+// 949: listed before saving, left out, stored in code page 949; its entry goes to the
+// Korean list the letters chose, and the catalogue changes by its two lines only.
+TEST_F(AddTextTest, FileWithCharactersCodePage949CannotHold) {
+    m_dir.Write("src.txt", "별 하나에 추억과 😀\n\n별 하나에 사랑과 𝄞 음악\n");
+    CAddTextDlg dlg;
+    dlg.m_nKorGroup = 2;
+    dlg.m_nWrapBytes = 57;
+    QString warning;
+    Answer<CAddTextDlg>([&](CAddTextDlg& d) {
+        EXPECT_TRUE(d.LoadFile(m_dir.Path() + "/src.txt"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(d.GetDlgItem(kTitle))->text(), "src");
+        EXPECT_TRUE(Checked(d, kKorean));
+        qobject_cast<QLineEdit*>(d.GetDlgItem(kTitle))->setText(QString::fromUtf8("별 노래"));
+        AnswerYes(warning);
+        QTest::mouseClick(d.GetDlgItem(IDOK), Qt::LeftButton);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(warning.contains(QString::fromUtf8("1번째 줄: 😀"))) << warning.toStdString();
+    EXPECT_TRUE(warning.contains(QString::fromUtf8("3번째 줄: 𝄞"))) << warning.toStdString();
+    EXPECT_TRUE(dlg.m_bKorean);
+    EXPECT_EQ(dlg.m_strFile, "별_노래.nrg");
+    EXPECT_EQ(FileBytes("별_노래.nrg"), Kor("별 하나에 추억과\r\n별 하나에 사랑과 음악"));
+    std::string expected = m_before;
+    expected.insert(expected.find("[\xC0\xE5\xB9\xAE\xBF\xB5\xBE\xEE]"),  // [장문영어]
+                    Kor("별 노래") + "\r\n" + Kor("별_노래.nrg") + "\r\n");
+    EXPECT_EQ(FileBytes(kConfigFileName), expected);
+    ASSERT_EQ(g_longKor.lastIndex, 18);
+    EXPECT_EQ(g_longKor.files[18], "별_노래.nrg");
+}
+
+// Declining the warning keeps the dialog open and stores nothing; an empty text or title
+// is refused with a message.
+TEST_F(AddTextTest, NothingIsStoredUntilTheLearnerAgrees) {
+    CAddTextDlg dlg;
+    dlg.m_nKorGroup = 0;
+    Answer<CAddTextDlg>([&](CAddTextDlg& d) {
+        QString text;
+        AnswerYes(text);  // the message box of the empty text has only 확인
+        QTest::mouseClick(d.GetDlgItem(IDOK), Qt::LeftButton);
+        EXPECT_TRUE(text.contains(QString::fromUtf8("연습할 줄이 없습니다")));
+        qobject_cast<QPlainTextEdit*>(d.GetDlgItem(kText))->setPlainText("Hello 😀");
+        EXPECT_TRUE(Checked(d, kEnglish));
+        QueueModalAnswer([](QDialog& box) { box.reject(); });  // 아니오
+        qobject_cast<QLineEdit*>(d.GetDlgItem(kTitle))->setText("hi");
+        QTest::mouseClick(d.GetDlgItem(IDOK), Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        PressKey(d, Qt::Key_Escape);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(dlg.m_strFile.empty());
+    EXPECT_EQ(FileBytes(kConfigFileName), m_before);
+    EXPECT_FALSE(QFile::exists("hi.nrg"));
+}
+
+// From the short chooser: a pasted text is added and chosen at once, typed in the mode
+// its letters ask for; then taken out again, its file renamed aside, and the catalogue is
+// as it was.
+TEST_F(AddTextTest, ChooserAddsAndRemovesATextOfTheLearners) {
+    const TextSource source{g_shortKor, g_shortEng, GroupHeader(0), GroupHeader(1), 55, 0, false};
+    Answer<CChooserDlg>([&](CChooserDlg& d) {
+        EXPECT_FALSE(d.GetDlgItem(kRemove)->isEnabled());
+        Answer<CAddTextDlg>([](CAddTextDlg& a) {
+            qobject_cast<QPlainTextEdit*>(a.GetDlgItem(kText))
+                ->setPlainText(QString::fromUtf8("가는 말이 고와야\r\n\r\n오는 말이 곱다"));
+            EXPECT_EQ(a.focusWidget(), a.GetDlgItem(kText));
+            auto* pTitle = qobject_cast<QLineEdit*>(a.GetDlgItem(kTitle));
+            pTitle->setText(QString::fromUtf8("내 속담"));
+            pTitle->setFocus();
+            PressKey(a, Qt::Key_Return);
+        });
+        QTest::mouseClick(d.GetDlgItem(kAdd), Qt::LeftButton);
+        EXPECT_EQ(ListOf(d, 1004)->currentRow(), 2);
+        EXPECT_TRUE(d.GetDlgItem(kRemove)->isEnabled());
+        PressKey(d, Qt::Key_Return);
+    });
+    SetInputMode(InputMode::Alpha);
+    const std::optional<ChosenText> chosen = ChooseText<CSchooseDlg>(source);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->lines,
+              (std::vector<std::string>{Kor("가는 말이 고와야"), Kor("오는 말이 곱다")}));
+    EXPECT_EQ(CurrentInputMode(), InputMode::Hangul);
+    EXPECT_NE(FileBytes(kConfigFileName), m_before);
+
+    QString question, told;
+    Answer<CChooserDlg>([&](CChooserDlg& d) {
+        ClickRow(*ListOf(d, 1004), 0);  // a shipped text cannot be taken out
+        EXPECT_FALSE(d.GetDlgItem(kRemove)->isEnabled());
+        ClickRow(*ListOf(d, 1004), 2);
+        AnswerYes(question);
+        AnswerYes(told);
+        QTest::mouseClick(d.GetDlgItem(kRemove), Qt::LeftButton);
+        EXPECT_EQ(ListOf(d, 1004)->count(), 2);
+        PressKey(d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(ChooseText<CSchooseDlg>(source), std::nullopt);
+    EXPECT_TRUE(question.contains(QString::fromUtf8("내 속담"))) << question.toStdString();
+    EXPECT_EQ(FileBytes(kConfigFileName), m_before);
+    EXPECT_FALSE(QFile::exists(QString::fromUtf8("내_속담.nrg")));
+    const QStringList aside =
+        QDir(m_dir.Path()).entryList({QString::fromUtf8("내_속담-removed-*.nrg")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(told.contains(aside.first())) << told.toStdString();
+    EXPECT_EQ(FileBytes(aside.first()), Kor("가는 말이 고와야\r\n오는 말이 곱다"));
+}
+
+}  // namespace
