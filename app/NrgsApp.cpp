@@ -3,6 +3,8 @@
 #include <ctime>
 
 #include "app/MainFrm.h"
+#include "platform/DisplayLoss.h"
+#include "platform/EndSignals.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "platform/WorkingFolder.h"
@@ -11,7 +13,16 @@
 
 CNrgsApp::CNrgsApp(int& argc, char** argv) : QApplication(argc, argv) {}
 
-CNrgsApp::~CNrgsApp() = default;
+CNrgsApp::~CNrgsApp() {
+    OnDisplayLoss(nullptr);
+    CloseDown();
+}
+
+void CNrgsApp::CloseDown() {
+    m_pEndSignals.reset();
+    m_pFrame.reset();
+    m_pRecorder.reset();
+}
 
 namespace {
 
@@ -39,5 +50,9 @@ bool CNrgsApp::InitInstance() {
     m_pFrame = std::make_unique<CMainFrame>(m_doc);
     ExitAfterFirstPaintIfAsked(*m_pFrame);
     m_pFrame->show();
+    // Logout and shutdown end the program as closing its window does; a lost display ends
+    // it at once, but not before what closing would write is written.
+    m_pEndSignals = std::make_unique<CEndSignals>([](int) { QCoreApplication::exit(0); });
+    OnDisplayLoss([this] { CloseDown(); });
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "app/nrgsDoc.h"
 
+class CEndSignals;
 class CMainFrame;
 class CRecorder;
 
@@ -18,11 +19,15 @@ public:
     /// Builds and shows the main window; false ends the program at once.
     bool InitInstance();
     CMainFrame* MainFrame() const { return m_pFrame.get(); }
+    /// Makes the writes of a normal close now: the window goes first (the key screen keeps
+    /// the drill's state), then the recorder writes what waits. Does nothing the second time.
+    void CloseDown();
 
 private:
     CNrgsDoc m_doc;
     std::unique_ptr<CRecorder> m_pRecorder;
     std::unique_ptr<CMainFrame> m_pFrame;
+    std::unique_ptr<CEndSignals> m_pEndSignals;
 };
 
 /// Answers --help and --version on the terminal, before any window system is needed.
