@@ -3,13 +3,16 @@
 #include <ctime>
 
 #include "app/MainFrm.h"
+#include "keys/DrillStore.h"
 #include "platform/DisplayLoss.h"
 #include "platform/EndSignals.h"
+#include "platform/File.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "platform/WorkingFolder.h"
 #include "records/Recorder.h"
 #include "records/RecordsSession.h"
+#include "start/Config.h"
 
 CNrgsApp::CNrgsApp(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -41,6 +44,8 @@ bool CNrgsApp::InitInstance() {
     CommandLineOptions options;
     if (!ParseArguments(arguments(), options)) return false;
     if (!SetUpWorkingFolder(options.strDataDir)) return false;
+    // What a save killed in an earlier run left beside its file goes now.
+    for (const char* name : {kConfigFileName, kDrillFileName}) RemoveSaveLeftovers(name);
     if (!m_doc.OnNewDocument()) return false;
     // Sentences are drawn at random: a new order every run, unless a test fixes the seed.
     bool bFixed = false;
