@@ -201,7 +201,7 @@ ConfigFile g_configFile;
 
 }  // namespace
 
-void LoadConfig() {
+bool LoadConfig() {
     std::string bytes;
     FileStatus status = ReadWholeFile(kConfigFileName, bytes);
     // An empty file holds no setting and no catalogue: it is taken as missing.
@@ -212,9 +212,11 @@ void LoadConfig() {
         if (status == FileStatus::Missing) ReplaceFile(kConfigFileName, bytes);
     }
     const ConfigData config = ParseConfig(bytes);
+    // A file too large to read is not written over either.
     g_configFile = {std::move(bytes), config.bSound, config.nRepeat,
-                    status == FileStatus::Unreadable};
+                    status != FileStatus::Ok && status != FileStatus::Missing};
     ApplyConfig(config);
+    return !g_configFile.bUnreadable;
 }
 
 bool SaveConfig(std::string* pReason) {

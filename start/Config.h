@@ -46,8 +46,9 @@ std::string WithSettings(std::string_view bytes, int bSound, int nRepeat);
 void ApplyConfig(const ConfigData& config);
 
 /// Fills the settings and the catalogue from "nrgs.cfg". A missing file is created with
-/// the default text; when it can be neither read nor created the defaults are used.
-void LoadConfig();
+/// the default text; when it can be neither read nor created the defaults are used. False
+/// when the file is there but cannot be read (it is then never written over).
+bool LoadConfig();
 /// Writes the settings from the globals into "nrgs.cfg" when they differ from the file's,
 /// changing nothing else in it, atomically: on failure the old file stays whole, false is
 /// returned and, when asked, the reason.

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "keys/DrillStore.h"
+#include "testing/StrangeFiles.h"
 
 namespace {
 
@@ -58,4 +59,21 @@ TEST(DrillStoreTest, AFailedSaveReportsWhy) {
     std::string reason;
     EXPECT_FALSE(file.Save("2", SomeState(), &reason));
     EXPECT_FALSE(reason.empty());
+}
+
+// A FIFO or a device as the drill's file: the drill starts afresh, and a save says why it
+// could not keep the state, leaving the name as it was.
+TEST(DrillStoreTest, AFileThatIsNoFileIsNeitherReadNorWritten) {
+    for (const StrangeFile kind : kStrangeFiles) {
+        QTemporaryDir dir;
+        const std::string path = QDir(dir.path()).filePath("keydrill.txt").toStdString();
+        ASSERT_TRUE(MakeStrangeFile(kind, path)) << Name(kind);
+        CDrillFile file(path);
+        EXPECT_FALSE(file.Load("2")) << Name(kind);
+        if (kind == StrangeFile::Fifo) {  // a device is not written to, not even to try
+            std::string reason;
+            EXPECT_FALSE(file.Save("2", SomeState(), &reason));
+            EXPECT_EQ(reason, path + " 파일이 일반 파일이 아니라서 쓰지 않았습니다.");
+        }
+    }
 }
