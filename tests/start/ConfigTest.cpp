@@ -324,8 +324,9 @@ TEST_F(ConfigFileTest, UnreadableFileRunsOnTheDefaultsAndIsNeverOverwritten) {
         EXPECT_FALSE(SaveConfig(&reason)) << bFolder;
         EXPECT_FALSE(reason.empty());
         EXPECT_EQ(QFileInfo(kConfigFileName).isDir(), bFolder);
-        EXPECT_EQ(QFileInfo(kConfigFileName).size(),
-                  bFolder ? QFileInfo(kConfigFileName).size() : qint64(kMaxFileBytes + 1));
+        if (!bFolder) {
+            EXPECT_EQ(QFileInfo(kConfigFileName).size(), qint64(kMaxFileBytes + 1));
+        }
     }
 }
 
