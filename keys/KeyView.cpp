@@ -27,7 +27,7 @@ constexpr QRect kLineArea(12, 70, 576, 48);
 constexpr QRect kInfoArea(12, 122, 576, 46);
 constexpr int kCellWidth = 21, kCellTop = 72, kCellHeight = 30;
 constexpr int kFlashMs = 150;
-constexpr int kTargetStep = 10, kMinTarget = 50, kMaxTarget = 1000;
+constexpr int kTargetStep = 10;
 const QColor kButton(44, 56, 84), kButtonOn(255, 214, 90), kInk(235, 240, 250);
 
 // Buttons: language and start screen at the top right, the stages under them, and the
@@ -161,7 +161,7 @@ void CKeyView::SetKorean(bool bKorean) {
 
 void CKeyView::SetTarget(int nKpm) {
     if (!m_pDrill) return;
-    m_pDrill->SetTargetKpm(std::clamp(nKpm, kMinTarget, kMaxTarget));
+    m_pDrill->SetTargetKpm(std::clamp(nKpm, kMinTargetKpm, kMaxTargetKpm));
     InvalidateRect(kInfoArea);
 }
 
