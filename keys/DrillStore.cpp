@@ -95,12 +95,18 @@ std::optional<DrillState> CDrillFile::Load(const std::string& layoutId) {
     return ParseDrillState(bytes, layoutId);
 }
 
-bool CDrillFile::Save(const std::string& layoutId, const DrillState& state, std::string* pReason) {
-    std::string old, kept;
-    ReadWholeFile(m_strPath, old, kMaxDrillBytes);
-    std::istringstream lines(old);
+std::string WithDrillState(const std::string& bytes, const std::string& layoutId,
+                           const DrillState& state) {
+    std::string kept;
+    std::istringstream lines(bytes);
     for (std::string line; std::getline(lines, line);) {
         if (LayoutOfLine(line) != layoutId) kept += line + '\n';
     }
-    return ReplaceFile(m_strPath, kept + FormatDrillState(layoutId, state), pReason);
+    return kept + FormatDrillState(layoutId, state);
+}
+
+bool CDrillFile::Save(const std::string& layoutId, const DrillState& state, std::string* pReason) {
+    std::string old;
+    ReadWholeFile(m_strPath, old, kMaxDrillBytes);
+    return ReplaceFile(m_strPath, WithDrillState(old, layoutId, state), pReason);
 }

@@ -32,3 +32,6 @@ private:
 /// The file's lines for one layout, and back; lines of other layouts are left alone.
 std::string FormatDrillState(const std::string& layoutId, const DrillState& state);
 std::optional<DrillState> ParseDrillState(const std::string& bytes, const std::string& layoutId);
+/// The file's bytes with the layout's lines replaced by the state's; other lines stay.
+std::string WithDrillState(const std::string& bytes, const std::string& layoutId,
+                           const DrillState& state);
