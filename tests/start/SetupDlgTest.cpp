@@ -202,9 +202,9 @@ TEST(SaveConfigOrWarnTest, NamesTheFileWhenItCannotBeSaved) {
     AnswerMessageBox(caption, text);
     EXPECT_FALSE(SaveConfigOrWarn());
     EXPECT_EQ(caption, QString::fromUtf8("나래글판"));
-    // The reason in Korean: a folder in the way is none of the named ones, so the general line.
+    // The reason in Korean: a folder in the way is no regular file.
     EXPECT_EQ(text, QString::fromUtf8("설정 파일 nrgs.cfg를 저장하지 못했습니다: "
-                                      "nrgs.cfg 파일을 쓰는 중에 문제가 생겼습니다."));
+                                      "nrgs.cfg 파일이 일반 파일이 아니라서 쓰지 않았습니다."));
 }
 
 }  // namespace
