@@ -5,7 +5,7 @@ For each way, starts the built program on a virtual X server of its own (Xvfb), 
 working folder, opens key-position practice and its adaptive drill (F8), strikes keys with
 real X events (xdotool) and ends the program at once, before the records of the last keys
 are due: by SIGTERM, by SIGHUP, by SIGTERM while a dialog is open, and by killing the X
-server under it. The key records and the drill's state must be in their files afterwards.
+server under it, with and without a dialog open. The key records and the drill's state must be in their files afterwards.
 Standard library only.
 
 usage: ending.py <nrgs executable>
@@ -110,12 +110,12 @@ def practise_and_end(program, way):
             # Quicker than the recorder's two seconds: the last keys are still waiting at the end.
             xdo(display, "key", "--delay", 8, *(["a", "s", "d", "f"] * (KEYS // 4)))
             settle(display)
-            if way == "dialog":
+            if way.startswith("dialog"):
                 xdo(display, "key", "Escape")  # back to the start screen, then 환경설정
                 time.sleep(0.3)
                 xdo(display, "key", "Tab", "Tab", "Tab", "Tab", "Return")
                 wait_for("the settings dialog", lambda: window(display, "^환경설정$"))
-            if way == "display":
+            if way.endswith("display"):
                 display.kill()
             else:
                 process.send_signal(signal.SIGHUP if way == "SIGHUP" else signal.SIGTERM)
@@ -158,6 +158,7 @@ def main():
         check(program, "SIGHUP", 0)
         check(program, "dialog", 0)
         check(program, "display", 1)  # Qt's code for a lost display
+        check(program, "dialog, then no display", 1)
     except Failure as failure:
         print("FAILED:", failure)
         return 1
