@@ -40,7 +40,7 @@ FileStatus ReadAll(int nFd, std::string& bytes, size_t nMaxBytes) {
     std::string data;
     while (data.size() <= nMaxBytes) {
         const size_t nOld = data.size();
-        data.resize(nOld + std::min(kChunk, nMaxBytes + 1 - nOld));
+        data.resize(nOld + std::min(kChunk - 1, nMaxBytes - nOld) + 1);  // no overflow
         const ssize_t nRead = read(nFd, data.data() + nOld, data.size() - nOld);
         if (nRead < 0 && errno == EINTR) {
             data.resize(nOld);

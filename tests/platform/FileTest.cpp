@@ -37,6 +37,7 @@ TEST_F(FileTest, ReadsRegularFilesUpToTheirLimit) {
         {"ExactlyTheLimit", Write("b.txt", "abcd"), 4, FileStatus::Ok, "abcd"},
         {"OneByteOver", Write("c.txt", "abcde"), 4, FileStatus::TooLarge, "(kept)"},
         {"Empty", Write("d.txt", ""), 4, FileStatus::Ok, ""},
+        {"NoLimit", Write("e.txt", "abc"), SIZE_MAX, FileStatus::Ok, "abc"},
         {"Missing", Path("none.txt"), 4, FileStatus::Missing, "(kept)"},
         {"Folder", Path(""), 4, FileStatus::Unreadable, "(kept)"},
         // Says it is empty, yet holds more: the limit counts the bytes read.
