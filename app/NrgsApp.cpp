@@ -3,15 +3,29 @@
 #include <ctime>
 
 #include "app/MainFrm.h"
+#include "keys/DrillStore.h"
+#include "platform/DisplayLoss.h"
+#include "platform/EndSignals.h"
+#include "platform/File.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "platform/WorkingFolder.h"
 #include "records/Recorder.h"
 #include "records/RecordsSession.h"
+#include "start/Config.h"
 
 CNrgsApp::CNrgsApp(int& argc, char** argv) : QApplication(argc, argv) {}
 
-CNrgsApp::~CNrgsApp() = default;
+CNrgsApp::~CNrgsApp() {
+    OnDisplayLoss(nullptr);
+    CloseDown();
+}
+
+void CNrgsApp::CloseDown() {
+    m_pEndSignals.reset();
+    m_pFrame.reset();
+    m_pRecorder.reset();
+}
 
 namespace {
 
@@ -30,6 +44,8 @@ bool CNrgsApp::InitInstance() {
     CommandLineOptions options;
     if (!ParseArguments(arguments(), options)) return false;
     if (!SetUpWorkingFolder(options.strDataDir)) return false;
+    // What a save killed in an earlier run left beside its file goes now.
+    for (const char* name : {kConfigFileName, kDrillFileName}) RemoveSaveLeftovers(name);
     // Sentences and drill lines are drawn at random: new ones every run, unless a test fixes
     // the seed.
     bool bFixed = false;
@@ -39,5 +55,9 @@ bool CNrgsApp::InitInstance() {
     m_pFrame = std::make_unique<CMainFrame>();
     ExitAfterFirstPaintIfAsked(*m_pFrame);
     m_pFrame->show();
+    // Logout and shutdown end the program as closing its window does; a lost display ends
+    // it at once, but not before what closing would write is written.
+    m_pEndSignals = std::make_unique<CEndSignals>([](int) { QCoreApplication::exit(0); });
+    OnDisplayLoss([this] { CloseDown(); });
     return true;
 }

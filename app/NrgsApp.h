@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <memory>
 
+class CEndSignals;
 class CMainFrame;
 class CRecorder;
 
@@ -15,10 +16,14 @@ public:
 
     /// Builds and shows the main window; false ends the program at once.
     bool InitInstance();
+    /// Makes the writes of a normal close now: the window goes first (the key screen keeps
+    /// the drill's state), then the recorder writes what waits. Does nothing the second time.
+    void CloseDown();
 
 private:
     std::unique_ptr<CRecorder> m_pRecorder;
     std::unique_ptr<CMainFrame> m_pFrame;
+    std::unique_ptr<CEndSignals> m_pEndSignals;
 };
 
 /// Answers --help and --version on the terminal, before any window system is needed.

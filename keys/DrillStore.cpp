@@ -1,5 +1,6 @@
 #include "keys/DrillStore.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/File.h"
@@ -23,21 +24,52 @@ std::string FormatDrillState(const std::string& layoutId, const DrillState& stat
 
 namespace {
 
+// The state of a few layouts takes some kilobytes: anything larger is no state of ours.
+constexpr size_t kMaxDrillBytes = 1024 * 1024;
+// Far above any learner's count, and far below the top of int, so that strikes can go on.
+constexpr int kMaxSamples = 1000000;
+
 bool IsKeyCode(int nCode) { return nCode > 0x20 && nCode < 0x7F; }
 
-void ParseFact(std::istringstream& in, const std::string& what, DrillState& state) {
+// The layout a line belongs to: its first word, blanks before it allowed.
+std::string LayoutOfLine(const std::string& line) {
+    std::istringstream in(line);
+    std::string id;
+    in >> id;
+    return id;
+}
+
+// The introduced keys, in order, each once.
+std::string ParseKeys(std::istringstream& in) {
+    std::string keys;
+    for (int nCode = 0; in >> nCode;) {
+        if (IsKeyCode(nCode) && keys.find(char(nCode)) == std::string::npos) keys += char(nCode);
+    }
+    return keys;
+}
+
+// One key's figures; a line with a figure that cannot be is skipped.
+void ParseKey(std::istringstream& in, DrillState& state) {
     int nCode = 0;
+    KeyStat stat;
+    if (!(in >> nCode >> stat.dMs >> stat.dErrorRate >> stat.nSamples) || !IsKeyCode(nCode) ||
+        stat.dMs < 0 || stat.dErrorRate < 0 || stat.nSamples < 0) {
+        return;
+    }
+    stat.dErrorRate = std::min(stat.dErrorRate, 1.0);
+    stat.nSamples = std::min(stat.nSamples, kMaxSamples);
+    state.stats[char(nCode)] = stat;
+}
+
+void ParseFact(std::istringstream& in, const std::string& what, DrillState& state) {
     if (what == "target") {
-        in >> state.nTargetKpm;
-        if (!in || state.nTargetKpm <= 0) state.nTargetKpm = kDefaultTargetKpm;
+        int nKpm = 0;
+        state.nTargetKpm = in >> nKpm && nKpm > 0 ? std::clamp(nKpm, kMinTargetKpm, kMaxTargetKpm)
+                                                  : kDefaultTargetKpm;
     } else if (what == "keys") {
-        while (in >> nCode) {
-            if (IsKeyCode(nCode)) state.introduced += char(nCode);
-        }
+        state.introduced = ParseKeys(in);  // a later line of the same fact replaces it
     } else if (what == "key") {
-        KeyStat stat;
-        if (in >> nCode >> stat.dMs >> stat.dErrorRate >> stat.nSamples && IsKeyCode(nCode))
-            state.stats[char(nCode)] = stat;
+        ParseKey(in, state);
     }
 }
 
@@ -59,16 +91,22 @@ std::optional<DrillState> ParseDrillState(const std::string& bytes, const std::s
 
 std::optional<DrillState> CDrillFile::Load(const std::string& layoutId) {
     std::string bytes;
-    if (ReadWholeFile(m_strPath, bytes) != FileStatus::Ok) return std::nullopt;
+    if (ReadWholeFile(m_strPath, bytes, kMaxDrillBytes) != FileStatus::Ok) return std::nullopt;
     return ParseDrillState(bytes, layoutId);
 }
 
-bool CDrillFile::Save(const std::string& layoutId, const DrillState& state, std::string* pReason) {
-    std::string old, kept;
-    ReadWholeFile(m_strPath, old);
-    std::istringstream lines(old);
+std::string WithDrillState(const std::string& bytes, const std::string& layoutId,
+                           const DrillState& state) {
+    std::string kept;
+    std::istringstream lines(bytes);
     for (std::string line; std::getline(lines, line);) {
-        if (line.compare(0, layoutId.size() + 1, layoutId + ' ') != 0) kept += line + '\n';
+        if (LayoutOfLine(line) != layoutId) kept += line + '\n';
     }
-    return ReplaceFile(m_strPath, kept + FormatDrillState(layoutId, state), pReason);
+    return kept + FormatDrillState(layoutId, state);
+}
+
+bool CDrillFile::Save(const std::string& layoutId, const DrillState& state, std::string* pReason) {
+    std::string old;
+    ReadWholeFile(m_strPath, old, kMaxDrillBytes);
+    return ReplaceFile(m_strPath, WithDrillState(old, layoutId, state), pReason);
 }

@@ -15,10 +15,13 @@ public:
                       std::string* pReason) = 0;
 };
 
+/// The drill's file, relative to the working folder.
+inline constexpr const char* kDrillFileName = "keydrill.txt";
+
 /// A small text file in the working folder, replaced atomically on every save.
 class CDrillFile : public IDrillStore {
 public:
-    explicit CDrillFile(std::string path = "keydrill.txt") : m_strPath(std::move(path)) {}
+    explicit CDrillFile(std::string path = kDrillFileName) : m_strPath(std::move(path)) {}
     std::optional<DrillState> Load(const std::string& layoutId) override;
     bool Save(const std::string& layoutId, const DrillState& state, std::string* pReason) override;
 
@@ -29,3 +32,6 @@ private:
 /// The file's lines for one layout, and back; lines of other layouts are left alone.
 std::string FormatDrillState(const std::string& layoutId, const DrillState& state);
 std::optional<DrillState> ParseDrillState(const std::string& bytes, const std::string& layoutId);
+/// The file's bytes with the layout's lines replaced by the state's; other lines stay.
+std::string WithDrillState(const std::string& bytes, const std::string& layoutId,
+                           const DrillState& state);

@@ -53,8 +53,8 @@ struct KeySessionLinks {
 /// The adaptive drill's state is kept at least this often while the learner strikes keys,
 /// so that a kill loses no more practice than that.
 inline constexpr int64_t kDrillSaveMs = 5000;
-/// The target's step, and its bounds, in keys a minute.
-inline constexpr int kTargetStep = 10, kMinTargetKpm = 50, kMaxTargetKpm = 1000;
+/// The target's step, in keys a minute.
+inline constexpr int kTargetStep = 10;
 
 class CKeySession {
 public:

@@ -23,6 +23,9 @@ inline constexpr double kMaxErrorRate = 0.05;
 /// Strikes a key needs before it can count as confident.
 inline constexpr int kMinSamples = 8;
 inline constexpr int kDefaultTargetKpm = 200;
+/// The targets a learner can set, in keys a minute.
+inline constexpr int kMinTargetKpm = 50;
+inline constexpr int kMaxTargetKpm = 1000;
 
 /// What the adaptive drill keeps between runs for one layout.
 struct DrillState {

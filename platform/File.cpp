@@ -1,21 +1,80 @@
 #include "platform/File.h"
 
-#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 
-FileStatus ReadWholeFile(const std::string& path, std::string& bytes, size_t nMaxBytes) {
-    const QString name = QString::fromStdString(path);
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QFileInfo::exists(name) ? FileStatus::Unreadable : FileStatus::Missing;
+namespace {
+
+// An open file's descriptor, closed when it goes.
+class CFd {
+public:
+    explicit CFd(int nFd) : m_nFd(nFd) {}
+    ~CFd() {
+        if (m_nFd >= 0) close(m_nFd);
     }
-    if (static_cast<uint64_t>(file.size()) > nMaxBytes) return FileStatus::TooLarge;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) return FileStatus::Unreadable;
-    bytes.assign(data.constData(), static_cast<size_t>(data.size()));
-    return FileStatus::Ok;
+    CFd(const CFd&) = delete;
+    CFd& operator=(const CFd&) = delete;
+    int Get() const { return m_nFd; }
+    /// Closes it now, reporting a failure to write what was buffered.
+    bool Close() {
+        const int nFd = m_nFd;
+        m_nFd = -1;
+        return close(nFd) == 0;
+    }
+
+private:
+    int m_nFd;
+};
+
+// Reads to the end, but never more than nMaxBytes + 1 bytes: one more tells a file too large.
+FileStatus ReadAll(int nFd, std::string& bytes, size_t nMaxBytes) {
+    constexpr size_t kChunk = 64 * 1024;
+    std::string data;
+    while (data.size() <= nMaxBytes) {
+        const size_t nOld = data.size();
+        data.resize(nOld + std::min(kChunk - 1, nMaxBytes - nOld) + 1);  // no overflow
+        const ssize_t nRead = read(nFd, data.data() + nOld, data.size() - nOld);
+        if (nRead < 0 && errno == EINTR) {
+            data.resize(nOld);
+            continue;
+        }
+        if (nRead < 0) return FileStatus::Unreadable;
+        data.resize(nOld + static_cast<size_t>(nRead));
+        if (nRead == 0) {
+            bytes = std::move(data);
+            return FileStatus::Ok;
+        }
+    }
+    return FileStatus::TooLarge;
+}
+
+bool IsRegularOrAbsent(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) != 0 ? errno == ENOENT : S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+FileStatus ReadWholeFile(const std::string& path, std::string& bytes, size_t nMaxBytes) {
+    // Opened without waiting: a FIFO would otherwise wait here for a writer for ever.
+    const CFd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        return errno == ENOENT || errno == ENOTDIR ? FileStatus::Missing : FileStatus::Unreadable;
+    }
+    struct stat info {};
+    if (fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return FileStatus::Unreadable;
+    if (static_cast<uint64_t>(info.st_size) > nMaxBytes) return FileStatus::TooLarge;
+    // A regular file is read as usual, waiting for a slow disk if it must.
+    fcntl(fd.Get(), F_SETFL, fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK);
+    return ReadAll(fd.Get(), bytes, nMaxBytes);
 }
 
 std::string WriteFailureReason(int nErrno, const std::string& path) {
@@ -33,24 +92,88 @@ std::string WriteFailureReason(int nErrno, const std::string& path) {
     }
 }
 
+namespace {
+
+// A temporary copy is named after the file it replaces, with this and six random
+// characters, so that one left by a killed save can be told from the learner's files.
+constexpr char kSaveMark[] = ".nrgs-save-";
+constexpr int kSaveLeftoverAgeSeconds = 60;
+
+// The file a name stands for: a link is followed, so that the file it names is replaced
+// and the link stays.
+std::string Resolved(const std::string& path) {
+    QFileInfo info(QString::fromStdString(path));
+    for (int nDepth = 0; info.isSymLink() && nDepth < 40; ++nDepth) {
+        info.setFile(info.symLinkTarget());
+    }
+    return info.filePath().toStdString();
+}
+
+// Makes a new temporary file beside target, writable by whom the umask allows.
+int CreateTemporary(const std::string& target, std::string& temp) {
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int nTry = 0; nTry < 100; ++nTry) {
+        temp = target + kSaveMark;
+        for (int n = 0; n < 6; ++n) temp += kChars[QRandomGenerator::global()->bounded(62)];
+        const int nFd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (nFd >= 0 || errno != EEXIST) return nFd;
+    }
+    return -1;
+}
+
+bool WriteAll(int nFd, const std::string& bytes) {
+    for (size_t nDone = 0; nDone < bytes.size();) {
+        const ssize_t nWritten = write(nFd, bytes.data() + nDone, bytes.size() - nDone);
+        if (nWritten < 0 && errno == EINTR) continue;
+        if (nWritten <= 0) return false;
+        nDone += static_cast<size_t>(nWritten);
+    }
+    return true;
+}
+
+// A file replaced keeps who may read and write it; one that may not be written stays.
+bool MayReplace(const std::string& target, int nFd) {
+    struct stat info {};
+    if (stat(target.c_str(), &info) != 0) return errno == ENOENT;
+    return access(target.c_str(), W_OK) == 0 && fchmod(nFd, info.st_mode & 07777) == 0;
+}
+
+}  // namespace
+
 bool ReplaceFile(const std::string& path, const std::string& bytes, std::string* reason) {
-    QSaveFile file(QString::fromStdString(path));
+    // A FIFO or a device in its place is the learner's doing: it is left as it is.
+    if (!IsRegularOrAbsent(path)) {
+        if (reason) *reason = path + " 파일이 일반 파일이 아니라서 쓰지 않았습니다.";
+        return false;
+    }
+    const std::string target = Resolved(path);
+    std::string temp;
     // The system's reason is taken right after the step that failed, before cleaning up.
     int nErrno = 0;
     auto step = [&nErrno](bool bOk) {
         if (!bOk) nErrno = errno;
         return bOk;
     };
-    errno = 0;
-    // QSaveFile can report success for a small write that the disk refused and commit an
-    // empty file; flushing first makes the failure visible before the rename.
-    const bool ok = step(file.open(QIODevice::WriteOnly)) &&
-                    step(file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                         static_cast<qint64>(bytes.size())) &&
-                    step(file.flush()) && step(file.commit());
+    CFd fd(CreateTemporary(target, temp));
+    const bool bCreated = fd.Get() >= 0;
+    // Written, flushed to the disk and closed before it takes the old file's place: a crash
+    // or a full disk leaves the old file whole.
+    const bool ok = step(bCreated) && step(MayReplace(target, fd.Get())) &&
+                    step(WriteAll(fd.Get(), bytes)) && step(fsync(fd.Get()) == 0) &&
+                    step(fd.Close()) && step(rename(temp.c_str(), target.c_str()) == 0);
     if (!ok) {
+        if (bCreated) unlink(temp.c_str());
         if (reason) *reason = WriteFailureReason(nErrno, path);
-        file.cancelWriting();
     }
     return ok;
+}
+
+void RemoveSaveLeftovers(const std::string& path) {
+    const QFileInfo file(QString::fromStdString(path));
+    const QString pattern = file.fileName() + QLatin1String(kSaveMark) + QStringLiteral("??????");
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-kSaveLeftoverAgeSeconds);
+    for (const QFileInfo& leftover :
+         file.dir().entryInfoList({pattern}, QDir::Files | QDir::Hidden)) {
+        if (leftover.lastModified() < before) QFile::remove(leftover.filePath());
+    }
 }

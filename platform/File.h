@@ -6,13 +6,23 @@
 
 enum class FileStatus { Ok, Missing, Unreadable, TooLarge };
 
-/// Reads the whole file into bytes; a file larger than nMaxBytes is not read.
-FileStatus ReadWholeFile(const std::string& path, std::string& bytes, size_t nMaxBytes = SIZE_MAX);
+/// What a file of ours or of the learner's may hold at most, unless a reader says less.
+inline constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
+
+/// Reads the whole file into bytes. Only a regular file is read (a link is followed): a
+/// FIFO, a device or a folder is Unreadable, without waiting for a writer. A file holding
+/// more than nMaxBytes is TooLarge, however large it says it is: no more than that is read.
+FileStatus ReadWholeFile(const std::string& path, std::string& bytes,
+                         size_t nMaxBytes = kMaxFileBytes);
 
 /// Replaces the file with bytes through a temporary file in the same folder, so a
-/// crash or a full disk never leaves it truncated. Returns false (and a reason, in Korean)
-/// on failure.
+/// crash or a full disk never leaves it truncated; what is there already must be a regular
+/// file (a link is followed). Returns false (and a reason, in Korean) on failure.
 bool ReplaceFile(const std::string& path, const std::string& bytes, std::string* reason = nullptr);
+
+/// Removes the temporary copies that a save of the file killed midway left beside it, once
+/// they are older than any save takes (another copy of the program may be saving now).
+void RemoveSaveLeftovers(const std::string& path);
 
 /// Why writing the file failed, in Korean, from the system's error number: no space, no
 /// permission, a read-only disk, or else one general line naming the file.

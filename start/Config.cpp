@@ -335,7 +335,7 @@ bool EditConfig(Edit edit, const char* strRefused, std::string* pReason) {
 
 }  // namespace
 
-void LoadConfig() {
+bool LoadConfig() {
     std::string bytes;
     FileStatus status = ReadWholeFile(kConfigFileName, bytes);
     // An empty file holds no setting and no catalogue: it is taken as missing.
@@ -348,6 +348,7 @@ void LoadConfig() {
     const ConfigData config = ParseConfig(bytes);
     g_saved = {config.bSound, config.nRepeat};
     ApplyConfig(config);
+    return status == FileStatus::Ok || status == FileStatus::Missing;
 }
 
 bool SaveConfig(std::string* pReason) {

@@ -65,8 +65,9 @@ const TextGroup& CatalogueGroup(int nGroup);
 void ApplyConfig(const ConfigData& config);
 
 /// Fills the settings and the catalogue from "nrgs.cfg". A missing file is created with
-/// the default text; when it can be neither read nor created the defaults are used.
-void LoadConfig();
+/// the default text; when it can be neither read nor created the defaults are used. False
+/// when the file is there but cannot be read (it is then never written over).
+bool LoadConfig();
 /// Writes the settings from the globals into "nrgs.cfg" as it is now when they differ from
 /// those last read or written, changing nothing else in it, atomically: on failure the
 /// old file stays whole, false is returned and, when asked, the reason. The catalogue is

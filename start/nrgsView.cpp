@@ -9,6 +9,7 @@
 
 #include "app/nrgs.h"
 #include "graphics/BitmapResource.h"
+#include "platform/MessageBox.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "start/AboutDlg.h"
@@ -30,7 +31,11 @@ constexpr int kKeysPicture = 152;     // the keyboard lit, with the key-position
 
 CNrgsView::CNrgsView(QWidget* pParent) : CScreenView(pParent) {
     setFocusPolicy(Qt::StrongFocus);
-    LoadConfig();
+    if (!LoadConfig()) {
+        ShowMessageBox(QString::fromUtf8("설정 파일 %1을(를) 읽을 수 없어 기본 설정과 기본 글 "
+                                         "목록으로 시작합니다.\n파일은 바꾸지 않고 그대로 둡니다.")
+                           .arg(QString::fromUtf8(kConfigFileName)));
+    }
 }
 
 void CNrgsView::OnInitialUpdate() {

@@ -11,6 +11,7 @@
 #include "start/Config.h"
 #include "testing/DialogDriver.h"
 #include "testing/Fakes.h"
+#include "testing/StrangeFiles.h"
 
 namespace {
 
@@ -117,6 +118,19 @@ TEST(TextChoiceTest, TellsTheLearnerOnceWithTheFileName) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(c.said))) << c.name << text.toStdString();
             EXPECT_TRUE(text.contains(QString::fromUtf8("글.nrg"))) << c.name;
         }
+    }
+}
+
+// A FIFO would keep the program waiting for a writer, /dev/zero fill its memory: neither is
+// opened for reading, and the learner is told the text cannot be read.
+TEST(TextChoiceTest, AFifoOrADeviceIsToldAsUnreadable) {
+    for (const StrangeFile kind : kStrangeFiles) {
+        CTempWorkDir dir;
+        ASSERT_TRUE(MakeStrangeFile(kind, "글.nrg")) << Name(kind);
+        QString text;
+        KeepMessage(text);
+        EXPECT_EQ(LoadPracticeLines("글.nrg", 55), std::nullopt) << Name(kind);
+        EXPECT_TRUE(text.contains(QString::fromUtf8("읽을 수 없습니다"))) << text.toStdString();
     }
 }
 

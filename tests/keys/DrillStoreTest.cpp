@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <fstream>
+#include <limits>
 
 #include "keys/DrillStore.h"
+#include "testing/StrangeFiles.h"
 
 namespace {
 
@@ -53,9 +56,63 @@ TEST(DrillStoreTest, DamagedLinesAreSkipped) {
     EXPECT_TRUE(state->stats.empty());
 }
 
+// Figures read from the file stay within what the drill can take: a target a learner can
+// set, a count that one more strike cannot overflow, an error rate no more than every strike.
+TEST(DrillStoreTest, FiguresReadAreBounded) {
+    const auto state = ParseDrillState(
+        "2 target 20\n2 keys 100 107 100 107 115\n2 key 100 300 7 2147483647\n"
+        "2 key 107 -1 0 5\n2 key 115 200 -0.5 5\n2 key 102 200 0 -5\n",
+        "2");
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->nTargetKpm, kMinTargetKpm);
+    EXPECT_EQ(state->introduced, "dks");
+    ASSERT_EQ(state->stats.size(), 1u);
+    KeyStat stat = state->stats.at('d');
+    EXPECT_DOUBLE_EQ(stat.dErrorRate, 1.0);
+    const int nBefore = stat.nSamples;
+    ASSERT_LT(nBefore, std::numeric_limits<int>::max());
+    stat.Add(250, false);
+    EXPECT_EQ(stat.nSamples, nBefore + 1);
+    EXPECT_EQ(ParseDrillState("2 target 5000\n", "2")->nTargetKpm, kMaxTargetKpm);
+}
+
+// A line indented by hand is the layout's line: read once, and written back plain in place
+// of itself, so that its keys are not read twice at the next start.
+TEST(DrillStoreTest, AnIndentedLineIsReadOnceAndReplaced) {
+    QTemporaryDir dir;
+    const std::string path = QDir(dir.path()).filePath("keydrill.txt").toStdString();
+    { std::ofstream(path) << "  2 keys 100 107\n\t2 key 107 300 0.1 20\n en keys 101\n"; }
+    CDrillFile file(path);
+    for (int nRun = 0; nRun < 3; ++nRun) {
+        const auto state = file.Load("2");
+        ASSERT_TRUE(state);
+        EXPECT_EQ(state->introduced, "dk") << "run " << nRun;
+        EXPECT_EQ(state->stats.at('k').nSamples, 20);
+        ASSERT_TRUE(file.Save("2", *state, nullptr));
+    }
+    EXPECT_EQ(file.Load("en")->introduced, "e");
+}
+
 TEST(DrillStoreTest, AFailedSaveReportsWhy) {
     CDrillFile file("/nonexistent-folder/keydrill.txt");
     std::string reason;
     EXPECT_FALSE(file.Save("2", SomeState(), &reason));
     EXPECT_FALSE(reason.empty());
+}
+
+// A FIFO or a device as the drill's file: the drill starts afresh, and a save says why it
+// could not keep the state, leaving the name as it was.
+TEST(DrillStoreTest, AFileThatIsNoFileIsNeitherReadNorWritten) {
+    for (const StrangeFile kind : kStrangeFiles) {
+        QTemporaryDir dir;
+        const std::string path = QDir(dir.path()).filePath("keydrill.txt").toStdString();
+        ASSERT_TRUE(MakeStrangeFile(kind, path)) << Name(kind);
+        CDrillFile file(path);
+        EXPECT_FALSE(file.Load("2")) << Name(kind);
+        if (kind == StrangeFile::Fifo) {  // a device is not written to, not even to try
+            std::string reason;
+            EXPECT_FALSE(file.Save("2", SomeState(), &reason));
+            EXPECT_EQ(reason, path + " 파일이 일반 파일이 아니라서 쓰지 않았습니다.");
+        }
+    }
 }

@@ -410,15 +410,28 @@ TEST_F(ConfigFileTest, EmptyFileIsTakenAsMissing) {
     EXPECT_EQ(g_longKor.lastIndex, 17);
 }
 
+// A folder, and a file too large to be a catalogue (sparse, so it takes no disk).
 TEST_F(ConfigFileTest, UnreadableFileRunsOnTheDefaultsAndIsNeverOverwritten) {
-    QDir().mkdir(kConfigFileName);  // exists, but cannot be read as a file
-    LoadConfig();
-    EXPECT_EQ(g_nRepeat, 30);
-    g_nRepeat = 7;
-    std::string reason;
-    EXPECT_FALSE(SaveConfig(&reason));
-    EXPECT_FALSE(reason.empty());
-    EXPECT_TRUE(QFileInfo(kConfigFileName).isDir());
+    for (const bool bFolder : {true, false}) {
+        QDir().rmdir(kConfigFileName);
+        QFile::remove(kConfigFileName);
+        if (bFolder) {
+            QDir().mkdir(kConfigFileName);
+        } else {
+            QFile file(kConfigFileName);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(kMaxFileBytes + 1));
+        }
+        EXPECT_FALSE(LoadConfig()) << bFolder;
+        EXPECT_EQ(g_nRepeat, 30);
+        g_nRepeat = 7;
+        std::string reason;
+        EXPECT_FALSE(SaveConfig(&reason)) << bFolder;
+        EXPECT_FALSE(reason.empty());
+        EXPECT_EQ(QFileInfo(kConfigFileName).isDir(), bFolder);
+        if (!bFolder) {
+            EXPECT_EQ(QFileInfo(kConfigFileName).size(), qint64(kMaxFileBytes + 1));
+        }
+    }
 }
 
 TEST_F(ConfigFileTest, DefaultTextHoldsTheShippedCatalogue) {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "start/SetupDlg.h"
 #include "start/nrgsView.h"
 #include "testing/Fakes.h"
+#include "testing/StrangeFiles.h"
 
 namespace {
 
@@ -226,6 +228,29 @@ TEST_F(StartViewTest, ConstructionReadsTheConfiguration) {
     View();
     EXPECT_EQ(g_bSound, 0);
     EXPECT_EQ(g_nRepeat, 12);
+}
+
+// A FIFO or a device as nrgs.cfg: the program starts on the defaults, says so, and leaves
+// the name as it found it.
+TEST_F(StartViewTest, AConfigurationThatIsNoFileStartsOnTheDefaultsAndSaysSo) {
+    for (const StrangeFile kind : kStrangeFiles) {
+        CTempWorkDir dir;
+        ASSERT_TRUE(MakeStrangeFile(kind, "nrgs.cfg")) << Name(kind);
+        QString text;
+        QueueModalAnswer([&text](QDialog& box) {
+            const auto* pLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            text = pLabel ? pLabel->text() : QStringLiteral("(no message box)");
+            box.accept();
+        });
+        CNrgsView view(&m_frame);
+        EXPECT_EQ(QueuedModalAnswers(), 0) << Name(kind);
+        EXPECT_TRUE(text.contains(QString::fromUtf8("기본 설정"))) << text.toStdString();
+        EXPECT_EQ(g_nRepeat, 30);
+        EXPECT_EQ(g_longKor.lastIndex, 17);
+        struct stat info {};
+        ASSERT_EQ(lstat("nrgs.cfg", &info), 0);
+        EXPECT_EQ(S_ISFIFO(info.st_mode), kind == StrangeFile::Fifo) << Name(kind);
+    }
 }
 
 // A configuration with non-default settings and a one-entry catalogue.
