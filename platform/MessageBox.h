@@ -1,6 +1,9 @@
 #pragma once
 // A modal message box captioned with the program's name, with an OK button, over the
-// program's window.
+// program's window, its text as large as the screens are scaled.
 #include <QString>
 
-void ShowMessageBox(const QString& text);
+/// Whether the message warns of a problem or tells of something done.
+enum class MessageKind { Warning, Information };
+
+void ShowMessageBox(const QString& text, MessageKind kind = MessageKind::Warning);

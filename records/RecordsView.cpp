@@ -322,6 +322,7 @@ bool CRecordsView::ExportTo(const QString& path) {
                            .arg(path, QString::fromStdString(reason)));
         return false;
     }
-    ShowMessageBox(QString::fromUtf8("기록을 내보냈습니다.\n%1").arg(path));
+    ShowMessageBox(QString::fromUtf8("기록을 내보냈습니다.\n%1").arg(path),
+                   MessageKind::Information);
     return true;
 }
