@@ -178,7 +178,10 @@ QPixmap DialogPicture(const DialogControl& control, double dScale) {
     if (control.Has("SS_ICON")) {
         const QSize size = Scaled({kIconSize, kIconSize}, dScale);
         const QIcon icon = LoadIconResource(control.nImage);
-        return icon.isNull() ? StandIn(size) : icon.pixmap(size);
+        // An icon that has no image as large is scaled up smoothly from its largest.
+        return icon.isNull()
+                   ? StandIn(size)
+                   : icon.pixmap(size).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     const QPixmap bitmap = BitmapPixmap(control.nImage, dScale);
     return bitmap.isNull() ? StandIn(Scaled(BitmapSize(control.nImage), dScale)) : bitmap;
