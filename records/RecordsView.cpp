@@ -155,7 +155,7 @@ void CRecordsView::OnDraw(QPainter& dc) {
     if (m_nHover == kExport) m_dibExport.Draw(dc, kExportRect.topLeft(), kExportRect.size());
     if (m_nHover == kHome) m_dibHome.Draw(dc, kHomeRect.topLeft(), kHomeRect.size());
     dc.setPen(kDimText);
-    dc.setFont(RecordsFont(11));
+    dc.setFont(RecordsFont(10));
     dc.drawText(kHintBox, Qt::AlignCenter,
                 QString::fromUtf8(m_bKeyboard ? "←→ 기간   E 내보내기   Esc 시작화면"
                                               : "←→ 기간  Tab 자판  E 내보내기  Esc 시작화면"));
