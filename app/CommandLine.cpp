@@ -9,9 +9,9 @@ namespace {
 
 void PrintVersion() {
     const VersionRecord& v = ProgramVersion();
-    std::printf("%.*s (%.*s) %.*s\n", int(v.productName.size()), v.productName.data(),
-                int(v.internalName.size()), v.internalName.data(), int(v.productVersion.size()),
-                v.productVersion.data());
+    const std::string_view version = ProgramVersionText();
+    std::printf("나래글판 (%.*s) %.*s\n", int(v.internalName.size()), v.internalName.data(),
+                int(version.size()), version.data());
 }
 
 void PrintHelp() {

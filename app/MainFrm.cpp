@@ -1,31 +1,61 @@
 #include "app/MainFrm.h"
 
+#include <QScreen>
+
+#include "app/ProgramSettings.h"
 #include "app/ScreenFactory.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "res/Version.h"
 #include "start/nrgsView.h"
 
 namespace {
 
 constexpr int kMainIcon = 128;
 
-// A caption with minimize and close boxes; no maximize box, and the fixed size leaves no
-// sizing border.
+// What the window's frame adds to its client area, about: a caption and thin borders.
+constexpr QSize kFrameBorder(12, 40);
+
+// A caption with minimize, maximize and close boxes and a sizing border: the screens
+// scale with the window.
 constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                                         Qt::WindowCloseButtonHint;
 
 }  // namespace
 
-QString FrameCaption() { return QString::fromUtf8("나래글판 v1.04"); }
+QString FrameCaption() {
+    const std::string_view version = ProgramVersionText();
+    return QString::fromUtf8("나래글판 v") +
+           QString::fromLatin1(version.data(), static_cast<qsizetype>(version.size()));
+}
 
 CMainFrame::CMainFrame() : QWidget(nullptr, kFrameFlags), m_pStart(nullptr), m_pActive(nullptr) {
     setWindowTitle(FrameCaption());
     setWindowIcon(LoadIconResource(kMainIcon));
-    setFixedSize(CScreenView::kWidth, CScreenView::kHeight);
+    setMinimumSize(CScreenView::kWidth, CScreenView::kHeight);
+    ProgramSettings().Load();
+    ApplyScreenSize(ProgramSettings().ScreenSize());
     m_pStart = new CNrgsView(this);
     m_pStart->OnInitialUpdate();
     Activate(m_pStart);
+}
+
+void CMainFrame::ApplyScreenSize(int nSize) {
+    if (nSize == CProgramSettings::kFit) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    const int nPercent = nSize == CProgramSettings::kUnchosen
+                             ? FirstScreenSize(screen()->availableGeometry().size(), kFrameBorder)
+                             : nSize;
+    resize(QSize(CScreenView::kWidth, CScreenView::kHeight) * nPercent / 100);
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* pEvent) {
+    QWidget::resizeEvent(pEvent);
+    if (m_pActive) m_pActive->setGeometry(rect());
 }
 
 void CMainFrame::customEvent(QEvent* pEvent) {

@@ -1,5 +1,6 @@
 #pragma once
-// The main window: a fixed 600 x 380 client area that shows one screen at a time.
+// The main window: a client area of 600 x 380 or larger that shows one screen at a time,
+// scaled to fill it.
 // Screens ask for another screen by posting a message to it; the start screen is built
 // once and only hidden, a practice screen is built anew on entry and destroyed on leaving.
 #include <QWidget>
@@ -18,11 +19,16 @@ public:
     /// Makes the screen the visible one; a practice screen is built anew.
     void SwitchView(Screen screen);
 
+    /// Sizes the window for one of CProgramSettings::kScreenSizes; unchosen, the largest
+    /// of 100, 150 and 200 % that fits the desktop well.
+    void ApplyScreenSize(int nSize);
+
     CScreenView* GetActiveView() const { return m_pActive; }
     CNrgsView* GetStartView() const { return m_pStart; }
 
 protected:
     void customEvent(QEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
     void Activate(CScreenView* pNew);

@@ -9,6 +9,7 @@
 #include "platform/File.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
+#include "platform/Translations.h"
 #include "platform/WorkingFolder.h"
 #include "records/Recorder.h"
 #include "records/RecordsSession.h"
@@ -41,6 +42,7 @@ bool SetUpWorkingFolder(const QString& chosen) {
 }  // namespace
 
 bool CNrgsApp::InitInstance() {
+    InstallKoreanQtTranslations(*this);
     CommandLineOptions options;
     if (!ParseArguments(arguments(), options)) return false;
     if (!SetUpWorkingFolder(options.strDataDir)) return false;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 
 #include "app/nrgs.h"
 #include "platform/Codec.h"
@@ -16,7 +17,8 @@ namespace {
 // A short practice screen on a Korean sentence, shown in a frame.
 class CBenchScreen {
 public:
-    CBenchScreen() {
+    /// nPercent: the window's size, the screen scaled to fill it.
+    explicit CBenchScreen(int nPercent = 100) {
         m_work.Write("kor.nrg", ToCp949(QString::fromUtf8("가는 말이 고와야 오는 말이 곱다.")));
         g_shortKor.lastIndex = 0;
         g_shortKor.titles[0] = "kor";
@@ -27,6 +29,9 @@ public:
         QueueModalAnswer([](QDialog& dlg) { dlg.accept(); });
         m_pView = std::make_unique<CShortView>(&m_frame);
         m_pView->OnInitialUpdate();
+        const QSize size = QSize(CScreenView::kWidth, CScreenView::kHeight) * nPercent / 100;
+        m_frame.resize(size);
+        m_pView->resize(size);
         m_frame.show();
         QApplication::processEvents();
     }
@@ -53,12 +58,38 @@ void BM_ShortTickWithErrorRing(benchmark::State& state) {
     state.counters["errors"] = screen.View().MarkCount();
 }
 
+// Argument: the window's size in per cent.
 void BM_ShortFullRepaint(benchmark::State& state) {
-    CBenchScreen screen;
+    CBenchScreen screen(static_cast<int>(state.range(0)));
     for (auto _ : state) screen.View().repaint();
+}
+
+// A key typed into the field (ㅎ, 하, 한... on dubeolsik: g k s) to the field repainted
+// with its glyph; the field is emptied every 48 keys. Argument: the window's size in per cent.
+void BM_ShortKeyToGlyph(benchmark::State& state) {
+    CBenchScreen screen(static_cast<int>(state.range(0)));
+    CTypingField& field = screen.View().Field();
+    const struct {
+        Qt::Key key;
+        quint32 nXKeyCode;
+        const char* text;
+    } keys[] = {{Qt::Key_G, 42, "g"}, {Qt::Key_K, 45, "k"}, {Qt::Key_S, 39, "s"}};
+    size_t nKey = 0;
+    for (auto _ : state) {
+        const auto& key = keys[nKey % std::size(keys)];
+        QKeyEvent press(QEvent::KeyPress, key.key, Qt::NoModifier, key.nXKeyCode, 0, 0,
+                        QString::fromLatin1(key.text));
+        QApplication::sendEvent(&field, &press);
+        field.repaint();
+        if (++nKey == 48) {
+            nKey = 0;
+            field.SelectAllAndClear();
+        }
+    }
 }
 
 }  // namespace
 
 BENCHMARK(BM_ShortTickWithErrorRing)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ShortFullRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShortFullRepaint)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShortKeyToGlyph)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);

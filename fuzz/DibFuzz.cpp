@@ -11,7 +11,7 @@
 #include "platform/MessageBox.h"
 
 // The fuzzer has no one to show a message box to.
-void ShowMessageBox(const QString&) {}
+void ShowMessageBox(const QString&, MessageKind) {}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     // A copy of exactly the given size (aligned as new aligns), so that a read past its

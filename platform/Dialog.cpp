@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include "platform/DialogTemplate.h"
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
+#include "platform/ScreenView.h"
 
 CDialog::CDialog(int nTemplateId, QWidget* pParent) : QDialog(pParent), m_nTemplateId(nTemplateId) {
     Build();
@@ -29,14 +31,16 @@ void CDialog::Build() {
     if (tmpl->Has("WS_SYSMENU")) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
     setWindowTitle(tmpl->strCaption);
-    setFont(DialogFont(tmpl->strFontFace, tmpl->nPointSize));
+    // The dialog grows with the screens: its font, and with it every dialog unit.
+    const double dScale = CScreenView::ShownScale();
+    setFont(DialogFont(tmpl->strFontFace, tmpl->nPointSize, dScale));
 
     const QSize base = DialogBaseUnits(font());
     const QRect rc = MapDialogRect(tmpl->rc, base);
     m_ptTemplate = rc.topLeft();
     setFixedSize(rc.size());
     for (const DialogControl& control : tmpl->controls) {
-        QWidget* pWidget = CreateDialogControl(*this, control, base);
+        QWidget* pWidget = CreateDialogControl(*this, control, base, dScale);
         if (control.nId != -1) {
             m_controls[control.nId] = pWidget;
             ConnectControl(control.nId, pWidget);
@@ -185,6 +189,18 @@ void CDialog::DDX_Check(bool bSave, int nId, int& value) {
         value = pCheck->isChecked() ? 1 : 0;
     } else {
         pCheck->setChecked(value == 1);
+    }
+}
+
+void CDialog::DDX_CBIndex(bool bSave, int nId, int& index) {
+    if (m_bExchangeFailed) return;
+    m_nLastExchanged = nId;
+    auto* pCombo = qobject_cast<QComboBox*>(GetDlgItem(nId));
+    if (!pCombo) return;
+    if (bSave) {
+        index = pCombo->currentIndex();
+    } else {
+        pCombo->setCurrentIndex(index);
     }
 }
 

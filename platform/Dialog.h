@@ -53,6 +53,8 @@ protected:
     void DDV_MinMaxInt(bool bSave, const std::string& value, int nMin, int nMax,
                        const QString& strLabel);
     void DDX_Check(bool bSave, int nId, int& value);
+    /// The chosen item of drop-down list nId, by its position; -1 for none.
+    void DDX_CBIndex(bool bSave, int nId, int& index);
 
     void accept() override;
     void reject() override;

@@ -1,6 +1,7 @@
 #include "platform/DialogControls.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -41,14 +42,18 @@ QPixmap StandIn(QSize size) {
     return pixmap;
 }
 
-// A bitmap the program carries, drawn once into a pixmap; null when there is none.
-QPixmap BitmapPixmap(int nId) {
+QSize Scaled(QSize size, double dScale) { return QSizeF(QSizeF(size) * dScale).toSize(); }
+
+// A bitmap the program carries, drawn once into a pixmap of dScale times its size (scaled
+// smoothly); null when there is none.
+QPixmap BitmapPixmap(int nId, double dScale) {
     CDib dib;
     if (!AttachBitmapResource(dib, nId)) return {};
     const BitmapInfoHeader& h = *dib.Header();
-    QPixmap pixmap(h.biWidth, std::abs(h.biHeight));
+    QPixmap pixmap(Scaled(QSize(h.biWidth, std::abs(h.biHeight)), dScale));
     {
         QPainter dc(&pixmap);  // done before the pixmap is handed on
+        dc.setRenderHint(QPainter::SmoothPixmapTransform);
         dib.Draw(dc, QPoint(0, 0), pixmap.size());
     }
     return pixmap;
@@ -61,6 +66,18 @@ public:
     CStaticText(const QString& text, QWidget* pParent) : QLabel(text, pParent) {
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setWordWrap(true);
+    }
+
+    /// The lines the text is drawn in, as wrapped at the label's width.
+    QStringList Lines() const {
+        QTextLayout layout;
+        LayOut(layout, width());
+        QStringList lines;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            lines << text().mid(line.textStart(), line.textLength()).trimmed();
+        }
+        return lines;
     }
 
     bool hasHeightForWidth() const override { return true; }
@@ -130,16 +147,16 @@ QWidget* CreateList(QWidget& dlg, const DialogControl& control) {
     return pList;
 }
 
-QWidget* CreateStatic(QWidget& dlg, const DialogControl& control) {
+QWidget* CreateStatic(QWidget& dlg, const DialogControl& control, double dScale) {
     if (control.Has("SS_ICON") || control.Has("SS_BITMAP")) {
         auto* pPicture = new QLabel(&dlg);
-        pPicture->setPixmap(DialogPicture(control));
+        pPicture->setPixmap(DialogPicture(control, dScale));
         return pPicture;
     }
     return new CStaticText(control.strText, &dlg);
 }
 
-QWidget* CreateWidget(QWidget& dlg, const DialogControl& control) {
+QWidget* CreateWidget(QWidget& dlg, const DialogControl& control, double dScale) {
     if (control.strKind == QLatin1String("button")) return CreateButton(dlg, control);
     if (control.strKind == QLatin1String("listbox")) return CreateList(dlg, control);
     if (control.strKind == QLatin1String("edit") && control.Has("ES_MULTILINE")) {
@@ -151,28 +168,41 @@ QWidget* CreateWidget(QWidget& dlg, const DialogControl& control) {
                                                                     : Qt::ScrollBarAlwaysOff);
         return pText;
     }
+    if (control.strKind == QLatin1String("combobox")) {
+        // A drop-down list of fixed choices: its items are given by the dialog.
+        return new QComboBox(&dlg);
+    }
     if (control.strKind == QLatin1String("edit")) {
         auto* pEdit = new CDialogEdit(&dlg);
         pEdit->setFrame(control.Has("WS_BORDER"));
         return pEdit;
     }
-    return CreateStatic(dlg, control);
+    return CreateStatic(dlg, control, dScale);
 }
 
 }  // namespace
 
-QPixmap DialogPicture(const DialogControl& control) {
-    if (control.Has("SS_ICON")) {
-        const QIcon icon = LoadIconResource(control.nImage);
-        return icon.isNull() ? StandIn({kIconSize, kIconSize})
-                             : icon.pixmap(QSize(kIconSize, kIconSize));
-    }
-    const QPixmap bitmap = BitmapPixmap(control.nImage);
-    return bitmap.isNull() ? StandIn(BitmapSize(control.nImage)) : bitmap;
+QStringList StaticTextLines(const QWidget& control) {
+    const auto* pText = dynamic_cast<const CStaticText*>(&control);
+    return pText ? pText->Lines() : QStringList();
 }
 
-QWidget* CreateDialogControl(QWidget& dlg, const DialogControl& control, QSize baseUnits) {
-    QWidget* pWidget = CreateWidget(dlg, control);
+QPixmap DialogPicture(const DialogControl& control, double dScale) {
+    if (control.Has("SS_ICON")) {
+        const QSize size = Scaled({kIconSize, kIconSize}, dScale);
+        const QIcon icon = LoadIconResource(control.nImage);
+        // An icon that has no image as large is scaled up smoothly from its largest.
+        return icon.isNull()
+                   ? StandIn(size)
+                   : icon.pixmap(size).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    const QPixmap bitmap = BitmapPixmap(control.nImage, dScale);
+    return bitmap.isNull() ? StandIn(Scaled(BitmapSize(control.nImage), dScale)) : bitmap;
+}
+
+QWidget* CreateDialogControl(QWidget& dlg, const DialogControl& control, QSize baseUnits,
+                             double dScale) {
+    QWidget* pWidget = CreateWidget(dlg, control, dScale);
     const QRect rc = MapDialogRect(control.rc, baseUnits);
     const auto* pLabel = qobject_cast<QLabel*>(pWidget);
     if (pLabel && !pLabel->pixmap().isNull()) {

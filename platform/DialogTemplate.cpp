@@ -58,7 +58,7 @@ std::optional<DialogTemplate> LoadDialogTemplate(int nId) {
     return dlg;
 }
 
-QFont DialogFont(const QString& strFace, int nPointSize) {
+QFont DialogFont(const QString& strFace, int nPointSize, double dScale) {
     QFont font;
     if (strFace == QString::fromUtf8("굴림")) {
         font.setFamily(QStringLiteral("NanumGothic"));
@@ -67,7 +67,7 @@ QFont DialogFont(const QString& strFace, int nPointSize) {
         font.setStyleHint(QFont::SansSerif);
     }
     // Points on a 96 dpi screen, whatever the screen reports, so layouts do not move.
-    font.setPixelSize(MulDiv(nPointSize, 96, 72));
+    font.setPixelSize(static_cast<int>(std::lround(MulDiv(nPointSize, 96, 72) * dScale)));
     return font;
 }
 

@@ -12,7 +12,7 @@
 
 struct DialogControl {
     int nId = -1;
-    QString strKind;  ///< window class: "button", "edit", "static" or "listbox"
+    QString strKind;  ///< window class: "button", "edit", "static", "listbox" or "combobox"
     QString strText;
     int nImage = 0;  ///< icon or bitmap number of a picture control
     QRect rc;        ///< dialog units
@@ -34,9 +34,9 @@ struct DialogTemplate {
 /// Reads template nId from the resources; nothing when the program carries none.
 std::optional<DialogTemplate> LoadDialogTemplate(int nId);
 
-/// The font a template names, at its point size on a 96 dpi screen: "굴림" is drawn with
-/// Nanum Gothic, "System" with the default sans face.
-QFont DialogFont(const QString& strFace, int nPointSize);
+/// The font a template names, at its point size on a 96 dpi screen times dScale (the
+/// screens' scale): "굴림" is drawn with Nanum Gothic, "System" with the default sans face.
+QFont DialogFont(const QString& strFace, int nPointSize, double dScale = 1);
 
 /// The font's dialog base units: the average width of the 52 letters of the alphabet,
 /// rounded, and the character height. A dialog unit is a quarter of the first and an

@@ -7,13 +7,24 @@
 
 #include "platform/Codec.h"
 
+namespace {
+
+constexpr int kFontPixels = 16;
+
+// Device pixels per pixel of the screen the painter draws at.
+double DevicePixels(const QPainter& dc) { return dc.deviceTransform().m11(); }
+
+bool IsScaled(const QPainter& dc) { return DevicePixels(dc) != 1.0; }
+
+}  // namespace
+
 const QFont& PracticeFont() {
     static const QFont font = [] {
         QFont f(QStringLiteral("Unifont"));
         if (!QFontDatabase::families().contains(QStringLiteral("Unifont"))) {
             f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         }
-        f.setPixelSize(16);
+        f.setPixelSize(kFontPixels);
         f.setStyleHint(QFont::TypeWriter);
         f.setHintingPreference(QFont::PreferFullHinting);
         f.setStyleStrategy(QFont::NoAntialias);  // Unifont's pixels, crisp
@@ -32,9 +43,22 @@ const QFont& UiFont(int nPx, bool bBold) {
     return it->second;
 }
 
+const QFont& PracticeFontAt(double dDevicePixels) {
+    static const QFont scaled = [] {
+        if (!QFontDatabase::families().contains(QStringLiteral("NanumGothicCoding"))) {
+            return PracticeFont();
+        }
+        QFont f(QStringLiteral("NanumGothicCoding"));
+        f.setPixelSize(kFontPixels);
+        f.setStyleHint(QFont::TypeWriter);
+        return f;
+    }();
+    return dDevicePixels == 1.0 ? PracticeFont() : scaled;
+}
+
 void TextOut(QPainter& dc, int x, int y, const std::string& text) {
     dc.save();
-    dc.setFont(PracticeFont());
+    dc.setFont(PracticeFontAt(DevicePixels(dc)));
     dc.setPen(Qt::black);
     for (size_t i = 0; i < text.size();) {
         const size_t width =
@@ -50,7 +74,8 @@ void TextOut(QPainter& dc, int x, int y, const std::string& text) {
 
 void DrawRing(QPainter& dc, int x, int y) {
     dc.save();
-    dc.setRenderHint(QPainter::Antialiasing, false);
+    // Unscaled, the ring is the 5 x 5 pixel pattern; scaled, a smooth ring of that size.
+    dc.setRenderHint(QPainter::Antialiasing, IsScaled(dc));
     dc.setPen(QPen(Qt::black, 1));
     dc.setBrush(Qt::white);
     dc.drawEllipse(QRect(x, y, 4, 4));  // the pen's outline fills the 5 x 5 box

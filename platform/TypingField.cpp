@@ -10,6 +10,7 @@
 #include "platform/Codec.h"
 #include "platform/Drawing.h"
 #include "platform/InputMode.h"
+#include "platform/ScreenView.h"
 #include "platform/UsKeyboard.h"
 
 namespace {
@@ -82,7 +83,7 @@ CTypingField::CTypingField(QWidget* pParent)
 CTypingField::~CTypingField() { RemoveInputModeListener(m_nModeListener); }
 
 void CTypingField::Create(const QRect& rc) {
-    setGeometry(rc);
+    CScreenView::PlaceChild(*this, rc);
     raise();
     show();
 }
@@ -234,10 +235,17 @@ QVariant CTypingField::inputMethodQuery(Qt::InputMethodQuery query) const {
     switch (query) {
         case Qt::ImEnabled:
             return m_bSystemIm;
-        case Qt::ImCursorRectangle:
-            return CaretRect();
-        case Qt::ImFont:
-            return font();
+        case Qt::ImCursorRectangle: {
+            const double dScale = CScreenView::ScaleOf(this);
+            const QRect rc = CaretRect();
+            return QRectF(QPointF(rc.topLeft()) * dScale, QSizeF(rc.size()) * dScale)
+                .toAlignedRect();
+        }
+        case Qt::ImFont: {
+            QFont shown = font();
+            shown.setPixelSize(static_cast<int>(kHeight * CScreenView::ScaleOf(this)));
+            return shown;
+        }
         case Qt::ImSurroundingText:
             return FromCp949(m_strCommitted);
         case Qt::ImCursorPosition:
@@ -275,6 +283,9 @@ bool CTypingField::focusNextPrevChild(bool) {
 void CTypingField::paintEvent(QPaintEvent*) {
     QPainter dc(this);
     dc.fillRect(rect(), Qt::white);
+    // The field draws in its screen's coordinates, at its screen's scale.
+    const double dScale = CScreenView::ScaleOf(this);
+    dc.scale(dScale, dScale);
     const std::string composing = ToCp949(Composition());
     std::string shown = m_strCommitted + composing;
     std::replace_if(

@@ -6,7 +6,8 @@
 // on the keyboard (libhangul), or takes a system input method's text when the user asks
 // for one (NRGS_SYSTEM_IM=1). The caret stays at the end of the text; the clipboard and
 // undo keys do nothing. Text is drawn cell by cell at 8 px per byte from the left edge,
-// so error marks placed at 8 px per byte sit under their characters.
+// so error marks placed at 8 px per byte sit under their characters; on a scaled screen
+// the field is placed and drawn at its screen's scale.
 #include <QWidget>
 #include <string>
 
@@ -25,7 +26,7 @@ public:
         return static_cast<size_t>(nWidth / kCellWidth);
     }
 
-    /// Places the field at rc in the parent's coordinates, on top of its siblings, shown.
+    /// Places the field at rc in its screen's coordinates, on top of its siblings, shown.
     void Create(const QRect& rc);
     /// The practice font (the field draws in it from the start; this also tells input methods).
     void SetDefaultCharFormat();

@@ -145,13 +145,6 @@ void CRecordsView::ReloadKeys(CRecordsDb* pDb, int64_t nToday) {
     m_nHeatLayout = it == m_heatLayouts.end() ? 0 : int(it - m_heatLayouts.begin());
 }
 
-void CRecordsView::paintEvent(QPaintEvent* /*pEvent*/) {
-    // Straight onto the window rather than through the 600 x 380 image, so text and lines
-    // are drawn at the screen's own resolution.
-    QPainter dc(this);
-    OnDraw(dc);
-}
-
 void CRecordsView::OnDraw(QPainter& dc) {
     m_dibScreen.Draw(dc, QPoint(0, 0), QSize(kWidth, kHeight));
     DrawTabs(dc);
@@ -322,6 +315,7 @@ bool CRecordsView::ExportTo(const QString& path) {
                            .arg(path, QString::fromStdString(reason)));
         return false;
     }
-    ShowMessageBox(QString::fromUtf8("기록을 내보냈습니다.\n%1").arg(path));
+    ShowMessageBox(QString::fromUtf8("기록을 내보냈습니다.\n%1").arg(path),
+                   MessageKind::Information);
     return true;
 }

@@ -54,7 +54,6 @@ public:
 
 protected:
     void OnDraw(QPainter& dc) override;
-    void paintEvent(QPaintEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
     bool focusNextPrevChild(bool /*bNext*/) override { return false; }  // Tab switches views

@@ -14,3 +14,5 @@ const VersionRecord& ProgramVersion() {
     };
     return record;
 }
+
+std::string_view ProgramVersionText() { return NRGS_VERSION; }

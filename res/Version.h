@@ -16,3 +16,5 @@ struct VersionRecord {
 
 /// The version record of this build of the program.
 const VersionRecord& ProgramVersion();
+/// The version as the learner sees it in the caption, --version and the package: "1.04".
+std::string_view ProgramVersionText();

@@ -1,7 +1,7 @@
 #pragma once
-// The settings dialog: sounds on or off, and the sentences of one short practice run.
-// It only moves values between its members and its controls; the caller takes them
-// into the settings and saves the file.
+// The settings dialog: sounds on or off, the sentences of one short practice run and the
+// size of the window. It only moves values between its members and its controls; the
+// caller takes them into the settings and saves them.
 #include <string>
 
 #include "platform/Dialog.h"
@@ -13,8 +13,10 @@ public:
     bool m_bOK = false;       ///< true when closed with 설정, false when cancelled
     std::string m_strRepeat;  ///< the repeat count as typed (code page 949)
     int m_bSound = 0;         ///< the check box: 1 checked, 0 not
+    int m_nScreenSize = 100;  ///< one of CProgramSettings::kScreenSizes
 
 protected:
+    bool OnInitDialog() override;
     void DoDataExchange(bool bSave) override;
     void OnOK() override;
     void OnCancel() override;

@@ -4,9 +4,12 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "app/MainFrm.h"
+#include "app/ProgramSettings.h"
 #include "app/nrgs.h"
 #include "graphics/BitmapResource.h"
 #include "platform/MessageBox.h"
@@ -70,6 +73,21 @@ const CDib& CNrgsView::HighlightOf(int nCode) const {
     }
 }
 
+NamedAreas CNrgsView::Areas() const {
+    // In the order of the hover codes, as the buttons' labels on the picture read.
+    static const char* const kNames[] = {"단문연습",      "장문연습", "게임",    "환경설정",
+                                         "나래글판 정보", "기록",     "자리연습"};
+    NamedAreas areas;
+    for (int nCode = kShort; nCode <= kKeys; ++nCode) {
+        areas.push_back({QString::fromUtf8(kNames[nCode - kShort]), ButtonRect(nCode)});
+    }
+    return areas;
+}
+
+int CNrgsView::FocusedArea() const {
+    return m_bPlain || m_nHover == kNone ? -1 : m_nHover - kShort;
+}
+
 int CNrgsView::ButtonAt(QPoint point) const {
     for (int nCode = kShort; nCode <= kKeys; ++nCode) {
         if (ButtonRect(nCode).contains(point)) return nCode;
@@ -125,10 +143,12 @@ void CNrgsView::Act(int nCode) {
         case kSetup:
             m_nHover = kNone;
             RunSetupDialog();
+            HighlightButton(kSetup);  // the keys go on from the button that opened it
             break;
         case kAbout:
             m_nHover = kNone;
             RunAboutDialog();
+            HighlightButton(kAbout);
             break;
         default:
             break;  // the game button only shows its note
@@ -173,6 +193,7 @@ void CNrgsView::HighlightButton(int nCode) {
     m_nHover = nCode;
     m_bPlain = false;
     InvalidateRect(ButtonRect(nCode));
+    NotifyFocusedArea();
 }
 
 void CNrgsView::keyPressEvent(QKeyEvent* pEvent) {
@@ -190,12 +211,34 @@ void CNrgsView::RunSetupDialog() {
     CSetupDlg dlg;
     dlg.m_bSound = g_bSound ? 1 : 0;
     dlg.m_strRepeat = std::to_string(g_nRepeat);
+    dlg.m_nScreenSize = ScreenSizeInUse();
     dlg.DoModal();
     if (dlg.m_bOK) {
         g_bSound = dlg.m_bSound;
         g_nRepeat = BoundedRepeat(std::atol(dlg.m_strRepeat.c_str()));
     }
     SaveConfigOrWarn();  // writes only what changed
+    if (dlg.m_bOK && dlg.m_nScreenSize != ScreenSizeInUse()) ChangeScreenSize(dlg.m_nScreenSize);
+}
+
+int CNrgsView::ScreenSizeInUse() const {
+    const int nChosen = ProgramSettings().ScreenSize();
+    if (nChosen != CProgramSettings::kUnchosen) return nChosen;
+    // Not chosen yet: the size of the list nearest to the one the window has.
+    const int nNow = static_cast<int>(std::lround(Scale() * 100));
+    const auto& sizes = CProgramSettings::kScreenSizes;
+    return *std::min_element(sizes.begin(), sizes.end() - 1, [nNow](int a, int b) {
+        return std::abs(a - nNow) < std::abs(b - nNow);
+    });
+}
+
+void CNrgsView::ChangeScreenSize(int nSize) {
+    ProgramSettings().SetScreenSize(nSize);
+    if (!ProgramSettings().Save()) {
+        ShowMessageBox(QString::fromUtf8("화면 크기를 %1에 저장하지 못했습니다.")
+                           .arg(QString::fromLatin1(CProgramSettings::kFileName)));
+    }
+    if (auto* pFrame = qobject_cast<CMainFrame*>(window())) pFrame->ApplyScreenSize(nSize);
 }
 
 void CNrgsView::RunAboutDialog() {

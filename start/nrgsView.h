@@ -37,6 +37,8 @@ public:
     int Hover() const { return m_nHover; }
     int LastHover() const { return m_nLastHover; }
     bool IsPlain() const { return m_bPlain; }
+    NamedAreas Areas() const override;
+    int FocusedArea() const override;
     /// The rectangle of button nCode; empty for kNone.
     QRect ButtonRect(int nCode) const;
 
@@ -56,6 +58,10 @@ private:
     void HighlightButton(int nCode);
     void RunSetupDialog();
     void RunAboutDialog();
+    /// The window size the settings show: the chosen one, else the nearest to the window's.
+    int ScreenSizeInUse() const;
+    /// Keeps the learner's choice in the program's settings and sizes the window to it.
+    void ChangeScreenSize(int nSize);
 
     int m_nLastHover = kNone;
     int m_nHover = kNone;

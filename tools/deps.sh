@@ -8,7 +8,7 @@ nrgs_packages=(
     qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite libhangul-dev
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    fonts-unifont fonts-nanum
+    fonts-unifont fonts-nanum qt6-translations-l10n
     desktop-file-utils appstream
     xvfb xauth xdotool imagemagick
     python3 dpkg-dev file

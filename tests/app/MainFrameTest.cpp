@@ -71,17 +71,48 @@ protected:
     std::unique_ptr<CMainFrame> m_pFrame;
 };
 
-TEST_F(MainFrameTest, StartsOnTheStartScreenInAFixedWindowAndCreatesTheConfiguration) {
+TEST_F(MainFrameTest, StartsOnTheStartScreenInASizableWindowAndCreatesTheConfiguration) {
     ASSERT_FALSE(QFileInfo::exists("nrgs.cfg"));
     ExpectShowing(Frame().GetStartView());
     EXPECT_EQ(QFileInfo("nrgs.cfg").size(), 802);
     EXPECT_EQ(Frame().windowTitle(), QString::fromUtf8("나래글판 v1.04"));
-    EXPECT_EQ(Frame().size(), kClient.size());
-    EXPECT_EQ(Frame().minimumSize(), Frame().maximumSize());
+    EXPECT_EQ(Frame().size(), kClient.size());  // the test screen is too small for 150 %
+    EXPECT_EQ(Frame().minimumSize(), kClient.size());
     const Qt::WindowFlags flags = Frame().windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(QFileInfo::exists("settings.ini"));  // nothing chosen, nothing written
+}
+
+TEST_F(MainFrameTest, TheChosenSizeScalesTheScreensAndTheirFields) {
+    m_dir.Write("settings.ini", "word-run=40\nscreen-size=150\n");
+    EXPECT_EQ(Frame().size(), QSize(900, 570));
+    EXPECT_DOUBLE_EQ(Frame().GetStartView()->Scale(), 1.5);
+    // A point of the window reaches the screen in its own coordinates.
+    QTest::mouseMove(Frame().GetStartView(), kShortButton * 1.5);
+    EXPECT_EQ(Frame().GetStartView()->Hover(), CNrgsView::kShort);
+
+    QueueModalAnswer(PressEnter);
+    QTest::mouseClick(Frame().GetStartView(), Qt::LeftButton, {}, kShortButton * 1.5);
+    Flush();
+    auto* pShort = Active<CShortView>();
+    ASSERT_TRUE(pShort);
+    EXPECT_EQ(pShort->geometry(), QRect(0, 0, 900, 570));
+    EXPECT_EQ(pShort->OffscreenPicture().size(), QSize(900, 570));
+    const auto* pField = pShort->findChild<CTypingField*>();
+    ASSERT_TRUE(pField);
+    const QRect rcField = pField->property("nrgsScreenRect").toRect();  // where it was put
+    EXPECT_EQ(pField->geometry(), pShort->ToWidget(rcField));
+    EXPECT_NEAR(pField->width(), rcField.width() * 1.5, 1);
+
+    // A wider window keeps the aspect: the screen is centred, the field goes with it.
+    Frame().resize(1300, 570);
+    Flush();
+    EXPECT_DOUBLE_EQ(pShort->Scale(), 1.5);
+    EXPECT_EQ(pField->geometry().topLeft(), pShort->ToWidget(rcField).topLeft());
+    EXPECT_EQ(pShort->ToWidget(QRect(0, 0, 1, 1)).topLeft(), QPoint(200, 0));
+    EXPECT_EQ(pShort->ToScreen(QPointF(200 + 1.5 * 548, 1.5 * 286)), kShortHomeButton);
 }
 
 TEST_F(MainFrameTest, EachEntryBuildsANewPracticeScreenAndTheConfigurationIsReadOnce) {

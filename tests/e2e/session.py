@@ -6,7 +6,10 @@ folder, and drives it with real X key and mouse events (xdotool). Each step is c
 the pixels that matter, read from screenshots (ImageMagick's import); nrgs.cfg and the
 records are checked at the end. Standard library only.
 
-usage: session.py <nrgs executable> <folder for the step screenshots>
+usage: session.py <nrgs executable> <folder for the step screenshots> [window size in %]
+
+With a window size, the program is told that size through its own settings file, and every
+place below is looked for at that scale.
 """
 import ctypes
 import os
@@ -19,7 +22,8 @@ import tempfile
 import time
 import zlib
 
-WIDTH, HEIGHT = 800, 600
+WIDTH, HEIGHT = 800, 600  # the X screen's, read again at start
+SCALE = 1.0               # the window's size over 600 x 380
 TIMEOUT = 10.0  # seconds any one step may take on a busy machine
 
 # The practice texts this session types, put into the working folder before the program
@@ -70,7 +74,7 @@ class Shot:
             raise Failure("unexpected screenshot size %d" % len(self.rgb))
 
     def region(self, rect):
-        left, top, right, bottom = rect
+        left, top, right, bottom = scaled(rect)
         x0, y0 = self.origin
         rows = []
         for y in range(top + y0, bottom + y0):
@@ -79,8 +83,9 @@ class Shot:
         return b"".join(rows)
 
     def changed_points(self, before, rect):
-        """The points of rect (screen coordinates of the window) that differ from before."""
-        left, top, right, bottom = rect
+        """The points of rect (screen coordinates of the window) that differ from before,
+        in the window's pixels."""
+        left, top, right, bottom = scaled(rect)
         now, old = self.region(rect), before.region(rect)
         width = right - left
         return [(left + (i // 3) % width, top + (i // 3) // width)
@@ -95,6 +100,17 @@ class Shot:
         with open(path, "wb") as f:
             f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 2, 0, 0, 0))
                     + chunk(b"IDAT", zlib.compress(rows, 1)) + chunk(b"IEND", b""))
+
+
+def scaled(rect):
+    """A rectangle of the 600 x 380 screens in the window's pixels, covering it."""
+    left, top, right, bottom = rect
+    return (int(left * SCALE), int(top * SCALE), -int(-right * SCALE), -int(-bottom * SCALE))
+
+
+def at(x, y):
+    """A point of the 600 x 380 screens in the window's pixels."""
+    return int(x * SCALE), int(y * SCALE)
 
 
 def close_window(window):
@@ -211,8 +227,12 @@ class Session:
         shot.save_png(os.path.join(self.shots, "%02d-%s.png" % (self.step, name)))
 
     def click(self, rect):
-        xdo("mousemove", self.origin[0] + (rect[0] + rect[2]) // 2, self.origin[1] + (rect[1] + rect[3]) // 2,
-            "click", 1)
+        x, y = at((rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2)
+        xdo("mousemove", self.origin[0] + x, self.origin[1] + y, "click", 1)
+
+    def point(self, x, y):
+        dx, dy = at(x, y)
+        xdo("mousemove", self.origin[0] + dx, self.origin[1] + dy)
 
     # --- the working folder ----------------------------------------------------------------
 
@@ -242,9 +262,9 @@ def expect(condition, what):
 
 def short_practice(s, start_shot):
     plain = start_shot.region(SHORT_BUTTON)
-    xdo("mousemove", s.origin[0] + 200, s.origin[1] + 165)
+    s.point(200, 165)
     hovered = s.until("the pointer lights 단문연습", lambda x: x.region(SHORT_BUTTON) != plain).region(SHORT_BUTTON)
-    xdo("mousemove", s.origin[0] + 5, s.origin[1] + 5)
+    s.point(5, 5)
     s.until("moving off puts it out", lambda x: x.region(SHORT_BUTTON) == plain)
     keys("Tab")
     s.until("Tab lights 단문연습 as the pointer does", lambda x: x.region(SHORT_BUTTON) == hovered)
@@ -261,7 +281,8 @@ def short_practice(s, start_shot):
     keys(PROVERB_TYPO_START)
     marked = s.until("a ring under the wrong syllable", lambda x: x.changed_points(first, SHORT_MARKS))
     ring = marked.changed_points(first, SHORT_MARKS)
-    expect(all(75 <= x < 75 + 16 for x, _ in ring), "the ring is not under the first syllable: %s" % ring[:5])
+    expect(all(75 * SCALE <= x < (75 + 16) * SCALE for x, _ in ring),
+           "the ring is not under the first syllable: %s" % ring[:5])
     keys(PROVERB_TYPO_END)
     s.until("the error counted", lambda x: x.region(SHORT_ERRORS) != first.region(SHORT_ERRORS))
     keys(PROVERB_KEYS)
@@ -285,7 +306,7 @@ def settings(s):
 
 
 def long_practice(s, start_shot):
-    keys("Tab Tab Return")  # 장문연습
+    keys("shift+Tab shift+Tab Return")  # from 환경설정, lit again, back past 기록 to 장문연습
     s.wait_window("^장문연습 글선택$")
     keys("Tab Tab Tab Tab Down Up Return")  # the English list's first title
     s.wait_gone("^장문연습 글선택$")
@@ -320,10 +341,17 @@ def check_records(s):
 
 
 def main():
+    global WIDTH, HEIGHT, SCALE
     program, shots = sys.argv[1], sys.argv[2]
+    percent = int(sys.argv[3]) if len(sys.argv) > 3 else None
+    WIDTH, HEIGHT = (int(n) for n in run("xdotool", "getdisplaygeometry").split())
     os.makedirs(shots, exist_ok=True)
     s = Session(program, shots)
     try:
+        if percent:
+            SCALE = percent / 100
+            with open(s.path("settings.ini"), "w") as f:
+                f.write("screen-size=%d\n" % percent)
         # The first start creates nrgs.cfg; a run of three sentences makes the session short.
         s.write_text("commonk.nrg", [PROVERB] * 3)
         s.write_text("cop.nrg", COP_LINES)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -77,6 +78,23 @@ TEST_P(ChooserTest, ShowsTitlesInCatalogueOrderAndEnterChoosesTheFirstKorean) {
     EXPECT_TRUE(dlg->m_bKorean);
     EXPECT_EQ(dlg->m_nKorSel, 0);
     EXPECT_EQ(dlg->m_nEngSel, -1);
+}
+
+// Tab shows the first title focused in the list it reaches; the first Down goes from there
+// to the second title, not past it, and Enter chooses that one.
+TEST_P(ChooserTest, TheFirstDownInAListChoosesTheSecondTitle) {
+    const ChooserKind& kind = GetParam();
+    auto dlg = RunChooser(kind, Kor(), Eng(), [&](CChooserDlg& d) {
+        QListWidget* pKor = ListOf(d, kind.nKorList);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));  // focus changes reach the lists
+        while (d.focusWidget() != pKor) PressKey(d, Qt::Key_Tab);
+        EXPECT_EQ(pKor->currentRow(), 0);
+        PressKey(d, Qt::Key_Down);
+        EXPECT_EQ(pKor->currentRow(), 1);
+        PressKey(d, Qt::Key_Return);
+    });
+    EXPECT_TRUE(dlg->m_bKorean);
+    EXPECT_EQ(dlg->m_nKorSel, 1);
 }
 
 TEST_P(ChooserTest, EmptyGroupShowsAnEmptyList) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QWidget>
+#include <memory>
 
+#include "platform/DialogControls.h"
 #include "platform/DialogTemplate.h"
 
 namespace {
@@ -35,6 +39,38 @@ TEST(DialogTemplateTest, TemplatesKeepControlsInTabOrder) {
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 1010, 1011, 1004, 1005, -1, -1, -1, -1}));
     EXPECT_EQ(tmpl->controls[8].nImage, 149);
     EXPECT_FALSE(LoadDialogTemplate(999));
+}
+
+// Every label of every dialog fits its place at every scale and in both faces the
+// dialogs use, its lines broken only between words ("단문연습 / 반복횟수", never
+// "단문연습반 / 복횟수").
+TEST(DialogTemplateTest, LabelsBreakOnlyBetweenWordsAndFitTheirPlace) {
+    for (const int nId : {100, 142, 143, 144, 148}) {
+        const std::optional<DialogTemplate> tmpl = LoadDialogTemplate(nId);
+        ASSERT_TRUE(tmpl) << nId;
+        for (const QString& face : {QString::fromUtf8("굴림"), QStringLiteral("System")}) {
+            for (const double dScale : {1.0, 1.5, 2.0}) {
+                QWidget dlg;
+                dlg.setFont(DialogFont(face, tmpl->nPointSize, dScale));
+                const QSize base = DialogBaseUnits(dlg.font());
+                for (const DialogControl& control : tmpl->controls) {
+                    if (control.strKind != QLatin1String("static") || control.nImage) continue;
+                    const std::unique_ptr<QWidget> pLabel(
+                        CreateDialogControl(dlg, control, base, dScale));
+                    const QStringList lines = StaticTextLines(*pLabel);
+                    const QString where = QStringLiteral("%1 %2 %3 at %4")
+                                              .arg(nId)
+                                              .arg(control.strText, face)
+                                              .arg(dScale);
+                    EXPECT_EQ(lines.join(QLatin1Char(' ')), control.strText.simplified())
+                        << where.toStdString();
+                    EXPECT_LE(lines.size() * QFontMetrics(dlg.font()).height(),
+                              pLabel->height() + 2)
+                        << where.toStdString();
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -290,7 +292,7 @@ TEST_F(StartViewTest, CancellingTheSettingsLeavesTheFileUntouched) {
     });
     View().OnLButtonDown(kButtons[3].Center());
     EXPECT_TRUE(bShown);
-    EXPECT_EQ(View().Hover(), CNrgsView::kNone);
+    EXPECT_EQ(View().Hover(), CNrgsView::kSetup);  // back on the button that opened it
     EXPECT_EQ(g_nRepeat, 12);
     EXPECT_FALSE(ConfigFileIsFresh());
     EXPECT_EQ(ReadConfigFile(), kOwnConfig);
@@ -323,7 +325,7 @@ TEST_F(StartViewTest, AboutShowsItsPictureAndWritesNothing) {
     });
     View().OnLButtonDown(kButtons[4].Center());
     EXPECT_TRUE(bAbout);
-    EXPECT_EQ(View().Hover(), CNrgsView::kNone);
+    EXPECT_EQ(View().Hover(), CNrgsView::kAbout);
     EXPECT_FALSE(ConfigFileIsFresh());
 }
 
@@ -366,6 +368,58 @@ TEST_F(StartViewTest, TheKeyboardButtonIsTheLastRowOfTheKeyboardHighlight) {
     QTest::keyClick(&View(), Qt::Key_Return);
     Flush();
     EXPECT_EQ(m_frame.m_messages, std::vector<int>{WM_SHOW_KEYS});
+}
+
+}  // namespace
+
+namespace {
+
+// What assistive technology reads of the start screen: one named button per painted one,
+// and the one under the keyboard highlight focused.
+TEST_F(StartViewTest, AScreenReaderNamesTheButtonsAndTheOneHighlighted) {
+    QAccessibleInterface* pScreen = QAccessible::queryAccessibleInterface(&View());
+    ASSERT_TRUE(pScreen);
+    QStringList names;
+    for (int i = 0; i < pScreen->childCount(); ++i) {
+        QAccessibleInterface* pChild = pScreen->child(i);
+        ASSERT_TRUE(pChild);
+        if (pChild->role() != QAccessible::Button) continue;
+        names << pChild->text(QAccessible::Name);
+        EXPECT_EQ(pScreen->indexOfChild(pChild), i);
+        EXPECT_EQ(pChild->parent(), pScreen);
+    }
+    EXPECT_EQ(names.join(QLatin1Char('|')),
+              QString::fromUtf8("단문연습|장문연습|게임|환경설정|나래글판 정보|기록|자리연습"));
+
+    const QRect rcSetup = kButtons[3].Rect();
+    EXPECT_EQ(pScreen->child(3)->rect(),
+              QRect(View().mapToGlobal(rcSetup.topLeft()), rcSetup.size()));
+    const QAccessibleInterface* pNone = pScreen->focusChild();  // nothing highlighted yet
+    EXPECT_TRUE(!pNone || pNone->role() != QAccessible::Button);
+    View().setFocus();
+    for (int i = 0; i < 4; ++i) View().OnKeyDown(Qt::Key_Tab);  // 단문, 장문, 기록, 환경설정
+    ASSERT_EQ(View().Hover(), CNrgsView::kSetup);
+    QAccessibleInterface* pFocused = pScreen->focusChild();
+    ASSERT_TRUE(pFocused);
+    EXPECT_EQ(pFocused->text(QAccessible::Name), QString::fromUtf8("환경설정"));
+}
+
+TEST_F(StartViewTest, TheChosenScreenSizeIsKeptInTheProgramsOwnSettings) {
+    m_dir.Write("nrgs.cfg", kOwnConfig);
+    QueueModalAnswer([](QDialog& dlg) {
+        auto* pSizes = dlg.findChild<QComboBox*>();
+        ASSERT_TRUE(pSizes);
+        ASSERT_EQ(pSizes->count(), 5);
+        EXPECT_EQ(pSizes->currentText(), QStringLiteral("100%"));  // the size in use
+        EXPECT_EQ(pSizes->itemText(4), QString::fromUtf8("맞춤"));
+        pSizes->setCurrentIndex(2);
+        dlg.accept();
+    });
+    View().OnLButtonDown(kButtons[3].Center());
+    QFile file(QStringLiteral("settings.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("screen-size=150\n"));
+    EXPECT_EQ(ReadConfigFile(), kOwnConfig);  // the catalogue keeps its bytes
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The program's own settings, beside the catalogue but never in it: "settings.ini" in the
+// working folder, one "key=value" line each. Lines the program does not know are kept as
+// they are, so a newer program's settings survive an older one.
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class CProgramSettings {
+public:
+    static constexpr char kFileName[] = "settings.ini";
+
+    /// The window's size choices, in per cent of 600 x 380; kFit fills the screen.
+    static constexpr int kFit = -1;
+    static constexpr int kUnchosen = 0;
+    static constexpr std::array<int, 5> kScreenSizes{100, 125, 150, 200, kFit};
+
+    /// Reads the file; a missing or unreadable one leaves every setting unchosen.
+    void Load(const QString& strPath = QString::fromLatin1(kFileName));
+    /// Replaces the file atomically; false when it could not be written.
+    bool Save(const QString& strPath = QString::fromLatin1(kFileName)) const;
+
+    /// One of kScreenSizes, or kUnchosen when the learner has not chosen one.
+    int ScreenSize() const;
+    void SetScreenSize(int nSize);
+
+private:
+    QString Value(const QString& strKey) const;
+    void SetValue(const QString& strKey, const QString& strValue);
+
+    QStringList m_lines;
+};
+
+/// The size a first start picks: the largest of 100, 150 and 200 % whose window (the
+/// screen of that size plus the frame's own border) takes at most 90 % of the space the
+/// desktop leaves for windows.
+int FirstScreenSize(QSize available, QSize frameBorder);
+
+/// The program's settings as this run holds them (loaded at start).
+CProgramSettings& ProgramSettings();
