@@ -1,7 +1,9 @@
 #include "records/Recorder.h"
 
-#include <QDateTime>
 #include <QFileInfo>
+#include <QTimer>
+
+#include "platform/Clock.h"
 
 namespace {
 
@@ -25,18 +27,16 @@ QString OffReason(DbFailure failure, const QString& error) {
 }  // namespace
 
 CRecorder::CRecorder(QString strPath, Notifier notify)
-    : m_strPath(std::move(strPath)), m_notify(std::move(notify)) {
-    m_keyTimer.setSingleShot(true);
-    m_keyTimer.setInterval(kKeyWriteMs);
-    connect(&m_keyTimer, &QTimer::timeout, this, &CRecorder::WritePending);
-}
+    : m_strPath(std::move(strPath)), m_notify(std::move(notify)) {}
 
 CRecorder::~CRecorder() {
     // There is no later at exit: the last write may wait a moment for another copy's lock.
-    if (HasPending() && !m_bOff) {
-        File().SetBusyWait(kExitBusyWaitMs);
-    }
     Flush();
+    for (int nWaited = 0; HasPending() && !m_bOff && nWaited < kExitBusyWaitMs;
+         nWaited += kBusyRetryMs) {
+        CurrentClock().Sleep(kBusyRetryMs);
+        Flush();
+    }
     if (g_pRecorder == this) g_pRecorder = nullptr;
 }
 
@@ -49,16 +49,26 @@ void CRecorder::Add(PracticeRecord record) {
 void CRecorder::AddKeyStroke(int64_t nDay, const std::string& layout, const KeyStroke& stroke) {
     if (m_bOff) return;
     m_keys.Fold(nDay, layout, stroke);
-    if (!m_keyTimer.isActive()) m_keyTimer.start();
+    if (m_bKeyWriteDue) return;
+    m_bKeyWriteDue = true;
+    CurrentClock().CallAfter(kKeyWriteMs, this, [this] {
+        m_bKeyWriteDue = false;
+        WritePending();
+    });
 }
 
 void CRecorder::Schedule(int nDelayMs) {
     if (m_bScheduled) return;
     m_bScheduled = true;
-    QTimer::singleShot(nDelayMs, this, [this] {
+    auto write = [this] {
         m_bScheduled = false;
         WritePending();
-    });
+    };
+    // Right after the caller returns, or a while later on the program's clock.
+    if (nDelayMs == 0)
+        QTimer::singleShot(0, this, write);
+    else
+        CurrentClock().CallAfter(nDelayMs, this, write);
 }
 
 void CRecorder::Flush() { WritePending(); }
@@ -69,7 +79,6 @@ void CRecorder::WritePending() {
     if (status == DbStatus::kOk) {
         m_pending.clear();
         m_keys.Clear();
-        m_keyTimer.stop();
         m_nBusyTries = 0;
     }
     Report(status);
@@ -81,6 +90,17 @@ CRecordsDb* CRecorder::Database() {
     const DbStatus status = File().Open();
     Report(status);
     return status == DbStatus::kOk ? m_pDb.get() : nullptr;
+}
+
+DbStatus CRecorder::Read(const Reader& read) {
+    if (m_bOff) return DbStatus::kOff;
+    WritePending();
+    DbStatus status = File().Open();
+    QSqlError error;
+    if (status == DbStatus::kOk && !read(m_pDb->Database(), error))
+        status = m_pDb->ReadFailed(error);
+    if (status != DbStatus::kBusy) Report(status);  // a read never counts as a write delayed
+    return status;
 }
 
 CRecordsDb& CRecorder::File() {
@@ -109,6 +129,7 @@ void CRecorder::Report(DbStatus status) {
     }
     switch (status) {
         case DbStatus::kOk:
+        case DbStatus::kDamaged:  // told by its new name above
             return;
         case DbStatus::kBusy:
             return OnBusy();
@@ -137,6 +158,6 @@ CRecorder* Recorder() { return g_pRecorder; }
 
 void RecordFinished(PracticeRecord record) {
     if (!g_pRecorder) return;
-    record.nWhenMs = QDateTime::currentMSecsSinceEpoch();
+    record.nWhenMs = CurrentClock().WallMs();
     g_pRecorder->Add(std::move(record));
 }

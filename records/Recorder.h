@@ -5,8 +5,8 @@
 // a few seconds later, many keys to a write. Failures are told once through the notifier; records
 // that cannot be written because another copy holds the file wait and are written when it is free.
 #include <QObject>
+#include <QSqlError>
 #include <QString>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,6 +18,8 @@
 class CRecorder : public QObject {
 public:
     using Notifier = std::function<void(const QString&)>;
+    /// Reads what it needs from the open file; false, with error, when it could not.
+    using Reader = std::function<bool(QSqlDatabase&, QSqlError&)>;
 
     /// Nothing is opened (and no SQL driver loaded) until the first record or read.
     CRecorder(QString strPath, Notifier notify);
@@ -31,7 +33,11 @@ public:
     void WriteSoon() { Schedule(0); }
     /// Writes whatever waits, now.
     void Flush();
-    /// The open file for reading, or nullptr when records are off or it cannot be opened now.
+    /// Writes whatever waits, then runs read on the file: kOk when it read everything, kBusy
+    /// when another copy holds the file, kDamaged when it was found damaged (moved aside and
+    /// told) and the read is incomplete, kOff or kTooNew when records are off.
+    DbStatus Read(const Reader& read);
+    /// The open file, or nullptr when records are off or it cannot be opened now.
     CRecordsDb* Database();
     bool IsOff() const { return m_bOff; }
     size_t Pending() const { return m_pending.size(); }
@@ -55,10 +61,10 @@ private:
     std::unique_ptr<CRecordsDb> m_pDb;
     std::vector<PracticeRecord> m_pending;
     CKeyTallies m_keys;
-    QTimer m_keyTimer;
     QString m_strToldMovedTo;
     bool m_bOff = false;
     bool m_bScheduled = false;
+    bool m_bKeyWriteDue = false;
     bool m_bBusyTold = false;
     int m_nBusyTries = 0;
 };

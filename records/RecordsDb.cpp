@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "platform/Clock.h"
 #include "records/Schema.h"
 
 namespace {
@@ -32,7 +33,8 @@ QString NewConnectionName() {
 // records.db -> records-damaged-20261215-080102.db (-2, -3, ... when taken).
 QString AsideName(const QString& strPath) {
     const QFileInfo info(strPath);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stamp = QDateTime::fromMSecsSinceEpoch(CurrentClock().WallMs())
+                              .toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString base =
         info.path() + u'/' + info.completeBaseName() + QStringLiteral("-damaged-") + stamp;
     const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
@@ -50,6 +52,17 @@ bool ExecPragma(QSqlDatabase& db, const QString& sql, QSqlError* pError) {
     *pError = query.lastError();
     return false;
 }
+
+// The values are bound in the order the statements name their columns.
+const char* const kInsertRecordSql =
+    "INSERT INTO record (at_ms, day, practice, title, file, strokes, ticks, speed, judged, errors,"
+    " empty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+const char* const kAddKeySql =
+    "INSERT INTO key_day (day, layout, key, strikes, wrong, timed_ms, timed)"
+    " VALUES (?, ?, ?, ?, ?, ?, ?)"
+    " ON CONFLICT (day, layout, key) DO UPDATE SET strikes = strikes + excluded.strikes,"
+    " wrong = wrong + excluded.wrong, timed_ms = timed_ms + excluded.timed_ms,"
+    " timed = timed + excluded.timed";
 
 void BindRecord(QSqlQuery& query, const PracticeRecord& r) {
     query.addBindValue(QVariant::fromValue<qint64>(r.nWhenMs));
@@ -95,6 +108,8 @@ int64_t LocalDay(int64_t nWhenMs) {
     return QDateTime::fromMSecsSinceEpoch(nWhenMs).date().toJulianDay();
 }
 
+int64_t LocalToday() { return LocalDay(CurrentClock().WallMs()); }
+
 CRecordsDb::CRecordsDb(QString strPath) : m_strPath(std::move(strPath)) {}
 
 CRecordsDb::~CRecordsDb() {
@@ -115,24 +130,15 @@ DbStatus CRecordsDb::Open() {
     return TryOpen();
 }
 
-void CRecordsDb::SetBusyWait(int nMs) {
-    m_nBusyWaitMs = nMs;
-    QSqlError ignored;  // a pragma that fails leaves the wait as it was
-    if (m_db.isOpen()) ExecPragma(m_db, BusyWaitPragma(), &ignored);
-}
-
-// Unless told otherwise, never wait on a lock held by another copy: the caller tries again later.
-QString CRecordsDb::BusyWaitPragma() const {
-    return QStringLiteral("PRAGMA busy_timeout = %1").arg(m_nBusyWaitMs);
-}
-
 DbStatus CRecordsDb::TryOpen(bool bMayMoveAside) {
     QSqlError error;
     const bool bOpened = m_db.open();
     if (!bOpened) error = m_db.lastError();
     // WAL keeps a killed program from losing more than the write under way and lets a
     // second copy read while this one writes; NORMAL syncs at checkpoints only.
-    const bool bOk = bOpened && ExecPragma(m_db, BusyWaitPragma(), &error) &&
+    // Never wait on a lock held by another copy: the caller tries again later.
+    const bool bOk = bOpened &&
+                     ExecPragma(m_db, QStringLiteral("PRAGMA busy_timeout = 0"), &error) &&
                      ExecPragma(m_db, QStringLiteral("PRAGMA journal_mode=WAL"), &error) &&
                      ExecPragma(m_db, QStringLiteral("PRAGMA synchronous=NORMAL"), &error);
     const MigrateResult migrated = bOk ? Migrate(m_db, &error) : MigrateResult::Failed;
@@ -151,6 +157,12 @@ DbStatus CRecordsDb::Fail(const QSqlError& error, bool bMayMoveAside) {
     if (!MoveAside()) return DbStatus::kOff;
     m_lastFailure = DbFailure::kOther;
     return TryOpen(false);  // a fresh file; should it fail too, it is not moved again
+}
+
+DbStatus CRecordsDb::ReadFailed(const QSqlError& error) {
+    const bool bDamaged = ClassifyFailure(error) == DbFailure::kDamaged;
+    const DbStatus status = Fail(error);
+    return bDamaged && status == DbStatus::kOk ? DbStatus::kDamaged : status;
 }
 
 bool CRecordsDb::MoveAside() {
@@ -187,25 +199,15 @@ bool CRecordsDb::Insert(const std::vector<PracticeRecord>& records,
         *pError = query.lastError();
         return false;
     }
-    if (!records.empty()) {
-        bOk = query.prepare(QStringLiteral(
-            "INSERT INTO record (at_ms, day, practice, title, file, strokes, ticks, speed, judged,"
-            " errors, empty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        for (auto it = records.begin(); bOk && it != records.end(); ++it) {
-            BindRecord(query, *it);
-            bOk = query.exec();
-        }
+    if (!records.empty()) bOk = query.prepare(QString::fromUtf8(kInsertRecordSql));
+    for (auto it = records.begin(); bOk && it != records.end(); ++it) {
+        BindRecord(query, *it);
+        bOk = query.exec();
     }
-    if (bOk && !keys.empty()) {
-        bOk = query.prepare(QStringLiteral(
-            "INSERT INTO key_day VALUES (?, ?, ?, ?, ?, ?, ?)"
-            " ON CONFLICT (day, layout, key) DO UPDATE SET strikes = strikes + excluded.strikes,"
-            " wrong = wrong + excluded.wrong, timed_ms = timed_ms + excluded.timed_ms,"
-            " timed = timed + excluded.timed"));
-        for (auto it = keys.begin(); bOk && it != keys.end(); ++it) {
-            BindKeyTally(query, *it);
-            bOk = query.exec();
-        }
+    if (bOk && !keys.empty()) bOk = query.prepare(QString::fromUtf8(kAddKeySql));
+    for (auto it = keys.begin(); bOk && !keys.empty() && it != keys.end(); ++it) {
+        BindKeyTally(query, *it);
+        bOk = query.exec();
     }
     bOk = bOk && query.exec(QStringLiteral("COMMIT"));
     if (bOk) return true;

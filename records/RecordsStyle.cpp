@@ -3,6 +3,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+QColor PracticeColour(size_t nPractice) {
+    return nPractice == 0 ? QColor(100, 190, 255) : QColor(255, 175, 70);
+}
+
 QFont RecordsFont(int px, bool bBold) {
     QFont font(QStringLiteral("NanumGothic"));
     font.setPixelSize(px);

@@ -1,5 +1,5 @@
 #include "records/Csv.h"
-#include "records/RecordsFixture.h"
+#include "testing/RecordsFixture.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ TEST_F(CsvTest, HeaderThenOneQuotedRowPerRecordInUtf8) {
     r.nTicks = 1234;
     ASSERT_EQ(db.Append({r, RecordOn(2461000, Practice::kShort, 100, 0, 0)}), DbStatus::kOk);
     QByteArray csv;
-    ASSERT_TRUE(RecordsCsv(db.Database(), csv));
+    QSqlError error;
+    ASSERT_TRUE(RecordsCsv(db.Database(), csv, error));
 
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));

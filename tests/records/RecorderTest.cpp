@@ -1,11 +1,8 @@
 #include <QCoreApplication>
 #include <QFile>
-#include <chrono>
-#include <future>
-#include <thread>
 
 #include "records/Recorder.h"
-#include "records/RecordsFixture.h"
+#include "testing/RecordsFixture.h"
 
 namespace {
 
@@ -57,11 +54,12 @@ TEST_F(RecorderTest, RecordsWaitForAFileLockedByAnotherCopy) {
     ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
     CRecorder& recorder = MakeRecorder(Path());
     recorder.Add(RecordOn(2461000, Practice::kShort, 100));
-    RunEventsFor(100);
+    QCoreApplication::processEvents();
+    m_clock.Advance(100);
     recorder.Add(RecordOn(2461000, Practice::kShort, 100));
     EXPECT_EQ(recorder.Pending(), 2u);
     ASSERT_TRUE(lock.exec(QStringLiteral("COMMIT")));
-    RunEventsFor(400);
+    m_clock.Advance(400);
     EXPECT_EQ(recorder.Pending(), 0u);
     EXPECT_EQ(Scalar(other, QStringLiteral("SELECT COUNT(*) FROM record")), 2);
     EXPECT_TRUE(m_told.isEmpty());
@@ -69,24 +67,16 @@ TEST_F(RecorderTest, RecordsWaitForAFileLockedByAnotherCopy) {
 
 // At exit there is no later: the last write waits a moment for another copy to finish.
 TEST_F(RecorderTest, LastWriteAtExitWaitsForAnotherCopyBriefly) {
-    std::promise<void> locked;
-    std::thread otherCopy([&] {
-        CRecordsDb other(Path());
-        ASSERT_EQ(other.Open(), DbStatus::kOk);
-        QSqlQuery lock(other.Database());
-        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
-        locked.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ASSERT_TRUE(lock.exec(QStringLiteral("COMMIT")));
-    });
-    locked.get_future().wait();
-    auto pRecorder = std::make_unique<CRecorder>(Path(), nullptr);
-    pRecorder->Add(RecordOn(2461000, Practice::kShort, 100));
-    pRecorder.reset();  // before the scheduled write had its turn
-    otherCopy.join();
-    CRecordsDb db(Path());
-    ASSERT_EQ(db.Open(), DbStatus::kOk);
-    EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(*) FROM record")), 1);
+    CRecordsDb other(Path());
+    ASSERT_EQ(other.Open(), DbStatus::kOk);
+    QSqlQuery lock(other.Database());
+    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    QObject otherCopy;
+    m_clock.CallAfter(600, &otherCopy, [&] { lock.exec(QStringLiteral("COMMIT")); });
+    CRecorder& recorder = MakeRecorder(Path());
+    recorder.Add(RecordOn(2461000, Practice::kShort, 100));
+    m_pRecorder.reset();  // before the scheduled write had its turn
+    EXPECT_EQ(Scalar(other, QStringLiteral("SELECT COUNT(*) FROM record")), 1);
 }
 
 }  // namespace

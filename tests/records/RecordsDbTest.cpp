@@ -3,8 +3,8 @@
 #include <QSqlQuery>
 
 #include "records/KeySummary.h"
-#include "records/RecordsFixture.h"
 #include "records/Schema.h"
+#include "testing/RecordsFixture.h"
 
 namespace {
 
@@ -93,7 +93,8 @@ TEST_F(RecordsDbTest, KeySumsAddUpAcrossWritesAndAreReadForAPeriod) {
               DbStatus::kOk);
 
     KeyFigures figures;
-    ASSERT_TRUE(LoadKeyFigures(db.Database(), 100, 102, figures));
+    QSqlError error;
+    ASSERT_TRUE(LoadKeyFigures(db.Database(), DaySpan{100, 102}, figures, error));
     ASSERT_EQ(figures.layouts.size(), 2u);
     const KeyTally& a = figures.layouts["2"]['a'];
     EXPECT_EQ(a.nStrikes, 8);
@@ -102,7 +103,7 @@ TEST_F(RecordsDbTest, KeySumsAddUpAcrossWritesAndAreReadForAPeriod) {
     EXPECT_EQ(a.nTimed, 6);
     EXPECT_EQ(figures.layouts["2"]['Q'].nStrikes, 1);
     EXPECT_EQ(figures.layouts["en"]['a'].nStrikes, 1);
-    ASSERT_TRUE(LoadKeyFigures(db.Database(), 0, 103, figures));
+    ASSERT_TRUE(LoadKeyFigures(db.Database(), DaySpan{0, 103}, figures, error));
     EXPECT_EQ(figures.layouts["2"]['a'].nStrikes, 17);
 }
 

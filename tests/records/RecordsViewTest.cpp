@@ -18,10 +18,13 @@
 #include "platform/TypingField.h"
 #include "records/KeyHeatMap.h"
 #include "records/Recorder.h"
+#include "records/RecordsExport.h"
 #include "records/RecordsView.h"
 #include "short/ShortView.h"
+#include "testing/AreaByName.h"
 #include "testing/DialogAnswers.h"
 #include "testing/Fakes.h"
+#include "testing/RecordsFixture.h"
 
 namespace {
 
@@ -60,7 +63,8 @@ protected:
     }
 
     CTempWorkDir m_work;
-    CRecorder m_recorder{m_work.Path() + QStringLiteral("/records.db"), nullptr};
+    QTemporaryDir m_recordsDir{RecordsTempTemplate()};
+    CRecorder m_recorder{m_recordsDir.filePath(QStringLiteral("records.db")), nullptr};
     CTestClock m_clock;
     CSoundRecorder m_sounds;
     CFakeFrame m_frame;
@@ -83,7 +87,7 @@ TEST_F(RecordsViewTest, ShortPracticeRecordsEachSentenceOnceTheTickHasReturned) 
         view.OnTimer(0);
     }
     EXPECT_EQ(m_recorder.Pending(), 1u) << "queued by the finishing tick, not yet written";
-    EXPECT_FALSE(QFile::exists(m_work.Path() + QStringLiteral("/records.db")));
+    EXPECT_FALSE(QFile::exists(m_recordsDir.filePath(QStringLiteral("records.db"))));
     QApplication::processEvents();
     EXPECT_EQ(m_recorder.Pending(), 0u);
 
@@ -140,10 +144,10 @@ TEST_F(RecordsViewTest, ScreenShowsTodayAndTheKeysChooseThePeriodAndLeave) {
     RecordFinished(Today(Practice::kLong, 250));
     auto view = OpenRecords();
     view->SetPeriod(0);
-    EXPECT_EQ(view->Summary().today[0].nCount, 2);
-    EXPECT_EQ(view->Summary().today[0].Average(), 250);
-    EXPECT_EQ(view->Summary().today[1].nBest, 250);
-    ASSERT_EQ(view->Summary().best.size(), 2u);
+    EXPECT_EQ(view->Model().Summary().today[0].nCount, 2);
+    EXPECT_EQ(view->Model().Summary().today[0].Average(), 250);
+    EXPECT_EQ(view->Model().Summary().today[1].nBest, 250);
+    ASSERT_EQ(view->Model().Summary().best.size(), 2u);
 
     const struct {
         Qt::Key key;
@@ -152,11 +156,11 @@ TEST_F(RecordsViewTest, ScreenShowsTodayAndTheKeysChooseThePeriodAndLeave) {
                  {Qt::Key_Left, 1},  {Qt::Key_1, 0},     {Qt::Key_3, 2}};
     for (const auto& s : steps) {
         QTest::keyClick(view.get(), s.key);
-        EXPECT_EQ(view->Period(), s.nPeriod);
-        EXPECT_EQ(view->Summary().period[0].nCount, 2);
+        EXPECT_EQ(view->Model().Period(), s.nPeriod);
+        EXPECT_EQ(view->Model().Summary().period[0].nCount, 2);
     }
-    QTest::mouseClick(view.get(), Qt::LeftButton, {}, CRecordsView::TabRect(1).center());
-    EXPECT_EQ(view->Period(), 1);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, AreaByName(*view, "30일").center());
+    EXPECT_EQ(view->Model().Period(), 1);
 
     m_frame.m_messages.clear();
     QTest::keyClick(view.get(), Qt::Key_Escape);
@@ -166,8 +170,8 @@ TEST_F(RecordsViewTest, ScreenShowsTodayAndTheKeysChooseThePeriodAndLeave) {
 
 TEST_F(RecordsViewTest, EmptyRecordsOpenWithNothingToShow) {
     auto view = OpenRecords();
-    EXPECT_EQ(view->Summary().period[0].nCount, 0);
-    EXPECT_TRUE(view->Summary().best.empty());
+    EXPECT_EQ(view->Model().Summary().period[0].nCount, 0);
+    EXPECT_TRUE(view->Model().Summary().best.empty());
     EXPECT_FALSE(view->grab().isNull());
 }
 
@@ -177,7 +181,7 @@ TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
     auto view = OpenRecords();
     const QString path = m_work.Path() + QStringLiteral("/out.csv");
     const int nBoxes = UnansweredModalRuns();
-    ASSERT_TRUE(view->ExportTo(path));
+    ASSERT_EQ(ExportRecords(view.get(), path), ExportResult::kWritten);
     EXPECT_EQ(UnansweredModalRuns(), nBoxes + 1) << "one message box";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -185,7 +189,8 @@ TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(lines[2].contains(QString::fromUtf8("장문연습,애국가,a.nrg").toUtf8()));
-    EXPECT_FALSE(view->ExportTo(m_work.Path() + QStringLiteral("/no/such/folder/out.csv")));
+    EXPECT_EQ(ExportRecords(view.get(), m_work.Path() + QStringLiteral("/no/such/folder/out.csv")),
+              ExportResult::kFailed);
 }
 
 // The colour of a key's cap on the heat map, clear of its legend and figure.
@@ -216,10 +221,10 @@ TEST_F(RecordsViewTest, HeatMapAfterADrillShowsTheSlowKeyAndTheMissedKey) {
 
     auto view = OpenRecords();
     QTest::keyClick(view.get(), Qt::Key_Tab);
-    ASSERT_TRUE(view->IsKeyboardShown());
+    ASSERT_TRUE(view->Model().IsKeyboardShown());
     QTest::keyClick(view.get(), Qt::Key_PageDown);
-    ASSERT_EQ(view->HeatLayout(), "en");
-    const std::map<char, KeyTally>& keys = view->KeyFiguresShown().layouts.at("en");
+    ASSERT_EQ(view->Model().HeatLayout(), "en");
+    const std::map<char, KeyTally>& keys = view->Model().Keys().layouts.at("en");
     EXPECT_GT(keys.at('k').nWrong, 0);
     EXPECT_EQ(keys.at('f').nWrong, 0);
 
@@ -251,9 +256,9 @@ TEST_F(RecordsViewTest, HeatMapAfterADrillShowsTheSlowKeyAndTheMissedKey) {
     }
 
     QTest::keyClick(view.get(), Qt::Key_Up);
-    EXPECT_EQ(view->Measure(), HeatMeasure::kSpeed);
-    QTest::mouseClick(view.get(), Qt::LeftButton, {}, CRecordsView::ViewTabRect(0).center());
-    EXPECT_FALSE(view->IsKeyboardShown());
+    EXPECT_EQ(view->Model().Measure(), HeatMeasure::kSpeed);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, AreaByName(*view, "차트").center());
+    EXPECT_FALSE(view->Model().IsKeyboardShown());
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #pragma once
-// A records file in a temporary folder, and records made to order.
+// The records tests' fakes: a records file in a temporary folder, records made to order,
+// and a recorder on the test clock whose messages are kept.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QElapsedTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,6 +16,7 @@
 
 #include "records/Recorder.h"
 #include "records/RecordsDb.h"
+#include "testing/TestClock.h"
 
 /// A record finished at noon (local time) of the given Julian day.
 inline PracticeRecord RecordOn(int64_t nDay, Practice practice, int nSpeed, int nJudged = 10,
@@ -30,6 +34,14 @@ inline PracticeRecord RecordOn(int64_t nDay, Practice practice, int nSpeed, int 
     return r;
 }
 
+/// A new temporary folder, in memory where the system has a folder there: the records file
+/// syncs to disk on every transaction, which in a test only costs time.
+inline QString RecordsTempTemplate() {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    const QString base = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+    return base + QStringLiteral("/nrgs-records-XXXXXX");
+}
+
 class RecordsFileTest : public ::testing::Test {
 protected:
     QString Path() const { return m_dir.filePath(QStringLiteral("records.db")); }
@@ -40,7 +52,7 @@ protected:
         return query.next() ? query.value(0).toLongLong() : -1;
     }
 
-    QTemporaryDir m_dir;
+    QTemporaryDir m_dir{RecordsTempTemplate()};
 };
 
 /// A recorder on a file of the temporary folder, installed for the program, its messages kept.
@@ -53,12 +65,8 @@ protected:
         SetRecorder(m_pRecorder.get());
         return *m_pRecorder;
     }
-    static void RunEventsFor(int nMs) {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < nMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
 
+    CTestClock m_clock;
     QStringList m_told;
     std::unique_ptr<CRecorder> m_pRecorder;
 };
