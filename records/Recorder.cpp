@@ -1,5 +1,6 @@
 #include "records/Recorder.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -27,7 +28,16 @@ QString OffReason(DbFailure failure, const QString& error) {
 }  // namespace
 
 CRecorder::CRecorder(QString strPath, Notifier notify)
-    : m_strPath(std::move(strPath)), m_notify(std::move(notify)) {}
+    : m_strPath(std::move(strPath)),
+      m_notify(std::move(notify)),
+      m_strWaitingPath(WaitingPath(m_strPath)) {
+    if (!QFileInfo::exists(m_strWaitingPath)) return;
+    m_waiting = ReadWaitingFile(m_strWaitingPath);
+    if (m_waiting.IsEmpty())
+        QFile::remove(m_strWaitingPath);  // nothing in it could be read
+    else
+        Schedule(0);
+}
 
 CRecorder::~CRecorder() {
     // There is no later at exit: the last write may wait a moment for another copy's lock.
@@ -37,7 +47,14 @@ CRecorder::~CRecorder() {
         CurrentClock().Sleep(kBusyRetryMs);
         Flush();
     }
+    KeepForNextRun();
     if (g_pRecorder == this) g_pRecorder = nullptr;
+}
+
+// What this run could not write goes to the waiting file; what came from it is there still.
+void CRecorder::KeepForNextRun() {
+    if (m_bOff || !HasNew()) return;
+    AddToWaitingFile(m_strWaitingPath, {m_pending, m_keys.Rows()});
 }
 
 void CRecorder::Add(PracticeRecord record) {
@@ -75,11 +92,16 @@ void CRecorder::Flush() { WritePending(); }
 
 void CRecorder::WritePending() {
     if (m_bOff || !HasPending()) return;
-    const DbStatus status = File().Append(m_pending, m_keys.Rows());
+    std::vector<PracticeRecord> records = m_waiting.records;
+    records.insert(records.end(), m_pending.begin(), m_pending.end());
+    std::vector<KeyDayTally> keys = m_waiting.keys;
+    keys.insert(keys.end(), m_keys.Rows().begin(), m_keys.Rows().end());
+    const DbStatus status = File().Append(records, keys);
     if (status == DbStatus::kOk) {
         m_pending.clear();
         m_keys.Clear();
         m_nBusyTries = 0;
+        if (!m_waiting.IsEmpty() || QFileInfo::exists(m_strWaitingPath)) OnWaitingWritten();
     }
     Report(status);
 }
@@ -106,6 +128,17 @@ DbStatus CRecorder::Read(const Reader& read) {
 CRecordsDb& CRecorder::File() {
     if (!m_pDb) m_pDb = std::make_unique<CRecordsDb>(m_strPath);  // nothing opened yet
     return *m_pDb;
+}
+
+void CRecorder::OnWaitingWritten() {
+    const bool bAny = !m_waiting.IsEmpty();
+    m_waiting = WaitingRecords();
+    QFile::remove(m_strWaitingPath);
+    if (bAny) {
+        Tell(
+            QString::fromUtf8("지난번 끝낼 때 다른 나래글판이 기록 파일을 쓰고 있어 미뤄 두었던 "
+                              "기록을 이제 기록 파일에 썼습니다."));
+    }
 }
 
 void CRecorder::OnBusy() {

@@ -3,7 +3,8 @@
 // screen and written once control is back in the event loop, never inside the tick that
 // finished it. Struck keys of key-position practice are summed as they come and written
 // a few seconds later, many keys to a write. Failures are told once through the notifier; records
-// that cannot be written because another copy holds the file wait and are written when it is free.
+// that cannot be written because another copy holds the file wait and are written when it is free,
+// and those still waiting at exit are kept in the waiting file and written at the next start.
 #include <QObject>
 #include <QSqlError>
 #include <QString>
@@ -14,6 +15,7 @@
 #include "records/KeyFigures.h"
 #include "records/Record.h"
 #include "records/RecordsDb.h"
+#include "records/WaitingFile.h"
 
 class CRecorder : public QObject {
 public:
@@ -21,7 +23,8 @@ public:
     /// Reads what it needs from the open file; false, with error, when it could not.
     using Reader = std::function<bool(QSqlDatabase&, QSqlError&)>;
 
-    /// Nothing is opened (and no SQL driver loaded) until the first record or read.
+    /// Nothing is opened (and no SQL driver loaded) until the first record or read, unless
+    /// records wait from the last run: their write is scheduled at once.
     CRecorder(QString strPath, Notifier notify);
     ~CRecorder() override;
 
@@ -50,15 +53,21 @@ private:
     /// The records file's object, made on first use; it opens nothing by itself.
     CRecordsDb& File();
     void Schedule(int nDelayMs);
-    bool HasPending() const { return !m_pending.empty() || !m_keys.IsEmpty(); }
+    bool HasPending() const { return HasNew() || !m_waiting.IsEmpty(); }
+    /// Records and keys of this run not yet written.
+    bool HasNew() const { return !m_pending.empty() || !m_keys.IsEmpty(); }
+    void KeepForNextRun();
     void WritePending();
     void OnBusy();
+    void OnWaitingWritten();
     void Report(DbStatus status);
     void Tell(const QString& text);
 
     QString m_strPath;
     Notifier m_notify;
     std::unique_ptr<CRecordsDb> m_pDb;
+    QString m_strWaitingPath;
+    WaitingRecords m_waiting;  ///< from the waiting file of an earlier run
     std::vector<PracticeRecord> m_pending;
     CKeyTallies m_keys;
     QString m_strToldMovedTo;

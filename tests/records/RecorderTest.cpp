@@ -79,4 +79,55 @@ TEST_F(RecorderTest, LastWriteAtExitWaitsForAnotherCopyBriefly) {
     EXPECT_EQ(Scalar(other, QStringLiteral("SELECT COUNT(*) FROM record")), 1);
 }
 
+// Another copy holds the file past the wait at exit: nothing is lost, the records wait
+// beside the file and are written at the next start, and the learner is told once.
+TEST_F(RecorderTest, RecordsLockedOutAtExitAreWrittenAtTheNextStart) {
+    CRecordsDb other(Path());
+    ASSERT_EQ(other.Open(), DbStatus::kOk);
+    QSqlQuery lock(other.Database());
+    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    for (int nRun = 0; nRun < 2; ++nRun) {  // two runs in a row locked out
+        CRecorder& recorder = MakeRecorder(Path());
+        PracticeRecord r = RecordOn(2461000, Practice::kLong, 100 + nRun, 10, 0, "내글.nrg");
+        r.strTitle = "제목, \"따옴표\"\n둘째 줄";
+        recorder.Add(r);
+        recorder.AddKeyStroke(2461000, "2", KeyStroke{'a', 'a', -1});
+        m_pRecorder.reset();
+    }
+    EXPECT_TRUE(QFile::exists(WaitingPath(Path())));
+    ASSERT_TRUE(lock.exec(QStringLiteral("COMMIT")));
+    EXPECT_EQ(Scalar(other, QStringLiteral("SELECT COUNT(*) FROM record")), 0);
+
+    MakeRecorder(Path());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(WaitingPath(Path())));
+    EXPECT_EQ(Scalar(other, QStringLiteral("SELECT COUNT(*) FROM record")), 2);
+    EXPECT_EQ(Scalar(other, QStringLiteral("SELECT SUM(speed) FROM record")), 201);
+    EXPECT_EQ(Scalar(other, QStringLiteral("SELECT strikes FROM key_day")), 2);
+    QSqlQuery title(other.Database());
+    ASSERT_TRUE(title.exec(QStringLiteral("SELECT title, file FROM record")) && title.next());
+    EXPECT_EQ(title.value(0).toString(), QString::fromUtf8("제목, \"따옴표\"\n둘째 줄"));
+    EXPECT_EQ(title.value(1).toString(), QString::fromUtf8("내글.nrg"));
+    ASSERT_EQ(m_told.size(), 1);
+    EXPECT_TRUE(m_told[0].contains(QString::fromUtf8("미뤄 두었던 기록")));
+    MakeRecorder(Path());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_told.size(), 1);
+}
+
+TEST_F(RecorderTest, WaitingFileKeepsWholeLinesOnly) {
+    const QString path = WaitingPath(Path());
+    ASSERT_TRUE(AddToWaitingFile(path, {{RecordOn(2461000, Practice::kShort, 100)}, {}}));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("{\"at\": 12, \"practi");  // a line cut short by a crash
+    file.close();
+    ASSERT_TRUE(AddToWaitingFile(path, {{RecordOn(2461001, Practice::kLong, 200)}, {}}));
+    const WaitingRecords waiting = ReadWaitingFile(path);
+    ASSERT_EQ(waiting.records.size(), 2u);
+    EXPECT_EQ(waiting.records[1].practice, Practice::kLong);
+    EXPECT_EQ(waiting.records[1].nSpeed, 200);
+    EXPECT_EQ(waiting.records[0].nWhenMs, RecordOn(2461000, Practice::kShort, 100).nWhenMs);
+}
+
 }  // namespace
