@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "records/Csv.h"
 #include "records/Recorder.h"
 #include "testing/RecordsFixture.h"
 
@@ -128,6 +129,37 @@ TEST_F(RecorderTest, WaitingFileKeepsWholeLinesOnly) {
     EXPECT_EQ(waiting.records[1].practice, Practice::kLong);
     EXPECT_EQ(waiting.records[1].nSpeed, 200);
     EXPECT_EQ(waiting.records[0].nWhenMs, RecordOn(2461000, Practice::kShort, 100).nWhenMs);
+}
+
+}  // namespace
+
+namespace {
+
+using RecorderReadTest = RecorderFileTest;
+
+// Found damaged while reading, the file is treated as one found damaged at opening: moved
+// aside untouched and told; the reader learns that it did not read everything.
+TEST_F(RecorderReadTest, FileFoundDamagedWhileExportingIsMovedAsideAndTheExportIsShort) {
+    MakeDamagedHalfWay(Path());
+    const QByteArray original = Bytes(Path());
+    CRecorder& recorder = MakeRecorder(Path());
+    CCsvRows rows;
+    ASSERT_EQ(recorder.Read([&](QSqlDatabase& db, QSqlError& e) { return rows.Start(db, e); }),
+              DbStatus::kOk);
+    EXPECT_EQ(rows.Total(), 300);
+    DbStatus status = DbStatus::kOk;
+    QByteArray csv;
+    while (status == DbStatus::kOk && !rows.AtEnd()) {
+        status = recorder.Read([&](QSqlDatabase&, QSqlError& e) { return rows.Next(200, csv, e); });
+    }
+    EXPECT_EQ(status, DbStatus::kDamaged);
+    EXPECT_LT(rows.Written(), 300);
+    ASSERT_EQ(m_told.size(), 1);
+    EXPECT_TRUE(m_told[0].contains(QStringLiteral("records-damaged-")));
+    QStringList aside = QDir(m_dir.path()).entryList({QStringLiteral("records-damaged-*.db")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(Bytes(m_dir.filePath(aside[0])) == original) << "moved aside untouched";
+    EXPECT_EQ(recorder.Read([](QSqlDatabase&, QSqlError&) { return true; }), DbStatus::kOk);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -191,6 +192,25 @@ TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
     EXPECT_TRUE(lines[2].contains(QString::fromUtf8("장문연습,애국가,a.nrg").toUtf8()));
     EXPECT_EQ(ExportRecords(view.get(), m_work.Path() + QStringLiteral("/no/such/folder/out.csv")),
               ExportResult::kFailed);
+}
+
+TEST_F(RecordsViewTest, ExportOfADamagedFileSaysWhatItCouldNotWrite) {
+    MakeDamagedHalfWay(m_recordsDir.filePath(QStringLiteral("records.db")));
+    auto view = OpenRecords();
+    const QString path = m_work.Path() + QStringLiteral("/out.csv");
+    QString told;
+    QueueModalAnswer([&](QDialog& box) {
+        told = static_cast<QMessageBox&>(box).text();
+        box.accept();
+    });
+    EXPECT_EQ(ExportRecords(view.get(), path, 10), ExportResult::kPartly);
+    EXPECT_TRUE(told.contains(QString::fromUtf8("300개 가운데"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QString::fromUtf8("기록을 내보냈습니다")));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const qsizetype nRows = file.readAll().count('\n') - 1;
+    EXPECT_GT(nRows, 0);
+    EXPECT_LT(nRows, 300);
 }
 
 // The colour of a key's cap on the heat map, clear of its legend and figure.

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -40,6 +41,39 @@ inline QString RecordsTempTemplate() {
     const QFileInfo shm(QStringLiteral("/dev/shm"));
     const QString base = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
     return base + QStringLiteral("/nrgs-records-XXXXXX");
+}
+
+/// The bytes of a file; none when it cannot be read.
+inline QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A file whose header, tables and record count read but whose records' long titles (on
+// pages of their own) are damaged half-way through.
+inline void MakeDamagedHalfWay(const QString& path) {
+    {
+        CRecordsDb db(path);
+        std::vector<PracticeRecord> many;
+        for (int n = 0; n < 300; ++n) {
+            many.push_back(RecordOn(2461000 + n % 30, Practice::kShort, 100 + n));
+            many.back().strTitle = std::string(9000, char('a' + n % 26));
+        }
+        ASSERT_EQ(db.Append(many), DbStatus::kOk);
+    }
+    // The first page past the middle that continues a title: its link to the next is broken.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray bytes = file.readAll();
+    for (qsizetype nPage = bytes.size() / 2 / 4096 * 4096; nPage < bytes.size(); nPage += 4096) {
+        const QByteArray start = bytes.mid(nPage + 4, 64);
+        if (start == QByteArray(64, start[0]) && start[0] >= 'a' && start[0] <= 'z') {
+            ASSERT_TRUE(file.seek(nPage));
+            file.write("\xFF\xFF\xFF\xF0");
+            return;
+        }
+    }
+    FAIL() << "no page of a title";
 }
 
 class RecordsFileTest : public ::testing::Test {
