@@ -12,7 +12,8 @@
 
 namespace {
 
-// SQLite's primary result codes, as the driver reports them.
+// SQLite's primary result codes. The driver turns extended codes on (SQLITE_BUSY_SNAPSHOT is
+// 517, SQLITE_READONLY_DBMOVED 1032): the primary code is the low byte.
 enum : int {
     kSqliteBusy = 5,
     kSqliteLocked = 6,
@@ -85,7 +86,7 @@ void BindKeyTally(QSqlQuery& query, const KeyDayTally& row) {
 }  // namespace
 
 DbFailure ClassifyFailure(const QSqlError& error) {
-    switch (error.nativeErrorCode().toInt()) {
+    switch (error.nativeErrorCode().toInt() & 0xFF) {
         case kSqliteCorrupt:
         case kSqliteNotADb:
             return DbFailure::kDamaged;

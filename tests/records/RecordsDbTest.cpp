@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include "records/KeySummary.h"
@@ -164,6 +165,33 @@ TEST_F(RecordsDbTest, FileLockedByAnotherCopyNeverBlocks) {
     ASSERT_TRUE(lock.exec(QStringLiteral("COMMIT")));
     EXPECT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kOk);
     EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(*) FROM record")), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The driver reports SQLite's extended result codes; each is classified by its primary code.
+TEST(ClassifyFailureTest, ExtendedCodesAreClassifiedByTheirPrimaryCode) {
+    const struct {
+        const char* code;
+        DbFailure failure;
+    } cases[] = {
+        {"5", DbFailure::kBusy},          {"517", DbFailure::kBusy},          // BUSY_SNAPSHOT
+        {"261", DbFailure::kBusy},                                            // BUSY_RECOVERY
+        {"6", DbFailure::kBusy},          {"262", DbFailure::kBusy},          // LOCKED_SHAREDCACHE
+        {"8", DbFailure::kNotWritable},   {"1032", DbFailure::kNotWritable},  // READONLY_DBMOVED
+        {"264", DbFailure::kNotWritable},                                     // READONLY_RECOVERY
+        {"778", DbFailure::kNotWritable},                                     // IOERR_WRITE
+        {"11", DbFailure::kDamaged},      {"267", DbFailure::kDamaged},       // CORRUPT_VTAB
+        {"26", DbFailure::kDamaged},      {"13", DbFailure::kFull},
+        {"1", DbFailure::kOther},         {"", DbFailure::kOther},
+    };
+    for (const auto& c : cases) {
+        const QSqlError error(QStringLiteral("driver"), QStringLiteral("database"),
+                              QSqlError::StatementError, QString::fromLatin1(c.code));
+        EXPECT_EQ(ClassifyFailure(error), c.failure) << c.code;
+    }
 }
 
 }  // namespace
