@@ -43,6 +43,8 @@ public:
     /// The open file, or nullptr when records are off or it cannot be opened now.
     CRecordsDb* Database();
     bool IsOff() const { return m_bOff; }
+    /// Records wait because another copy holds the file.
+    bool IsWaitingForLock() const { return m_nBusyTries > 0; }
     size_t Pending() const { return m_pending.size(); }
     bool HasPendingKeys() const { return !m_keys.IsEmpty(); }
 

@@ -54,6 +54,9 @@ void CRecordsModel::Reload(CRecorder* pRecorder, int64_t nToday) {
     // A file found damaged has been replaced by a fresh one: what it shows is that one.
     if (status == DbStatus::kDamaged) status = pRecorder->Read(read);
     m_strUnreadable = status == DbStatus::kOk ? QString() : UnreadableText(status);
+    const bool bBusy = status == DbStatus::kBusy || (pRecorder && pRecorder->IsWaitingForLock());
+    m_strNotice =
+        bBusy ? QString::fromUtf8("다른 나래글판이 기록 파일을 쓰는 중입니다") : QString();
     m_speedChart = ::SpeedChart(m_summary);
     m_accuracyChart = ::AccuracyChart(m_summary);
     if (!m_strUnreadable.isEmpty())

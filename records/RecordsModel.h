@@ -40,6 +40,8 @@ public:
     const ChartAxes& AccuracyChart() const { return m_accuracyChart; }
     /// Why the records could not be read (off, or busy with another copy); empty when read.
     const QString& Unreadable() const { return m_strUnreadable; }
+    /// What the screen says of the file beside what it shows: that another copy holds it.
+    const QString& Notice() const { return m_strNotice; }
 
 private:
     bool Read(QSqlDatabase& db, int64_t nToday, QSqlError& error);
@@ -55,4 +57,5 @@ private:
     KeyFigures m_keys;
     ChartAxes m_speedChart, m_accuracyChart;
     QString m_strUnreadable;
+    QString m_strNotice;
 };

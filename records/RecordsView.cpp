@@ -165,12 +165,13 @@ void CRecordsView::OnDraw(QPainter& dc) {
     const QRect& rcHome = kRecordsHomeButton;
     if (m_hover == Kind::kExport) m_dibExport.Draw(dc, rcExport.topLeft(), rcExport.size());
     if (m_hover == Kind::kHome) m_dibHome.Draw(dc, rcHome.topLeft(), rcHome.size());
-    dc.setPen(kDimText);
+    // The keys to press, unless there is something to say of the file.
+    dc.setPen(m_model.Notice().isEmpty() ? kDimText : kTitleText);
     dc.setFont(RecordsFont(10));
+    const char* hint = m_model.IsKeyboardShown() ? "←→ 기간   E 내보내기   Esc 시작화면"
+                                                 : "←→ 기간  Tab 자판  E 내보내기  Esc 시작화면";
     dc.drawText(kHintBox, Qt::AlignCenter,
-                QString::fromUtf8(m_model.IsKeyboardShown()
-                                      ? "←→ 기간   E 내보내기   Esc 시작화면"
-                                      : "←→ 기간  Tab 자판  E 내보내기  Esc 시작화면"));
+                m_model.Notice().isEmpty() ? QString::fromUtf8(hint) : m_model.Notice());
 }
 
 void CRecordsView::DrawCharts(QPainter& dc) {

@@ -106,4 +106,54 @@ TEST_F(RecordsModelTest, RecordsOffOrNoRecorderSayTheRecordsAreOff) {
     EXPECT_EQ(m_model.Summary().span.nToday, LocalToday());
 }
 
+// Another copy holding the file is not records off: a file that must first be brought up to
+// date cannot be read now and says so; an up-to-date one shows everything while new records
+// wait.
+TEST_F(RecordsModelTest, AFileOnlyLockedIsBusyAndShowsWhatItCanRead) {
+    CRecordsDb other(Path());
+    ASSERT_EQ(other.Append({RecordOn(LocalToday(), Practice::kShort, 100)}), DbStatus::kOk);
+    QSqlQuery lock(other.Database());
+    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    CRecorder& recorder = MakeRecorder(Path());
+    Practise(0, Practice::kShort, 300);
+    m_model.SetPeriod(0);
+    Reload();
+    EXPECT_TRUE(m_model.Unreadable().isEmpty());
+    EXPECT_EQ(m_model.Summary().today[0].nCount, 1);
+    EXPECT_TRUE(m_model.Notice().contains(QString::fromUtf8("쓰는 중")));
+    EXPECT_FALSE(recorder.IsOff());
+    ASSERT_TRUE(lock.exec(QStringLiteral("COMMIT")));
+    m_clock.Advance(1000);
+    EXPECT_EQ(Reload().Summary().today[0].nCount, 2);
+    EXPECT_TRUE(m_model.Notice().isEmpty());
+}
+
+TEST_F(RecordsModelTest, AFileThatCannotBeOpenedWhileLockedSaysItIsBusyNotOff) {
+    {
+        CRecordsDb db(Path());
+        ASSERT_EQ(db.Append({RecordOn(LocalToday(), Practice::kShort, 100)}), DbStatus::kOk);
+        Scalar(db, QStringLiteral("DROP TABLE key_day"));
+        Scalar(db, QStringLiteral("PRAGMA user_version = 1"));
+    }
+    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+    {
+        raw.setDatabaseName(Path());
+        ASSERT_TRUE(raw.open());
+        QSqlQuery lock(raw);
+        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        CRecorder& recorder = MakeRecorder(Path());
+        Reload();
+        EXPECT_TRUE(m_model.Unreadable().contains(QString::fromUtf8("쓰고 있어")))
+            << m_model.Unreadable().toStdString();
+        EXPECT_FALSE(m_model.Notice().isEmpty());
+        EXPECT_FALSE(recorder.IsOff());
+        ASSERT_TRUE(lock.exec(QStringLiteral("COMMIT")));
+        EXPECT_TRUE(Reload().Unreadable().isEmpty());
+        EXPECT_EQ(m_model.Summary().period[0].nCount, 1);
+        raw.close();
+    }
+    raw = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+}
+
 }  // namespace
