@@ -13,6 +13,7 @@
 #include "keys/KeyboardGeometry.h"
 #include "keys/KeyboardPainter.h"
 #include "long/LongView.h"
+#include "platform/Codec.h"
 #include "platform/InputMode.h"
 #include "platform/Modal.h"
 #include "platform/Random.h"
@@ -72,10 +73,11 @@ protected:
 };
 
 TEST_F(RecordsViewTest, ShortPracticeRecordsEachSentenceOnceTheTickHasReturned) {
-    m_work.Write("kor.nrg", "abc");
+    // The catalogue gives titles in code page 949 and file names in UTF-8.
+    m_work.Write("내글.nrg", "abc");
     g_shortKor.lastIndex = 0;
-    g_shortKor.titles[0] = "kor title";
-    g_shortKor.files[0] = "kor.nrg";
+    g_shortKor.titles[0] = ToCp949(QString::fromUtf8("내 글"));
+    g_shortKor.files[0] = "내글.nrg";
     g_shortEng.lastIndex = -1;
     g_nRepeat = 30;
     SeedRandom(7);
@@ -97,14 +99,21 @@ TEST_F(RecordsViewTest, ShortPracticeRecordsEachSentenceOnceTheTickHasReturned) 
         "SELECT practice, title, file, strokes, ticks, speed, errors, empty FROM record")));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), static_cast<int>(Practice::kShort));
-    EXPECT_EQ(q.value(1).toString(), QStringLiteral("kor title"));
-    EXPECT_EQ(q.value(2).toString(), QStringLiteral("kor.nrg"));
+    EXPECT_EQ(q.value(1).toString(), QString::fromUtf8("내 글"));
+    EXPECT_EQ(q.value(2).toString(), QString::fromUtf8("내글.nrg"));
     EXPECT_EQ(q.value(3).toInt(), 4);
     EXPECT_EQ(q.value(4).toInt(), 5);
     EXPECT_EQ(q.value(5).toInt(), view.Run().Current());
     EXPECT_EQ(q.value(6).toInt(), 0);
     EXPECT_EQ(q.value(7).toInt(), 0);
     EXPECT_FALSE(q.next());
+
+    const QString csv = m_work.Path() + QStringLiteral("/out.csv");
+    ASSERT_EQ(ExportRecords(&view, csv), ExportResult::kWritten);
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        QString::fromUtf8(file.readAll()).contains(QString::fromUtf8(",단문연습,내 글,내글.nrg,")));
 }
 
 TEST_F(RecordsViewTest, LongPracticeRecordsEachLineWithItsErrors) {
