@@ -29,3 +29,29 @@ TEST_F(CsvTest, HeaderThenOneQuotedRowPerRecordInUtf8) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CsvCellTest, CellsAreQuotedAndFormulasShowAsText) {
+    const struct {
+        const char* text;
+        const char* cell;
+    } cases[] = {
+        {"애국가", "애국가"},
+        {"", ""},
+        {"a, b", "\"a, b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"=1+2", "\"'=1+2\""},
+        {"+82 10", "\"'+82 10\""},
+        {"-5", "\"'-5\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"\tx", "\"'\tx\""},
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"a=b", "a=b"},  // only the first character counts
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CsvCell(QString::fromUtf8(c.text)), QString::fromUtf8(c.cell)) << c.text;
+}
+
+}  // namespace
