@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 
 #include "platform/Clock.h"
+#include "records/Query.h"
 #include "records/Schema.h"
 
 namespace {
@@ -83,6 +85,63 @@ void BindKeyTally(QSqlQuery& query, const KeyDayTally& row) {
         query.addBindValue(QVariant::fromValue<qint64>(n));
 }
 
+// Whether a file in WAL mode (bytes 18 and 19 of its header are 2): switching another file
+// to it writes its header.
+bool IsInWalMode(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header[18] == 2 && header[19] == 2;
+}
+
+bool ProbeReadOnly(QSqlDatabase& probe, const QString& path, QSqlError& error) {
+    QSqlQuery query(probe);
+    if (!RunQuery(query, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {},
+                  error)) {
+        return false;
+    }
+    QStringList tables;
+    while (query.next()) tables << query.value(0).toString();
+    if (!ReadToEnd(query, error)) return false;
+    for (const QString& table : tables) {
+        const QString sql = QStringLiteral("SELECT * FROM \"%1\" LIMIT 1")
+                                .arg(QString(table).replace(u'"', QStringLiteral("\"\"")));
+        if (!RunQuery(query, sql, {}, error)) return false;
+        query.next();
+        if (!ReadToEnd(query, error)) return false;
+    }
+    if (IsInWalMode(path)) return true;
+    if (!RunQuery(query, QStringLiteral("PRAGMA quick_check"), {}, error)) return false;
+    if (query.next() && query.value(0).toString() != QStringLiteral("ok")) {
+        error = QSqlError(QString(), query.value(0).toString(), QSqlError::StatementError,
+                          QString::number(kSqliteCorrupt));
+        return false;
+    }
+    return ReadToEnd(query, error);
+}
+
+// Reads the file through a connection that cannot write: its tables' first pages, and every
+// page of a file not yet in WAL mode. A damaged file is found before anything touches it.
+bool IsDamaged(const QString& path, const QString& connection) {
+    if (!QFileInfo(path).isFile()) return false;
+    const QString name = connection + QStringLiteral("-probe");
+    bool bDamaged = false;
+    {
+        QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        probe.setDatabaseName(path);
+        probe.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlError error;
+        if (!probe.open())
+            error = probe.lastError();
+        else
+            ProbeReadOnly(probe, path, error);
+        bDamaged = ClassifyFailure(error) == DbFailure::kDamaged;
+        probe.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return bDamaged;
+}
+
 }  // namespace
 
 DbFailure ClassifyFailure(const QSqlError& error) {
@@ -127,6 +186,11 @@ DbStatus CRecordsDb::Open() {
         m_strConnection = NewConnectionName();
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_strConnection);
         m_db.setDatabaseName(m_strPath);
+    }
+    if (IsDamaged(m_strPath, m_strConnection)) {
+        // Found before anything was written to it: moved aside as it was.
+        if (!MoveAside()) return DbStatus::kOff;
+        return TryOpen(false);
     }
     return TryOpen();
 }

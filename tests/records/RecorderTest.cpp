@@ -146,14 +146,14 @@ TEST_F(RecorderReadTest, FileFoundDamagedWhileExportingIsMovedAsideAndTheExportI
     CCsvRows rows;
     ASSERT_EQ(recorder.Read([&](QSqlDatabase& db, QSqlError& e) { return rows.Start(db, e); }),
               DbStatus::kOk);
-    EXPECT_EQ(rows.Total(), 300);
+    EXPECT_EQ(rows.Total(), kDamagedRecords);
     DbStatus status = DbStatus::kOk;
     QByteArray csv;
     while (status == DbStatus::kOk && !rows.AtEnd()) {
         status = recorder.Read([&](QSqlDatabase&, QSqlError& e) { return rows.Next(200, csv, e); });
     }
     EXPECT_EQ(status, DbStatus::kDamaged);
-    EXPECT_LT(rows.Written(), 300);
+    EXPECT_LT(rows.Written(), kDamagedRecords);
     ASSERT_EQ(m_told.size(), 1);
     EXPECT_TRUE(m_told[0].contains(QStringLiteral("records-damaged-")));
     QStringList aside = QDir(m_dir.path()).entryList({QStringLiteral("records-damaged-*.db")});

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
@@ -8,11 +9,6 @@
 #include "testing/RecordsFixture.h"
 
 namespace {
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -114,10 +110,10 @@ TEST_F(RecordsDbTest, FileOfANewerVersionIsLeftUntouched) {
         ASSERT_EQ(db.Open(), DbStatus::kOk);
         QSqlQuery(db.Database()).exec(QStringLiteral("PRAGMA user_version = 99"));
     }
-    const QByteArray before = ReadBytes(Path());
+    const QByteArray before = Bytes(Path());
     CRecordsDb db(Path());
     EXPECT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kTooNew);
-    EXPECT_EQ(ReadBytes(Path()), before);
+    EXPECT_EQ(Bytes(Path()), before);
 }
 
 TEST_F(RecordsDbTest, DamagedFileIsMovedAsideAndAFreshOneStarted) {
@@ -129,8 +125,33 @@ TEST_F(RecordsDbTest, DamagedFileIsMovedAsideAndAFreshOneStarted) {
 
     ASSERT_FALSE(db.MovedAsideTo().isEmpty());
     EXPECT_TRUE(db.MovedAsideTo().contains(QStringLiteral("records-damaged-")));
-    EXPECT_EQ(ReadBytes(db.MovedAsideTo()), junk.repeated(200));
+    EXPECT_EQ(Bytes(db.MovedAsideTo()), junk.repeated(200));
     EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(*) FROM record")), 1);
+}
+
+// A file that looks like a database until its tables are read: nothing is written to it
+// before it is found damaged, so the file moved aside is the learner's file as it was.
+TEST_F(RecordsDbTest, DamagedFileIsMovedAsideUntouched) {
+    for (const char* mode : {"DELETE", "WAL"}) {
+        SCOPED_TRACE(mode);
+        {
+            CRecordsDb db(Path());
+            ASSERT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kOk);
+            Scalar(db, QStringLiteral("PRAGMA journal_mode = %1").arg(QLatin1String(mode)));
+        }
+        QFile file(Path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(4096));  // every page but the first, which names the tables
+        file.write(QByteArray(file.size() - 4096, '\x5A'));
+        file.close();
+        const QByteArray original = Bytes(Path());
+        CRecordsDb db(Path());
+        ASSERT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kOk);
+        ASSERT_FALSE(db.MovedAsideTo().isEmpty());
+        EXPECT_TRUE(Bytes(db.MovedAsideTo()) == original);
+        for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
+            QFile::remove(m_dir.filePath(name));
+    }
 }
 
 TEST_F(RecordsDbTest, FolderThatCannotHoldTheFileTurnsRecordsOff) {

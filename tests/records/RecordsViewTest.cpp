@@ -213,13 +213,14 @@ TEST_F(RecordsViewTest, ExportOfADamagedFileSaysWhatItCouldNotWrite) {
         box.accept();
     });
     EXPECT_EQ(ExportRecords(view.get(), path, 10), ExportResult::kPartly);
-    EXPECT_TRUE(told.contains(QString::fromUtf8("300개 가운데"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromUtf8("%1개 가운데").arg(kDamagedRecords)))
+        << told.toStdString();
     EXPECT_FALSE(told.contains(QString::fromUtf8("기록을 내보냈습니다")));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const qsizetype nRows = file.readAll().count('\n') - 1;
     EXPECT_GT(nRows, 0);
-    EXPECT_LT(nRows, 300);
+    EXPECT_LT(nRows, kDamagedRecords);
 }
 
 // The colour of a key's cap on the heat map, clear of its legend and figure.

@@ -51,28 +51,34 @@ inline QByteArray Bytes(const QString& path) {
 
 // A file whose header, tables and record count read but whose records' long titles (on
 // pages of their own) are damaged half-way through.
+/// How many records MakeDamagedHalfWay writes.
+inline constexpr int kDamagedRecords = 80;
+
 inline void MakeDamagedHalfWay(const QString& path) {
     {
         CRecordsDb db(path);
         std::vector<PracticeRecord> many;
-        for (int n = 0; n < 300; ++n) {
+        for (int n = 0; n < kDamagedRecords; ++n) {
             many.push_back(RecordOn(2461000 + n % 30, Practice::kShort, 100 + n));
-            many.back().strTitle = std::string(9000, char('a' + n % 26));
+            many.back().strTitle = std::string(8500, char('a' + n % 26));
+            many.back().bEmpty = true;  // its title kept by the record alone, not the sums
         }
         ASSERT_EQ(db.Append(many), DbStatus::kOk);
     }
-    // The first page past the middle that continues a title: its link to the next is broken.
+    // Every page past the middle that continues a title: its link to the next is broken.
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     const QByteArray bytes = file.readAll();
+    bool bBroken = false;
     for (qsizetype nPage = bytes.size() / 2 / 4096 * 4096; nPage < bytes.size(); nPage += 4096) {
         const QByteArray start = bytes.mid(nPage + 4, 64);
         if (start == QByteArray(64, start[0]) && start[0] >= 'a' && start[0] <= 'z') {
             ASSERT_TRUE(file.seek(nPage));
             file.write("\xFF\xFF\xFF\xF0");
-            return;
+            bBroken = true;
         }
     }
+    if (bBroken) return;
     FAIL() << "no page of a title";
 }
 
