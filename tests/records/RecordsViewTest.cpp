@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 #include "app/nrgs.h"
 #include "keys/KeyView.h"
@@ -221,6 +223,26 @@ TEST_F(RecordsViewTest, ExportOfADamagedFileSaysWhatItCouldNotWrite) {
     const qsizetype nRows = file.readAll().count('\n') - 1;
     EXPECT_GT(nRows, 0);
     EXPECT_LT(nRows, kDamagedRecords);
+}
+
+// A long export reads a few rows at a time and lets the event loop run between them: the
+// window stays responsive, and the progress dialog's 취소 stops it without a file or a word.
+TEST_F(RecordsViewTest, ExportRunsOnTheEventLoopAndCanBeCancelled) {
+    for (int n = 0; n < 5; ++n) RecordFinished(Today(Practice::kShort, 200 + n));
+    auto view = OpenRecords();
+    const QString path = m_work.Path() + QStringLiteral("/out.csv");
+    int nTurns = 0;
+    QTimer::singleShot(0, view.get(), [&] {
+        ++nTurns;
+        QProgressDialog* pProgress = view->findChild<QProgressDialog*>();
+        ASSERT_NE(pProgress, nullptr);
+        pProgress->cancel();
+    });
+    const int nBoxes = UnansweredModalRuns();
+    EXPECT_EQ(ExportRecords(view.get(), path, 1), ExportResult::kCancelled);
+    EXPECT_EQ(nTurns, 1) << "the event loop ran during the export";
+    EXPECT_EQ(UnansweredModalRuns(), nBoxes) << "no message box";
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 // The colour of a key's cap on the heat map, clear of its legend and figure.
