@@ -1,13 +1,21 @@
 #include "platform/Clock.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
 
 namespace {
 
-class CMonotonicClock : public IClock {
+class CSystemClock : public IClock {
 public:
-    CMonotonicClock() { m_timer.start(); }
+    CSystemClock() { m_timer.start(); }
     int64_t NowMs() override { return m_timer.elapsed(); }
+    int64_t WallMs() override { return QDateTime::currentMSecsSinceEpoch(); }
+    void CallAfter(int nDelayMs, QObject* pContext, std::function<void()> fn) override {
+        QTimer::singleShot(nDelayMs, pContext, std::move(fn));
+    }
+    void Sleep(int nMs) override { QThread::msleep(static_cast<unsigned long>(nMs)); }
 
 private:
     QElapsedTimer m_timer;
@@ -18,7 +26,7 @@ IClock* g_pTestClock = nullptr;
 }  // namespace
 
 IClock& CurrentClock() {
-    static CMonotonicClock clock;
+    static CSystemClock clock;
     return g_pTestClock ? *g_pTestClock : clock;
 }
 

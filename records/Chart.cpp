@@ -75,7 +75,8 @@ void DrawLegend(QPainter& p, const QRectF& box, const ChartAxes& axes) {
         p.setPen(kDimText);
         p.drawText(QPointF(x, box.top() + 15), it->strName);
         x -= 18;
-        p.setPen(QPen(it->colour, 2, it->bDashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(PracticeColour(it->nPractice), 2, it->bDashed ? Qt::DashLine : Qt::SolidLine,
+                      Qt::FlatCap));
         p.drawLine(QPointF(x, box.top() + 11), QPointF(x + 14, box.top() + 11));
         x -= 8;
     }
@@ -87,26 +88,17 @@ void DrawSeries(QPainter& p, const QRectF& plot, const ChartAxes& axes, const Ch
     path.moveTo(ToPlot(plot, axes, s.points.front()));
     for (const QPointF& v : s.points) path.lineTo(ToPlot(plot, axes, v));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(s.colour, s.bDashed ? 1.4 : 2, s.bDashed ? Qt::DashLine : Qt::SolidLine,
-                  Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(PracticeColour(s.nPractice), s.bDashed ? 1.4 : 2,
+                  s.bDashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
     // Dots where there are few enough to tell apart; a single day is a dot and nothing else.
     if (s.points.size() > 40) return;
     p.setPen(Qt::NoPen);
-    p.setBrush(s.colour);
+    p.setBrush(PracticeColour(s.nPractice));
     for (const QPointF& v : s.points) p.drawEllipse(ToPlot(plot, axes, v), 2.2, 2.2);
 }
 
 }  // namespace
-
-double NiceCeiling(double v) {
-    double step = 100;
-    while (step * 10 <= v) step *= 10;
-    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
-        if (v <= step * factor) return step * factor;
-    }
-    return step * 10;
-}
 
 void DrawChart(QPainter& p, const QRectF& box, const ChartAxes& axes) {
     p.save();

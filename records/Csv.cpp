@@ -2,23 +2,22 @@
 
 #include <QDateTime>
 #include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QSqlError>
 #include <QStringList>
 #include <QVariant>
 
+#include "records/Query.h"
 #include "records/Record.h"
 
 namespace {
 
-// A field in double quotes when it holds a separator, a quote or a line break.
-QString CsvField(QString text) {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
-        !text.contains(u'\r')) {
-        return text;
-    }
-    text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + text + u'"';
-}
+// The columns of kRowsSql, in order.
+enum Column { kAt, kPractice, kTitle, kFile, kStrokes, kTicks, kSpeed, kJudged, kErrors, kEmpty };
+const char* const kRowsSql =
+    "SELECT at_ms, practice, title, file, strokes, ticks, speed, judged, errors, empty"
+    " FROM record ORDER BY id";
+const char* const kHeader =
+    "일시,연습,글 제목,파일,입력 수,시간(초),타수(분당),판정한 글자,오타,정확도(%),빈 줄\r\n";
 
 QString PracticeName(int nPractice) {
     return static_cast<Practice>(nPractice) == Practice::kLong ? QString::fromUtf8("장문연습")
@@ -32,36 +31,72 @@ QString AccuracyPercent(int nJudged, int nErrors) {
 }
 
 QString Row(const QSqlQuery& q) {
-    const int nJudged = q.value(7).toInt(), nErrors = q.value(8).toInt();
+    const int nJudged = q.value(kJudged).toInt(), nErrors = q.value(kErrors).toInt();
     const QStringList fields{
-        QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong())
+        QDateTime::fromMSecsSinceEpoch(q.value(kAt).toLongLong())
             .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-        PracticeName(q.value(1).toInt()),
-        CsvField(q.value(2).toString()),
-        CsvField(q.value(3).toString()),
-        q.value(4).toString(),
-        QString::number(q.value(5).toDouble() / 100, 'f', 2),
-        q.value(6).toString(),
+        PracticeName(q.value(kPractice).toInt()),
+        CsvCell(q.value(kTitle).toString()),
+        CsvCell(q.value(kFile).toString()),
+        QString::number(q.value(kStrokes).toLongLong()),
+        QString::number(q.value(kTicks).toDouble() / 100, 'f', 2),
+        QString::number(q.value(kSpeed).toLongLong()),
         QString::number(nJudged),
         QString::number(nErrors),
         AccuracyPercent(nJudged, nErrors),
-        q.value(9).toInt() ? QString::fromUtf8("예") : QString::fromUtf8("아니오"),
+        q.value(kEmpty).toInt() ? QString::fromUtf8("예") : QString::fromUtf8("아니오"),
     };
     return fields.join(u',') + QStringLiteral("\r\n");
 }
 
 }  // namespace
 
-bool RecordsCsv(QSqlDatabase& db, QByteArray& csv) {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT at_ms, practice, title, file, strokes, ticks, speed,"
-                                   " judged, errors, empty FROM record ORDER BY id"))) {
-        return false;
+QString CsvCell(const QString& text) {
+    static const QString kFormulaStarts = QStringLiteral("=+-@\t");
+    const bool bFormula = !text.isEmpty() && kFormulaStarts.contains(text.front());
+    QString cell = bFormula ? u'\'' + text : text;
+    if (!bFormula && !cell.contains(u',') && !cell.contains(u'"') && !cell.contains(u'\n') &&
+        !cell.contains(u'\r')) {
+        return cell;
     }
-    QString text = QString::fromUtf8(
-        "일시,연습,글 제목,파일,입력 수,시간(초),타수(분당),판정한 글자,오타,정확도(%),빈 줄\r\n");
-    while (query.next()) text += Row(query);
-    csv = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    cell.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + cell + u'"';
+}
+
+bool CCsvRows::Start(QSqlDatabase& db, QSqlError& error) {
+    QSqlQuery count(db);
+    if (!RunQuery(count, QStringLiteral("SELECT COUNT(*) FROM record"), {}, error)) return false;
+    m_nTotal = count.next() ? count.value(0).toLongLong() : 0;
+    if (!ReadToEnd(count, error)) return false;
+    m_query = QSqlQuery(db);
+    m_nWritten = 0;
+    m_bHeader = m_bAtEnd = false;
+    return RunQuery(m_query, QString::fromUtf8(kRowsSql), {}, error);
+}
+
+bool CCsvRows::Next(int nRows, QByteArray& csv, QSqlError& error) {
+    if (!m_bHeader) {
+        csv += QByteArray("\xEF\xBB\xBF") + kHeader;
+        m_bHeader = true;
+    }
+    QString text;
+    for (int n = 0; n < nRows && !m_bAtEnd; ++n) {
+        m_bAtEnd = !m_query.next();
+        if (m_bAtEnd) break;
+        text += Row(m_query);
+        ++m_nWritten;
+    }
+    csv += text.toUtf8();
+    if (!m_bAtEnd || ReadToEnd(m_query, error)) return true;
+    m_query.finish();  // the file may be moved aside: nothing may hold it open
+    return false;
+}
+
+bool RecordsCsv(QSqlDatabase& db, QByteArray& csv, QSqlError& error) {
+    CCsvRows rows;
+    if (!rows.Start(db, error)) return false;
+    while (!rows.AtEnd()) {
+        if (!rows.Next(1000, csv, error)) return false;
+    }
     return true;
 }

@@ -1,12 +1,10 @@
 #include "records/KeyRecords.h"
 
-#include <QDateTime>
-
 #include "records/Recorder.h"
 
 void CKeyRecords::OnKeyStroke(const KeyStroke& stroke) {
     if (CRecorder* pRecorder = Recorder())
-        pRecorder->AddKeyStroke(LocalDay(QDateTime::currentMSecsSinceEpoch()), m_strLayout, stroke);
+        pRecorder->AddKeyStroke(LocalToday(), m_strLayout, stroke);
 }
 
 void WriteKeyRecordsSoon() {

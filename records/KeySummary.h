@@ -1,11 +1,11 @@
 #pragma once
 // Reads the per-key figures of a period from the records, summed over its days.
-#include <cstdint>
-
 #include "records/KeyFigures.h"
+#include "records/RecordsPeriod.h"
 
 class QSqlDatabase;
+class QSqlError;
 
-/// The days nFirstDay to nToday, Julian days (0 to nToday: everything recorded). Returns
-/// false when the file cannot be read.
-bool LoadKeyFigures(QSqlDatabase& db, int64_t nFirstDay, int64_t nToday, KeyFigures& figures);
+/// The keys struck in the days of span. Returns false, with error, when the file cannot be
+/// read to the end.
+bool LoadKeyFigures(QSqlDatabase& db, const DaySpan& span, KeyFigures& figures, QSqlError& error);

@@ -8,7 +8,7 @@ PracticeRecord RecordOfLine(const FinishedLine& line, Practice practice,
     PracticeRecord r;
     r.practice = practice;
     r.strTitle = FromCp949(strTitle).toStdString();
-    r.strFile = FromCp949(strFile).toStdString();
+    r.strFile = strFile;
     r.nStrokes = line.nStrokes;
     r.nTicks = line.nTicks;
     r.nSpeed = line.nSpeed;

@@ -6,7 +6,8 @@
 
 struct FinishedLine;
 
-/// Strokes, ticks, speed, characters judged, errors and emptiness come from line; title and
-/// file are the catalogue's code page 949 strings. The time is stamped when it is recorded.
+/// Strokes, ticks, speed, characters judged, errors and emptiness come from line; the title
+/// is the catalogue's code page 949 string, the file name the catalogue's UTF-8 one. The time
+/// is stamped when it is recorded.
 PracticeRecord RecordOfLine(const FinishedLine& line, Practice practice,
                             const std::string& strTitle, const std::string& strFile);

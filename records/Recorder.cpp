@@ -1,7 +1,10 @@
 #include "records/Recorder.h"
 
-#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <QTimer>
+
+#include "platform/Clock.h"
 
 namespace {
 
@@ -25,19 +28,33 @@ QString OffReason(DbFailure failure, const QString& error) {
 }  // namespace
 
 CRecorder::CRecorder(QString strPath, Notifier notify)
-    : m_strPath(std::move(strPath)), m_notify(std::move(notify)) {
-    m_keyTimer.setSingleShot(true);
-    m_keyTimer.setInterval(kKeyWriteMs);
-    connect(&m_keyTimer, &QTimer::timeout, this, &CRecorder::WritePending);
+    : m_strPath(std::move(strPath)),
+      m_notify(std::move(notify)),
+      m_strWaitingPath(WaitingPath(m_strPath)) {
+    if (!QFileInfo::exists(m_strWaitingPath)) return;
+    m_waiting = ReadWaitingFile(m_strWaitingPath);
+    if (m_waiting.IsEmpty())
+        QFile::remove(m_strWaitingPath);  // nothing in it could be read
+    else
+        Schedule(0);
 }
 
 CRecorder::~CRecorder() {
     // There is no later at exit: the last write may wait a moment for another copy's lock.
-    if (HasPending() && !m_bOff) {
-        File().SetBusyWait(kExitBusyWaitMs);
-    }
     Flush();
+    for (int nWaited = 0; HasPending() && !m_bOff && nWaited < kExitBusyWaitMs;
+         nWaited += kBusyRetryMs) {
+        CurrentClock().Sleep(kBusyRetryMs);
+        Flush();
+    }
+    KeepForNextRun();
     if (g_pRecorder == this) g_pRecorder = nullptr;
+}
+
+// What this run could not write goes to the waiting file; what came from it is there still.
+void CRecorder::KeepForNextRun() {
+    if (m_bOff || !HasNew()) return;
+    AddToWaitingFile(m_strWaitingPath, {m_pending, m_keys.Rows()});
 }
 
 void CRecorder::Add(PracticeRecord record) {
@@ -49,28 +66,42 @@ void CRecorder::Add(PracticeRecord record) {
 void CRecorder::AddKeyStroke(int64_t nDay, const std::string& layout, const KeyStroke& stroke) {
     if (m_bOff) return;
     m_keys.Fold(nDay, layout, stroke);
-    if (!m_keyTimer.isActive()) m_keyTimer.start();
+    if (m_bKeyWriteDue) return;
+    m_bKeyWriteDue = true;
+    CurrentClock().CallAfter(kKeyWriteMs, this, [this] {
+        m_bKeyWriteDue = false;
+        WritePending();
+    });
 }
 
 void CRecorder::Schedule(int nDelayMs) {
     if (m_bScheduled) return;
     m_bScheduled = true;
-    QTimer::singleShot(nDelayMs, this, [this] {
+    auto write = [this] {
         m_bScheduled = false;
         WritePending();
-    });
+    };
+    // Right after the caller returns, or a while later on the program's clock.
+    if (nDelayMs == 0)
+        QTimer::singleShot(0, this, write);
+    else
+        CurrentClock().CallAfter(nDelayMs, this, write);
 }
 
 void CRecorder::Flush() { WritePending(); }
 
 void CRecorder::WritePending() {
     if (m_bOff || !HasPending()) return;
-    const DbStatus status = File().Append(m_pending, m_keys.Rows());
+    std::vector<PracticeRecord> records = m_waiting.records;
+    records.insert(records.end(), m_pending.begin(), m_pending.end());
+    std::vector<KeyDayTally> keys = m_waiting.keys;
+    keys.insert(keys.end(), m_keys.Rows().begin(), m_keys.Rows().end());
+    const DbStatus status = File().Append(records, keys);
     if (status == DbStatus::kOk) {
         m_pending.clear();
         m_keys.Clear();
-        m_keyTimer.stop();
         m_nBusyTries = 0;
+        if (!m_waiting.IsEmpty() || QFileInfo::exists(m_strWaitingPath)) OnWaitingWritten();
     }
     Report(status);
 }
@@ -83,9 +114,31 @@ CRecordsDb* CRecorder::Database() {
     return status == DbStatus::kOk ? m_pDb.get() : nullptr;
 }
 
+DbStatus CRecorder::Read(const Reader& read) {
+    if (m_bOff) return DbStatus::kOff;
+    WritePending();
+    DbStatus status = File().Open();
+    QSqlError error;
+    if (status == DbStatus::kOk && !read(m_pDb->Database(), error))
+        status = m_pDb->ReadFailed(error);
+    if (status != DbStatus::kBusy) Report(status);  // a read never counts as a write delayed
+    return status;
+}
+
 CRecordsDb& CRecorder::File() {
     if (!m_pDb) m_pDb = std::make_unique<CRecordsDb>(m_strPath);  // nothing opened yet
     return *m_pDb;
+}
+
+void CRecorder::OnWaitingWritten() {
+    const bool bAny = !m_waiting.IsEmpty();
+    m_waiting = WaitingRecords();
+    QFile::remove(m_strWaitingPath);
+    if (bAny) {
+        Tell(
+            QString::fromUtf8("지난번 끝낼 때 다른 나래글판이 기록 파일을 쓰고 있어 미뤄 두었던 "
+                              "기록을 이제 기록 파일에 썼습니다."));
+    }
 }
 
 void CRecorder::OnBusy() {
@@ -109,6 +162,7 @@ void CRecorder::Report(DbStatus status) {
     }
     switch (status) {
         case DbStatus::kOk:
+        case DbStatus::kDamaged:  // told by its new name above
             return;
         case DbStatus::kBusy:
             return OnBusy();
@@ -137,6 +191,6 @@ CRecorder* Recorder() { return g_pRecorder; }
 
 void RecordFinished(PracticeRecord record) {
     if (!g_pRecorder) return;
-    record.nWhenMs = QDateTime::currentMSecsSinceEpoch();
+    record.nWhenMs = CurrentClock().WallMs();
     g_pRecorder->Add(std::move(record));
 }

@@ -3,10 +3,11 @@
 // screen and written once control is back in the event loop, never inside the tick that
 // finished it. Struck keys of key-position practice are summed as they come and written
 // a few seconds later, many keys to a write. Failures are told once through the notifier; records
-// that cannot be written because another copy holds the file wait and are written when it is free.
+// that cannot be written because another copy holds the file wait and are written when it is free,
+// and those still waiting at exit are kept in the waiting file and written at the next start.
 #include <QObject>
+#include <QSqlError>
 #include <QString>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,12 +15,16 @@
 #include "records/KeyFigures.h"
 #include "records/Record.h"
 #include "records/RecordsDb.h"
+#include "records/WaitingFile.h"
 
 class CRecorder : public QObject {
 public:
     using Notifier = std::function<void(const QString&)>;
+    /// Reads what it needs from the open file; false, with error, when it could not.
+    using Reader = std::function<bool(QSqlDatabase&, QSqlError&)>;
 
-    /// Nothing is opened (and no SQL driver loaded) until the first record or read.
+    /// Nothing is opened (and no SQL driver loaded) until the first record or read, unless
+    /// records wait from the last run: their write is scheduled at once.
     CRecorder(QString strPath, Notifier notify);
     ~CRecorder() override;
 
@@ -31,9 +36,15 @@ public:
     void WriteSoon() { Schedule(0); }
     /// Writes whatever waits, now.
     void Flush();
-    /// The open file for reading, or nullptr when records are off or it cannot be opened now.
+    /// Writes whatever waits, then runs read on the file: kOk when it read everything, kBusy
+    /// when another copy holds the file, kDamaged when it was found damaged (moved aside and
+    /// told) and the read is incomplete, kOff or kTooNew when records are off.
+    DbStatus Read(const Reader& read);
+    /// The open file, or nullptr when records are off or it cannot be opened now.
     CRecordsDb* Database();
     bool IsOff() const { return m_bOff; }
+    /// Records wait because another copy holds the file.
+    bool IsWaitingForLock() const { return m_nBusyTries > 0; }
     size_t Pending() const { return m_pending.size(); }
     bool HasPendingKeys() const { return !m_keys.IsEmpty(); }
 
@@ -44,21 +55,27 @@ private:
     /// The records file's object, made on first use; it opens nothing by itself.
     CRecordsDb& File();
     void Schedule(int nDelayMs);
-    bool HasPending() const { return !m_pending.empty() || !m_keys.IsEmpty(); }
+    bool HasPending() const { return HasNew() || !m_waiting.IsEmpty(); }
+    /// Records and keys of this run not yet written.
+    bool HasNew() const { return !m_pending.empty() || !m_keys.IsEmpty(); }
+    void KeepForNextRun();
     void WritePending();
     void OnBusy();
+    void OnWaitingWritten();
     void Report(DbStatus status);
     void Tell(const QString& text);
 
     QString m_strPath;
     Notifier m_notify;
     std::unique_ptr<CRecordsDb> m_pDb;
+    QString m_strWaitingPath;
+    WaitingRecords m_waiting;  ///< from the waiting file of an earlier run
     std::vector<PracticeRecord> m_pending;
     CKeyTallies m_keys;
-    QTimer m_keyTimer;
     QString m_strToldMovedTo;
     bool m_bOff = false;
     bool m_bScheduled = false;
+    bool m_bKeyWriteDue = false;
     bool m_bBusyTold = false;
     int m_nBusyTries = 0;
 };

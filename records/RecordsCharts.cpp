@@ -3,32 +3,30 @@
 #include <algorithm>
 #include <cmath>
 
-#include "records/RecordsStyle.h"
-
 namespace {
 
 constexpr int kMaxPoints = 60;  // about 6 px apart on the chart
 
 const char* const kPracticeNames[RecordsSummary::kPractices] = {"단문", "장문"};
 
-ChartAxes EmptySpec(const RecordsSummary& summary, const char* title) {
+ChartAxes EmptyAxes(const RecordsSummary& summary, const char* title) {
     ChartAxes axes;
     axes.strTitle = QString::fromUtf8(title);
-    axes.nFirstDay = summary.nFirstDay;
-    axes.nLastDay = summary.nToday;
+    axes.nFirstDay = summary.span.nFirstDay;
+    axes.nLastDay = summary.span.nToday;
     axes.strEmpty = QString::fromUtf8("이 기간의 기록이 없습니다");
     return axes;
 }
 
 int SpanDays(const RecordsSummary& summary) {
-    const int64_t nDays = summary.nToday - summary.nFirstDay + 1;
-    return static_cast<int>(std::max<int64_t>(1, (nDays + kMaxPoints - 1) / kMaxPoints));
+    return static_cast<int>(
+        std::max<int64_t>(1, (summary.span.Days() + kMaxPoints - 1) / kMaxPoints));
 }
 
 /// The x of a span: its middle day.
 double SpanX(const RecordsSummary& summary, const DayFigures& span, int nSpanDays) {
-    const int64_t nLast = std::min(span.nDay + nSpanDays - 1, summary.nToday);
-    return static_cast<double>(span.nDay - summary.nFirstDay) +
+    const int64_t nLast = std::min(span.nDay + nSpanDays - 1, summary.span.nToday);
+    return static_cast<double>(span.nDay - summary.span.nFirstDay) +
            static_cast<double>(nLast - span.nDay) / 2;
 }
 
@@ -37,10 +35,11 @@ ChartSeries Series(const RecordsSummary& summary, size_t nPractice, const char* 
                    Value value) {
     ChartSeries s;
     s.strName = QString::fromUtf8(kPracticeNames[nPractice]) + QString::fromUtf8(what);
-    s.colour = nPractice == 0 ? kShortColour : kLongColour;
+    s.nPractice = nPractice;
     s.bDashed = bDashed;
     const int nSpan = SpanDays(summary);
-    for (const DayFigures& span : GroupDays(summary.days[nPractice], summary.nFirstDay, nSpan)) {
+    for (const DayFigures& span :
+         GroupDays(summary.days[nPractice], summary.span.nFirstDay, nSpan)) {
         const double v = value(span);
         if (v >= 0 && span.nCount > 0) s.points.emplace_back(SpanX(summary, span, nSpan), v);
     }
@@ -49,8 +48,17 @@ ChartSeries Series(const RecordsSummary& summary, size_t nPractice, const char* 
 
 }  // namespace
 
+double NiceCeiling(double v) {
+    double step = 100;
+    while (step * 10 <= v) step *= 10;
+    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (v <= step * factor) return step * factor;
+    }
+    return step * 10;
+}
+
 ChartAxes SpeedChart(const RecordsSummary& summary) {
-    ChartAxes axes = EmptySpec(summary, "타수 (분당)");
+    ChartAxes axes = EmptyAxes(summary, "타수 (분당)");
     int nTop = 0;
     for (size_t n = 0; n < RecordsSummary::kPractices; ++n) {
         axes.series.push_back(Series(summary, n, " 평균", false,
@@ -65,7 +73,7 @@ ChartAxes SpeedChart(const RecordsSummary& summary) {
 }
 
 ChartAxes AccuracyChart(const RecordsSummary& summary) {
-    ChartAxes axes = EmptySpec(summary, "정확도");
+    ChartAxes axes = EmptyAxes(summary, "정확도");
     axes.strUnit = QStringLiteral("%");
     double lowest = 100;
     for (size_t n = 0; n < RecordsSummary::kPractices; ++n) {

@@ -1,6 +1,6 @@
 #pragma once
 // The two charts of the records screen, made from a period's figures.
-#include "records/Chart.h"
+#include "records/ChartAxes.h"
 #include "records/Summary.h"
 
 /// Average and best speed of each practice, per day (per span of days for long periods).

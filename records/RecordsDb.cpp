@@ -6,12 +6,16 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 
+#include "platform/Clock.h"
+#include "records/Query.h"
 #include "records/Schema.h"
 
 namespace {
 
-// SQLite's primary result codes, as the driver reports them.
+// SQLite's primary result codes. The driver turns extended codes on (SQLITE_BUSY_SNAPSHOT is
+// 517, SQLITE_READONLY_DBMOVED 1032): the primary code is the low byte.
 enum : int {
     kSqliteBusy = 5,
     kSqliteLocked = 6,
@@ -32,7 +36,8 @@ QString NewConnectionName() {
 // records.db -> records-damaged-20261215-080102.db (-2, -3, ... when taken).
 QString AsideName(const QString& strPath) {
     const QFileInfo info(strPath);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stamp = QDateTime::fromMSecsSinceEpoch(CurrentClock().WallMs())
+                              .toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString base =
         info.path() + u'/' + info.completeBaseName() + QStringLiteral("-damaged-") + stamp;
     const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
@@ -50,6 +55,17 @@ bool ExecPragma(QSqlDatabase& db, const QString& sql, QSqlError* pError) {
     *pError = query.lastError();
     return false;
 }
+
+// The values are bound in the order the statements name their columns.
+const char* const kInsertRecordSql =
+    "INSERT INTO record (at_ms, day, practice, title, file, strokes, ticks, speed, judged, errors,"
+    " empty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+const char* const kAddKeySql =
+    "INSERT INTO key_day (day, layout, key, strikes, wrong, timed_ms, timed)"
+    " VALUES (?, ?, ?, ?, ?, ?, ?)"
+    " ON CONFLICT (day, layout, key) DO UPDATE SET strikes = strikes + excluded.strikes,"
+    " wrong = wrong + excluded.wrong, timed_ms = timed_ms + excluded.timed_ms,"
+    " timed = timed + excluded.timed";
 
 void BindRecord(QSqlQuery& query, const PracticeRecord& r) {
     query.addBindValue(QVariant::fromValue<qint64>(r.nWhenMs));
@@ -69,10 +85,67 @@ void BindKeyTally(QSqlQuery& query, const KeyDayTally& row) {
         query.addBindValue(QVariant::fromValue<qint64>(n));
 }
 
+// Whether a file in WAL mode (bytes 18 and 19 of its header are 2): switching another file
+// to it writes its header.
+bool IsInWalMode(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header[18] == 2 && header[19] == 2;
+}
+
+bool ProbeReadOnly(QSqlDatabase& probe, const QString& path, QSqlError& error) {
+    QSqlQuery query(probe);
+    if (!RunQuery(query, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {},
+                  error)) {
+        return false;
+    }
+    QStringList tables;
+    while (query.next()) tables << query.value(0).toString();
+    if (!ReadToEnd(query, error)) return false;
+    for (const QString& table : tables) {
+        const QString sql = QStringLiteral("SELECT * FROM \"%1\" LIMIT 1")
+                                .arg(QString(table).replace(u'"', QStringLiteral("\"\"")));
+        if (!RunQuery(query, sql, {}, error)) return false;
+        query.next();
+        if (!ReadToEnd(query, error)) return false;
+    }
+    if (IsInWalMode(path)) return true;
+    if (!RunQuery(query, QStringLiteral("PRAGMA quick_check"), {}, error)) return false;
+    if (query.next() && query.value(0).toString() != QStringLiteral("ok")) {
+        error = QSqlError(QString(), query.value(0).toString(), QSqlError::StatementError,
+                          QString::number(kSqliteCorrupt));
+        return false;
+    }
+    return ReadToEnd(query, error);
+}
+
+// Reads the file through a connection that cannot write: its tables' first pages, and every
+// page of a file not yet in WAL mode. A damaged file is found before anything touches it.
+bool IsDamaged(const QString& path, const QString& connection) {
+    if (!QFileInfo(path).isFile()) return false;
+    const QString name = connection + QStringLiteral("-probe");
+    bool bDamaged = false;
+    {
+        QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        probe.setDatabaseName(path);
+        probe.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlError error;
+        if (!probe.open())
+            error = probe.lastError();
+        else
+            ProbeReadOnly(probe, path, error);
+        bDamaged = ClassifyFailure(error) == DbFailure::kDamaged;
+        probe.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return bDamaged;
+}
+
 }  // namespace
 
 DbFailure ClassifyFailure(const QSqlError& error) {
-    switch (error.nativeErrorCode().toInt()) {
+    switch (error.nativeErrorCode().toInt() & 0xFF) {
         case kSqliteCorrupt:
         case kSqliteNotADb:
             return DbFailure::kDamaged;
@@ -95,6 +168,8 @@ int64_t LocalDay(int64_t nWhenMs) {
     return QDateTime::fromMSecsSinceEpoch(nWhenMs).date().toJulianDay();
 }
 
+int64_t LocalToday() { return LocalDay(CurrentClock().WallMs()); }
+
 CRecordsDb::CRecordsDb(QString strPath) : m_strPath(std::move(strPath)) {}
 
 CRecordsDb::~CRecordsDb() {
@@ -112,18 +187,12 @@ DbStatus CRecordsDb::Open() {
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_strConnection);
         m_db.setDatabaseName(m_strPath);
     }
+    if (IsDamaged(m_strPath, m_strConnection)) {
+        // Found before anything was written to it: moved aside as it was.
+        if (!MoveAside()) return DbStatus::kOff;
+        return TryOpen(false);
+    }
     return TryOpen();
-}
-
-void CRecordsDb::SetBusyWait(int nMs) {
-    m_nBusyWaitMs = nMs;
-    QSqlError ignored;  // a pragma that fails leaves the wait as it was
-    if (m_db.isOpen()) ExecPragma(m_db, BusyWaitPragma(), &ignored);
-}
-
-// Unless told otherwise, never wait on a lock held by another copy: the caller tries again later.
-QString CRecordsDb::BusyWaitPragma() const {
-    return QStringLiteral("PRAGMA busy_timeout = %1").arg(m_nBusyWaitMs);
 }
 
 DbStatus CRecordsDb::TryOpen(bool bMayMoveAside) {
@@ -132,7 +201,9 @@ DbStatus CRecordsDb::TryOpen(bool bMayMoveAside) {
     if (!bOpened) error = m_db.lastError();
     // WAL keeps a killed program from losing more than the write under way and lets a
     // second copy read while this one writes; NORMAL syncs at checkpoints only.
-    const bool bOk = bOpened && ExecPragma(m_db, BusyWaitPragma(), &error) &&
+    // Never wait on a lock held by another copy: the caller tries again later.
+    const bool bOk = bOpened &&
+                     ExecPragma(m_db, QStringLiteral("PRAGMA busy_timeout = 0"), &error) &&
                      ExecPragma(m_db, QStringLiteral("PRAGMA journal_mode=WAL"), &error) &&
                      ExecPragma(m_db, QStringLiteral("PRAGMA synchronous=NORMAL"), &error);
     const MigrateResult migrated = bOk ? Migrate(m_db, &error) : MigrateResult::Failed;
@@ -151,6 +222,12 @@ DbStatus CRecordsDb::Fail(const QSqlError& error, bool bMayMoveAside) {
     if (!MoveAside()) return DbStatus::kOff;
     m_lastFailure = DbFailure::kOther;
     return TryOpen(false);  // a fresh file; should it fail too, it is not moved again
+}
+
+DbStatus CRecordsDb::ReadFailed(const QSqlError& error) {
+    const bool bDamaged = ClassifyFailure(error) == DbFailure::kDamaged;
+    const DbStatus status = Fail(error);
+    return bDamaged && status == DbStatus::kOk ? DbStatus::kDamaged : status;
 }
 
 bool CRecordsDb::MoveAside() {
@@ -187,25 +264,15 @@ bool CRecordsDb::Insert(const std::vector<PracticeRecord>& records,
         *pError = query.lastError();
         return false;
     }
-    if (!records.empty()) {
-        bOk = query.prepare(QStringLiteral(
-            "INSERT INTO record (at_ms, day, practice, title, file, strokes, ticks, speed, judged,"
-            " errors, empty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        for (auto it = records.begin(); bOk && it != records.end(); ++it) {
-            BindRecord(query, *it);
-            bOk = query.exec();
-        }
+    if (!records.empty()) bOk = query.prepare(QString::fromUtf8(kInsertRecordSql));
+    for (auto it = records.begin(); bOk && it != records.end(); ++it) {
+        BindRecord(query, *it);
+        bOk = query.exec();
     }
-    if (bOk && !keys.empty()) {
-        bOk = query.prepare(QStringLiteral(
-            "INSERT INTO key_day VALUES (?, ?, ?, ?, ?, ?, ?)"
-            " ON CONFLICT (day, layout, key) DO UPDATE SET strikes = strikes + excluded.strikes,"
-            " wrong = wrong + excluded.wrong, timed_ms = timed_ms + excluded.timed_ms,"
-            " timed = timed + excluded.timed"));
-        for (auto it = keys.begin(); bOk && it != keys.end(); ++it) {
-            BindKeyTally(query, *it);
-            bOk = query.exec();
-        }
+    if (bOk && !keys.empty()) bOk = query.prepare(QString::fromUtf8(kAddKeySql));
+    for (auto it = keys.begin(); bOk && !keys.empty() && it != keys.end(); ++it) {
+        BindKeyTally(query, *it);
+        bOk = query.exec();
     }
     bOk = bOk && query.exec(QStringLiteral("COMMIT"));
     if (bOk) return true;

@@ -14,9 +14,11 @@ class QSqlError;
 
 enum class DbStatus {
     kOk,
-    kBusy,    ///< locked by another copy; nothing changed, try again later
-    kOff,     ///< cannot be written (read-only folder, full disk, ...): Reason() says why
-    kTooNew,  ///< made by a newer version of the program: left untouched
+    kBusy,     ///< locked by another copy; nothing changed, try again later
+    kOff,      ///< cannot be written (read-only folder, full disk, ...): Reason() says why
+    kTooNew,   ///< made by a newer version of the program: left untouched
+    kDamaged,  ///< found damaged while reading: moved aside, a fresh file started; the read is
+               ///< incomplete
 };
 
 /// Why a database operation failed, from SQLite's result code.
@@ -25,6 +27,8 @@ DbFailure ClassifyFailure(const QSqlError& error);
 
 /// The local date of a wall-clock time, as a Julian day.
 int64_t LocalDay(int64_t nWhenMs);
+/// Today's local date by the program's clock, as a Julian day.
+int64_t LocalToday();
 
 class CRecordsDb {
 public:
@@ -35,14 +39,14 @@ public:
 
     /// Opens, creates or migrates the file; does nothing when it is open already.
     DbStatus Open();
-    /// How long a write may wait for another copy's lock before it gives up; 0 (the
-    /// default) never waits.
-    void SetBusyWait(int nMs);
     /// Writes the records and adds the key sums in one transaction: all or none.
     DbStatus Append(const std::vector<PracticeRecord>& records,
                     const std::vector<KeyDayTally>& keys = {});
 
-    bool IsOpen() const { return m_db.isOpen(); }
+    /// After a read on Database() failed: a damaged file is moved aside and a fresh one
+    /// started (kDamaged), a locked one is kBusy, anything else kOff.
+    DbStatus ReadFailed(const QSqlError& error);
+
     QSqlDatabase& Database() { return m_db; }
     /// Where the last damaged file was moved; empty when none was.
     const QString& MovedAsideTo() const { return m_strMovedTo; }
@@ -57,7 +61,6 @@ private:
     bool Insert(const std::vector<PracticeRecord>& records, const std::vector<KeyDayTally>& keys,
                 QSqlError* pError);
     bool MoveAside();
-    QString BusyWaitPragma() const;
     void Close();
 
     QString m_strPath;
@@ -65,6 +68,5 @@ private:
     QSqlDatabase m_db;
     QString m_strMovedTo;
     DbFailure m_lastFailure = DbFailure::kOther;
-    int m_nBusyWaitMs = 0;
     QString m_strError;
 };

@@ -5,6 +5,10 @@
 
 #include "platform/Drawing.h"
 
+QColor PracticeColour(size_t nPractice) {
+    return nPractice == 0 ? QColor(100, 190, 255) : QColor(255, 175, 70);
+}
+
 QFont RecordsFont(int px, bool bBold) { return UiFont(px, bBold); }
 
 void DrawPanel(QPainter& p, const QRectF& box) {

@@ -15,9 +15,9 @@ inline const QColor kAxisColour(120, 135, 165);
 inline const QColor& kTitleText = kInk;
 inline const QColor kBodyText(215, 225, 240);
 inline const QColor& kDimText = kDimInk;
-inline const QColor kShortColour(100, 190, 255);
-inline const QColor kLongColour(255, 175, 70);
 
+/// The colour of a practice in charts and tables: 0 short, 1 long.
+QColor PracticeColour(size_t nPractice);
 /// The screens' own font (UiFont) at px pixels.
 QFont RecordsFont(int px, bool bBold = false);
 /// A dark rounded panel with a thin edge.

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "records/RecordsPeriod.h"
 #include "records/RecordsStyle.h"
 
 namespace {
@@ -31,12 +32,6 @@ void DrawRow(QPainter& p, const QRectF& row, const QString& name, const QString&
 }
 
 }  // namespace
-
-QString PracticeTime(int64_t nTicks) {
-    const int64_t nSeconds = nTicks / 100;
-    if (nSeconds < 60) return QString::number(nSeconds) + QString::fromUtf8("초");
-    return QStringLiteral("%1:%2").arg(nSeconds / 3600).arg(nSeconds / 60 % 60, 2, 10, QChar(u'0'));
-}
 
 void DrawTotals(QPainter& p, const QRectF& box, const RecordsSummary& s) {
     DrawPanel(p, box);
@@ -83,7 +78,7 @@ void DrawBestTexts(QPainter& p, const QRectF& box, const RecordsSummary& s) {
     for (int i = 0; i < nRows && i < static_cast<int>(s.best.size()); ++i) {
         const TextBest& best = s.best[static_cast<size_t>(i)];
         row.translate(0, kRowHeight);
-        p.setPen(best.practice == Practice::kShort ? kShortColour : kLongColour);
+        p.setPen(PracticeColour(static_cast<size_t>(PracticeIndex(best.practice))));
         p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromUtf8(best.practice == Practice::kShort ? "단" : "장"));
         p.setPen(kBodyText);

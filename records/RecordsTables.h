@@ -9,5 +9,3 @@ class QPainter;
 
 void DrawTotals(QPainter& p, const QRectF& box, const RecordsSummary& summary);
 void DrawBestTexts(QPainter& p, const QRectF& box, const RecordsSummary& summary);
-/// Practice time from ticks of 10 ms: "1:05" (hours and minutes) or "42초".
-QString PracticeTime(int64_t nTicks);

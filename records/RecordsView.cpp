@@ -1,25 +1,18 @@
 #include "records/RecordsView.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QPainter>
-#include <algorithm>
 
 #include "app/nrgs.h"
 #include "graphics/BitmapResource.h"
-#include "platform/File.h"
+#include "platform/Clock.h"
 #include "platform/HangulComposer.h"
-#include "platform/MessageBox.h"
 #include "platform/Messages.h"
-#include "platform/Modal.h"
 #include "platform/Sound.h"
-#include "records/Csv.h"
+#include "records/Chart.h"
 #include "records/KeyHeatMap.h"
-#include "records/KeySummary.h"
 #include "records/Recorder.h"
-#include "records/RecordsCharts.h"
+#include "records/RecordsExport.h"
 #include "records/RecordsLayout.h"
 #include "records/RecordsStyle.h"
 #include "records/RecordsTables.h"
@@ -33,20 +26,18 @@ const QRectF kSpeedBox(12, 46, 372, 160);
 const QRectF kAccuracyBox(12, 212, 372, 158);
 const QRectF kTotalsBox(394, 46, 194, 128);
 const QRectF kBestBox(394, 180, 194, 124);
-constexpr QRect kExportRect = kRecordsExportButton;
-constexpr QRect kHomeRect = kRecordsHomeButton;
 const QRectF kHintBox(394, 346, 194, 24);
 const QRectF kHeatBox(12, 46, 576, 260);
 const QRectF kHeatNotesBox(12, 312, 372, 58);
 
-// The screen opens as it was left: period, view, measure.
-int g_nLastPeriod = 0;
-bool g_bLastKeyboard = false;
-HeatMeasure g_lastMeasure = HeatMeasure::kAccuracy;
-
-const char* const kTabNames[CRecordsView::kPeriods] = {"7일", "30일", "전체"};
 const char* const kViewNames[] = {"차트", "자판"};
 const char* const kMeasureNames[] = {"정확도", "속도"};
+
+QRect PeriodTabRect(int n) { return QRect(376 + 72 * n, 12, 68, 24); }
+QRect ViewTabRect(int n) { return QRect(200 + 72 * n, 12, 68, 24); }
+QRect MeasureTabRect(int n) { return QRect(20 + 64 * n, 52, 60, 22); }
+// Right-aligned in the heat map's panel.
+QRect LayoutTabRect(int n, int nCount) { return QRect(584 - 88 * (nCount - n), 52, 84, 22); }
 
 void DrawTab(QPainter& dc, const QRect& rc, const QString& label, bool bOn) {
     const QRectF tab = QRectF(rc).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -57,19 +48,9 @@ void DrawTab(QPainter& dc, const QRect& rc, const QString& label, bool bOn) {
     dc.drawText(tab, Qt::AlignCenter, label);
 }
 
-QString DefaultExportPath() {
-    const QString date = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    return QDir::home().filePath(QString::fromUtf8("나래글판-기록-%1.csv").arg(date));
-}
-
 }  // namespace
 
-CRecordsView::CRecordsView(QWidget* pParent)
-    : CScreenView(pParent),
-      m_nPeriod(g_nLastPeriod),
-      m_bKeyboard(g_bLastKeyboard),
-      m_measure(g_lastMeasure),
-      m_heatLayouts(::HeatLayouts(KeyFigures(), HangulLayout())) {
+CRecordsView::CRecordsView(QWidget* pParent) : CScreenView(pParent), m_model(HangulLayout()) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -80,208 +61,195 @@ void CRecordsView::OnInitialUpdate() {
     Reload();
 }
 
-QRect CRecordsView::TabRect(int nPeriod) { return QRect(376 + 72 * nPeriod, 12, 68, 24); }
+std::vector<CRecordsView::Control> CRecordsView::Controls() const {
+    std::vector<Control> controls;
+    for (int n = 0; n < kPeriods; ++n)
+        controls.push_back({Kind::kPeriod, n, {PeriodName(n), PeriodTabRect(n)}});
+    for (int n = 0; n < 2; ++n)
+        controls.push_back({Kind::kView, n, {QString::fromUtf8(kViewNames[n]), ViewTabRect(n)}});
+    if (m_model.IsKeyboardShown()) {
+        for (int n = 0; n < 2; ++n) {
+            const QString name = QString::fromUtf8(kMeasureNames[n]);
+            controls.push_back({Kind::kMeasure, n, {name, MeasureTabRect(n)}});
+        }
+        const int nCount = int(m_model.HeatLayouts().size());
+        for (int n = 0; n < nCount; ++n) {
+            const QString name = LayoutName(m_model.HeatLayouts()[size_t(n)]);
+            controls.push_back({Kind::kLayout, n, {name, LayoutTabRect(n, nCount)}});
+        }
+    }
+    controls.push_back({Kind::kExport, 0, {QString::fromUtf8("내보내기"), kRecordsExportButton}});
+    controls.push_back({Kind::kHome, 0, {QString::fromUtf8("시작화면"), kRecordsHomeButton}});
+    return controls;
+}
 
-QRect CRecordsView::ViewTabRect(int nView) { return QRect(200 + 72 * nView, 12, 68, 24); }
+NamedAreas CRecordsView::Areas() const {
+    NamedAreas areas;
+    for (const Control& control : Controls()) areas.push_back(control.area);
+    return areas;
+}
 
-QRect CRecordsView::MeasureTabRect(int nMeasure) { return QRect(20 + 64 * nMeasure, 52, 60, 22); }
+bool CRecordsView::IsOn(const Control& control) const {
+    switch (control.kind) {
+        case Kind::kPeriod:
+            return control.n == m_model.Period();
+        case Kind::kView:
+            return (control.n == 1) == m_model.IsKeyboardShown();
+        case Kind::kMeasure:
+            return HeatMeasure(control.n) == m_model.Measure();
+        case Kind::kLayout:
+            return control.n == m_model.HeatLayoutIndex();
+        default:
+            return false;
+    }
+}
 
-QRect CRecordsView::LayoutTabRect(int nLayout) const {
-    const int nFromRight = int(m_heatLayouts.size()) - nLayout;  // right-aligned in the panel
-    return QRect(584 - 88 * nFromRight, 52, 84, 22);
+void CRecordsView::Act(const Control& control) {
+    switch (control.kind) {
+        case Kind::kPeriod:
+            return SetPeriod(control.n);
+        case Kind::kView:
+            return ShowKeyboard(control.n == 1);
+        case Kind::kMeasure:
+            return SetMeasure(HeatMeasure(control.n));
+        case Kind::kLayout:
+            return SetHeatLayout(control.n);
+        case Kind::kExport:
+            return ChooseAndExport(this);
+        case Kind::kHome:
+            return PostToFrame(WM_SHOW_START);
+    }
 }
 
 void CRecordsView::SetPeriod(int nPeriod) {
-    m_nPeriod = g_nLastPeriod = std::clamp(nPeriod, 0, kPeriods - 1);
+    m_model.SetPeriod(nPeriod);
     Reload();
 }
 
 void CRecordsView::ShowKeyboard(bool bKeyboard) {
-    if (bKeyboard == m_bKeyboard) return;
-    m_bKeyboard = g_bLastKeyboard = bKeyboard;
+    if (bKeyboard == m_model.IsKeyboardShown()) return;
+    m_model.ShowKeyboard(bKeyboard);
     Reload();
 }
 
 void CRecordsView::SetMeasure(HeatMeasure measure) {
-    m_measure = g_lastMeasure = measure;
+    m_model.SetMeasure(measure);
     update();
 }
 
 void CRecordsView::SetHeatLayout(int nLayout) {
-    const int nCount = int(m_heatLayouts.size());
-    m_nHeatLayout = (nLayout % nCount + nCount) % nCount;
+    m_model.SetHeatLayout(nLayout);
     update();
 }
 
 void CRecordsView::Reload() {
-    CRecorder* pRecorder = Recorder();
-    CRecordsDb* pDb = pRecorder ? pRecorder->Database() : nullptr;
-    const int64_t nToday = LocalDay(QDateTime::currentMSecsSinceEpoch());
-    m_bReadable = pDb && LoadSummary(pDb->Database(), nToday, kPeriodDays[m_nPeriod], m_summary);
-    if (!m_bReadable) {
-        m_summary = RecordsSummary();
-        m_summary.nToday = nToday;
-        m_summary.nFirstDay = nToday - std::max(kPeriodDays[m_nPeriod], 1) + 1;
-    }
-    if (m_bKeyboard) ReloadKeys(pDb, nToday);
-    m_speedChart = SpeedChart(m_summary);
-    m_accuracyChart = AccuracyChart(m_summary);
-    if (!m_bReadable) {
-        m_speedChart.strEmpty = m_accuracyChart.strEmpty =
-            QString::fromUtf8("기록을 읽을 수 없습니다 (기록이 꺼져 있습니다)");
-    }
+    m_model.Reload(Recorder(), LocalToday());
     update();
 }
 
-// The key figures are read only while the heat map is shown: the charts do not wait for them.
-void CRecordsView::ReloadKeys(CRecordsDb* pDb, int64_t nToday) {
-    const int nDays = kPeriodDays[m_nPeriod];
-    const int64_t nFirstDay = nDays > 0 ? nToday - nDays + 1 : 0;
-    if (!pDb || !LoadKeyFigures(pDb->Database(), nFirstDay, nToday, m_keyFigures))
-        m_keyFigures = KeyFigures();
-    const std::string shown = HeatLayout();
-    m_heatLayouts = ::HeatLayouts(m_keyFigures, HangulLayout());
-    const auto it = std::find(m_heatLayouts.begin(), m_heatLayouts.end(), shown);
-    m_nHeatLayout = it == m_heatLayouts.end() ? 0 : int(it - m_heatLayouts.begin());
 }
 
 void CRecordsView::OnDraw(QPainter& dc) {
     m_dibScreen.Draw(dc, QPoint(0, 0), QSize(kWidth, kHeight));
-    DrawTabs(dc);
-    if (m_bKeyboard)
+    if (m_model.IsKeyboardShown())
         DrawKeyboard(dc);
     else
         DrawCharts(dc);
-    if (m_nHover == kExport) m_dibExport.Draw(dc, kExportRect.topLeft(), kExportRect.size());
-    if (m_nHover == kHome) m_dibHome.Draw(dc, kHomeRect.topLeft(), kHomeRect.size());
-    dc.setPen(kDimText);
+    DrawTabs(dc);
+    const QRect& rcExport = kRecordsExportButton;
+    const QRect& rcHome = kRecordsHomeButton;
+    if (m_hover == Kind::kExport) m_dibExport.Draw(dc, rcExport.topLeft(), rcExport.size());
+    if (m_hover == Kind::kHome) m_dibHome.Draw(dc, rcHome.topLeft(), rcHome.size());
+    // The keys to press, unless there is something to say of the file.
+    dc.setPen(m_model.Notice().isEmpty() ? kDimText : kTitleText);
     dc.setFont(RecordsFont(10));
+    const char* hint = m_model.IsKeyboardShown() ? "←→ 기간   E 내보내기   Esc 시작화면"
+                                                 : "←→ 기간  Tab 자판  E 내보내기  Esc 시작화면";
     dc.drawText(kHintBox, Qt::AlignCenter,
-                QString::fromUtf8(m_bKeyboard ? "←→ 기간   E 내보내기   Esc 시작화면"
-                                              : "←→ 기간  Tab 자판  E 내보내기  Esc 시작화면"));
+                m_model.Notice().isEmpty() ? QString::fromUtf8(hint) : m_model.Notice());
 }
 
 void CRecordsView::DrawCharts(QPainter& dc) {
-    DrawChart(dc, kSpeedBox, m_speedChart);
-    DrawChart(dc, kAccuracyBox, m_accuracyChart);
-    DrawTotals(dc, kTotalsBox, m_summary);
-    DrawBestTexts(dc, kBestBox, m_summary);
+    DrawChart(dc, kSpeedBox, m_model.SpeedChart());
+    DrawChart(dc, kAccuracyBox, m_model.AccuracyChart());
+    DrawTotals(dc, kTotalsBox, m_model.Summary());
+    DrawBestTexts(dc, kBestBox, m_model.Summary());
 }
 
 void CRecordsView::DrawKeyboard(QPainter& dc) {
     DrawPanel(dc, kHeatBox);
     DrawPanel(dc, kHeatNotesBox);
-    const auto keys = ByPlace(m_keyFigures.layouts[HeatLayout()]);
-    DrawHeatMap(dc, HeatLayout(), keys, m_measure);
-    if (m_bReadable) {
-        DrawHeatNotes(dc, kHeatNotesBox, HeatLayout(), keys);
+    const std::string& layout = m_model.HeatLayout();
+    const auto it = m_model.Keys().layouts.find(layout);
+    const auto keys =
+        it == m_model.Keys().layouts.end() ? std::map<char, KeyTally>() : ByPlace(it->second);
+    DrawHeatMap(dc, layout, keys, m_model.Measure());
+    if (m_model.Unreadable().isEmpty()) {
+        DrawHeatNotes(dc, kHeatNotesBox, layout, keys);
     } else {
         dc.setPen(kBodyText);
         dc.setFont(RecordsFont(12));
-        dc.drawText(kHeatNotesBox, Qt::AlignCenter,
-                    QString::fromUtf8("기록을 읽을 수 없습니다 (기록이 꺼져 있습니다)"));
+        dc.drawText(kHeatNotesBox, Qt::AlignCenter, m_model.Unreadable());
     }
-    dc.save();
-    dc.setRenderHint(QPainter::Antialiasing);
-    dc.setFont(RecordsFont(12, true));
-    for (int n = 0; n < 2; ++n) {
-        DrawTab(dc, MeasureTabRect(n), QString::fromUtf8(kMeasureNames[n]),
-                HeatMeasure(n) == m_measure);
-    }
-    for (int n = 0; n < int(m_heatLayouts.size()); ++n)
-        DrawTab(dc, LayoutTabRect(n), LayoutName(m_heatLayouts[size_t(n)]), n == m_nHeatLayout);
-    dc.restore();
 }
 
+// The tabs of the period, the view, and on the heat map the measure and the layout.
 void CRecordsView::DrawTabs(QPainter& dc) {
     dc.save();
     dc.setRenderHint(QPainter::Antialiasing);
     dc.setFont(RecordsFont(12, true));
-    for (int n = 0; n < kPeriods; ++n)
-        DrawTab(dc, TabRect(n), QString::fromUtf8(kTabNames[n]), n == m_nPeriod);
-    for (int n = 0; n < 2; ++n)
-        DrawTab(dc, ViewTabRect(n), QString::fromUtf8(kViewNames[n]), (n == 1) == m_bKeyboard);
+    for (const Control& control : Controls()) {
+        if (control.kind != Kind::kExport && control.kind != Kind::kHome)
+            DrawTab(dc, control.area.rc, control.area.strName, IsOn(control));
+    }
     dc.restore();
 }
 
-int CRecordsView::ButtonAt(QPoint point) const {
-    if (kExportRect.contains(point)) return kExport;
-    if (kHomeRect.contains(point)) return kHome;
-    return kNone;
-}
-
 void CRecordsView::OnMouseMove(QPoint point) {
-    const int nHover = ButtonAt(point);
-    if (nHover == m_nHover) return;
-    m_nHover = nHover;
-    update(kExportRect.united(kHomeRect));
-}
-
-void CRecordsView::ClickTab(QPoint point) {
-    for (int n = 0; n < kPeriods; ++n) {
-        if (TabRect(n).contains(point)) SetPeriod(n);
-    }
-    for (int n = 0; n < 2; ++n) {
-        if (ViewTabRect(n).contains(point)) ShowKeyboard(n == 1);
-    }
-    if (!m_bKeyboard) return;
-    for (int n = 0; n < 2; ++n) {
-        if (MeasureTabRect(n).contains(point)) SetMeasure(HeatMeasure(n));
-    }
-    for (int n = 0; n < int(m_heatLayouts.size()); ++n) {
-        if (LayoutTabRect(n).contains(point)) SetHeatLayout(n);
-    }
+    Kind hover = Kind::kPeriod;
+    if (kRecordsExportButton.contains(point)) hover = Kind::kExport;
+    if (kRecordsHomeButton.contains(point)) hover = Kind::kHome;
+    if (hover == m_hover) return;
+    m_hover = hover;
+    update(kRecordsExportButton.united(kRecordsHomeButton));
 }
 
 void CRecordsView::OnLButtonDown(QPoint point) {
     if (g_bSound) PlaySoundAsync("click.wav");
-    ClickTab(point);
-    switch (ButtonAt(point)) {
-        case kExport:
-            Export();
-            break;
-        case kHome:
-            PostToFrame(WM_SHOW_START);
-            break;
-        default:
-            break;
+    for (const Control& control : Controls()) {
+        if (control.area.rc.contains(point)) return Act(control);
     }
 }
 
 void CRecordsView::keyPressEvent(QKeyEvent* pEvent) {
+    const bool bKeyboard = m_model.IsKeyboardShown();
     switch (pEvent->key()) {
         case Qt::Key_Escape:
-            PostToFrame(WM_SHOW_START);
-            break;
+            return PostToFrame(WM_SHOW_START);
         case Qt::Key_Left:
-            SetPeriod(m_nPeriod - 1);
-            break;
         case Qt::Key_Right:
-            SetPeriod(m_nPeriod + 1);
-            break;
+            return SetPeriod(m_model.Period() + (pEvent->key() == Qt::Key_Right ? 1 : -1));
         case Qt::Key_1:
         case Qt::Key_2:
         case Qt::Key_3:
-            SetPeriod(pEvent->key() - Qt::Key_1);
-            break;
+            return SetPeriod(pEvent->key() - Qt::Key_1);
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-            ShowKeyboard(!m_bKeyboard);
-            break;
+            return ShowKeyboard(!bKeyboard);
         case Qt::Key_Up:
         case Qt::Key_Down:
-            if (m_bKeyboard)
-                SetMeasure(m_measure == HeatMeasure::kAccuracy ? HeatMeasure::kSpeed
-                                                               : HeatMeasure::kAccuracy);
-            break;
+            if (bKeyboard)
+                SetMeasure(m_model.Measure() == HeatMeasure::kAccuracy ? HeatMeasure::kSpeed
+                                                                       : HeatMeasure::kAccuracy);
+            return;
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
-            if (m_bKeyboard)
-                SetHeatLayout(m_nHeatLayout + (pEvent->key() == Qt::Key_PageDown ? 1 : -1));
-            break;
+            if (bKeyboard)
+                SetHeatLayout(m_model.HeatLayoutIndex() +
+                              (pEvent->key() == Qt::Key_PageDown ? 1 : -1));
+            return;
         case Qt::Key_E:
-            Export();
-            break;
+            return ChooseAndExport(this);
         default:
             CScreenView::keyPressEvent(pEvent);
     }
@@ -290,32 +258,4 @@ void CRecordsView::keyPressEvent(QKeyEvent* pEvent) {
 void CRecordsView::showEvent(QShowEvent* pEvent) {
     CScreenView::showEvent(pEvent);
     setFocus();
-}
-
-void CRecordsView::Export() {
-    QFileDialog dlg(this, QString::fromUtf8("기록 내보내기"), DefaultExportPath(),
-                    QString::fromUtf8("CSV 파일 (*.csv)"));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(QStringLiteral("csv"));
-    if (RunModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
-    ExportTo(dlg.selectedFiles().constFirst());
-}
-
-bool CRecordsView::ExportTo(const QString& path) {
-    CRecorder* pRecorder = Recorder();
-    CRecordsDb* pDb = pRecorder ? pRecorder->Database() : nullptr;
-    QByteArray csv;
-    std::string reason;
-    if (!pDb || !RecordsCsv(pDb->Database(), csv)) {
-        ShowMessageBox(QString::fromUtf8("기록을 읽을 수 없어 내보내지 못했습니다."));
-        return false;
-    }
-    if (!ReplaceFile(path.toStdString(), csv.toStdString(), &reason)) {
-        ShowMessageBox(QString::fromUtf8("기록을 내보내지 못했습니다.\n%1\n(%2)")
-                           .arg(path, QString::fromStdString(reason)));
-        return false;
-    }
-    ShowMessageBox(QString::fromUtf8("기록을 내보냈습니다.\n%1").arg(path),
-                   MessageKind::Information);
-    return true;
 }

@@ -8,7 +8,7 @@
 namespace {
 
 // Migration n brings version n to n + 1, one statement at a time. Append new ones; never
-// change a published one.
+// change what a published one does (its wording may be made clearer, its effect stays).
 using Migration = std::vector<const char*>;
 const std::vector<Migration> kMigrations = {
     {
@@ -41,7 +41,8 @@ const std::vector<Migration> kMigrations = {
         " title TEXT NOT NULL, best INTEGER NOT NULL, count INTEGER NOT NULL,"
         " PRIMARY KEY (practice, file)) WITHOUT ROWID",
         "CREATE TRIGGER record_sums AFTER INSERT ON record BEGIN"
-        " INSERT INTO day_total VALUES (NEW.day, NEW.practice, NEW.empty = 0,"
+        " INSERT INTO day_total (day, practice, count, speed_sum, best, judged, errors, ticks)"
+        "  VALUES (NEW.day, NEW.practice, NEW.empty = 0,"
         "  CASE WHEN NEW.empty THEN 0 ELSE NEW.speed END, CASE WHEN NEW.empty THEN 0 ELSE "
         "NEW.speed END,"
         "  NEW.judged, NEW.errors, NEW.ticks)"
@@ -49,11 +50,13 @@ const std::vector<Migration> kMigrations = {
         "  speed_sum = speed_sum + excluded.speed_sum, best = MAX(best, excluded.best),"
         "  judged = judged + excluded.judged, errors = errors + excluded.errors,"
         "  ticks = ticks + excluded.ticks;"
-        " INSERT INTO text_day SELECT NEW.day, NEW.practice, NEW.file, NEW.title, NEW.speed, 1"
+        " INSERT INTO text_day (day, practice, file, title, best, count) SELECT NEW.day, "
+        "NEW.practice, NEW.file, NEW.title, NEW.speed, 1"
         "  WHERE NEW.empty = 0"
         "  ON CONFLICT (day, practice, file) DO UPDATE SET best = MAX(best, excluded.best),"
         "  count = count + 1, title = excluded.title;"
-        " INSERT INTO text_total SELECT NEW.practice, NEW.file, NEW.title, NEW.speed, 1"
+        " INSERT INTO text_total (practice, file, title, best, count) SELECT NEW.practice, "
+        "NEW.file, NEW.title, NEW.speed, 1"
         "  WHERE NEW.empty = 0"
         "  ON CONFLICT (practice, file) DO UPDATE SET best = MAX(best, excluded.best),"
         "  count = count + 1, title = excluded.title;"

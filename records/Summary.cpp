@@ -5,75 +5,87 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "records/Query.h"
+
 namespace {
 
 constexpr int kBestTexts = 50;
 
-bool ReadFirstDay(QSqlDatabase& db, int64_t nToday, int64_t& nFirstDay) {
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT MIN(day) FROM day_total"))) return false;
-    nFirstDay = query.next() && !query.isNull(0) ? query.value(0).toLongLong() : nToday;
-    return true;
-}
+// The columns of kDaysSql, in order.
+enum DayColumn {
+    kDayPractice,
+    kDayDay,
+    kDayCount,
+    kDaySpeedSum,
+    kDayBest,
+    kDayJudged,
+    kDayErrors,
+    kDayTicks
+};
+const char* const kDaysSql =
+    "SELECT practice, day, count, speed_sum, best, judged, errors, ticks FROM day_total"
+    " WHERE day BETWEEN ? AND ? ORDER BY day";
+
+// The columns of both best-text queries, in order.
+enum BestColumn { kBestPractice, kBestTitle, kBestFile, kBestBest, kBestCount };
+const char* const kBestAllSql =
+    "SELECT practice, title, file, best, count FROM text_total ORDER BY best DESC LIMIT ?";
+const char* const kBestSinceSql =
+    "SELECT practice, MAX(title), file, MAX(best), SUM(count) FROM text_day"
+    " WHERE day BETWEEN ? AND ? GROUP BY practice, file ORDER BY 4 DESC LIMIT ?";
+
+QVariant Day(int64_t nDay) { return QVariant::fromValue<qint64>(nDay); }
 
 DayFigures ReadDay(const QSqlQuery& query) {
     DayFigures day;
-    day.nDay = query.value(1).toLongLong();
-    day.nCount = query.value(2).toInt();
-    day.nSpeedSum = query.value(3).toLongLong();
-    day.nBest = query.value(4).toInt();
-    day.nJudged = query.value(5).toLongLong();
-    day.nErrors = query.value(6).toLongLong();
-    day.nTicks = query.value(7).toLongLong();
+    day.nDay = query.value(kDayDay).toLongLong();
+    day.nCount = query.value(kDayCount).toInt();
+    day.nSpeedSum = query.value(kDaySpeedSum).toLongLong();
+    day.nBest = query.value(kDayBest).toInt();
+    day.nJudged = query.value(kDayJudged).toLongLong();
+    day.nErrors = query.value(kDayErrors).toLongLong();
+    day.nTicks = query.value(kDayTicks).toLongLong();
     return day;
 }
 
-bool ReadDays(QSqlDatabase& db, RecordsSummary& summary) {
+bool ReadDays(QSqlDatabase& db, RecordsSummary& summary, QSqlError& error) {
     QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT practice, day, count, speed_sum, best, judged, errors, ticks"
-                       " FROM day_total WHERE day >= ? ORDER BY day"));
-    query.addBindValue(QVariant::fromValue<qint64>(summary.nFirstDay));
-    if (!query.exec()) return false;
+    const DaySpan& span = summary.span;
+    if (!RunQuery(query, QString::fromUtf8(kDaysSql), {Day(span.nFirstDay), Day(span.nToday)},
+                  error))
+        return false;
     while (query.next()) {
-        const int nPractice = PracticeIndex(static_cast<Practice>(query.value(0).toInt()));
+        const int nPractice =
+            PracticeIndex(static_cast<Practice>(query.value(kDayPractice).toInt()));
         if (nPractice < 0) continue;  // a practice of a later version
         const auto nIndex = static_cast<size_t>(nPractice);
         const DayFigures day = ReadDay(query);
         summary.days[nIndex].push_back(day);
         summary.period[nIndex].Add(day);
-        if (day.nDay == summary.nToday) summary.today[nIndex].Add(day);
+        if (day.nDay == span.nToday) summary.today[nIndex].Add(day);
     }
-    return true;
+    return ReadToEnd(query, error);
 }
 
-bool ReadBest(QSqlDatabase& db, bool bAllTime, RecordsSummary& summary) {
+bool ReadBest(QSqlDatabase& db, RecordsSummary& summary, QSqlError& error) {
     QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (bAllTime) {
-        query.prepare(
-            QStringLiteral("SELECT practice, title, file, best, count FROM text_total"
-                           " ORDER BY best DESC LIMIT ?"));
-    } else {
-        query.prepare(
-            QStringLiteral("SELECT practice, MAX(title), file, MAX(best), SUM(count) FROM text_day"
-                           " WHERE day >= ? GROUP BY practice, file ORDER BY 4 DESC LIMIT ?"));
-        query.addBindValue(QVariant::fromValue<qint64>(summary.nFirstDay));
-    }
-    query.addBindValue(kBestTexts);
-    if (!query.exec()) return false;
+    const DaySpan& span = summary.span;
+    const bool bRun = span.bAll
+                          ? RunQuery(query, QString::fromUtf8(kBestAllSql), {kBestTexts}, error)
+                          : RunQuery(query, QString::fromUtf8(kBestSinceSql),
+                                     {Day(span.nFirstDay), Day(span.nToday), kBestTexts}, error);
+    if (!bRun) return false;
     while (query.next()) {
         TextBest best;
-        best.practice = static_cast<Practice>(query.value(0).toInt());
+        best.practice = static_cast<Practice>(query.value(kBestPractice).toInt());
         if (PracticeIndex(best.practice) < 0) continue;
-        best.strTitle = query.value(1).toString();
-        best.strFile = query.value(2).toString();
-        best.nBest = query.value(3).toInt();
-        best.nCount = query.value(4).toInt();
+        best.strTitle = query.value(kBestTitle).toString();
+        best.strFile = query.value(kBestFile).toString();
+        best.nBest = query.value(kBestBest).toInt();
+        best.nCount = query.value(kBestCount).toInt();
         summary.best.push_back(best);
     }
-    return true;
+    return ReadToEnd(query, error);
 }
 
 }  // namespace
@@ -104,12 +116,23 @@ int PracticeIndex(Practice practice) {
     return -1;
 }
 
-bool LoadSummary(QSqlDatabase& db, int64_t nToday, int nDays, RecordsSummary& summary) {
+bool ReadFirstRecordedDay(QSqlDatabase& db, std::optional<int64_t>& first, QSqlError& error) {
+    QSqlQuery query(db);
+    first.reset();
+    if (!RunQuery(query,
+                  QStringLiteral("SELECT MIN(day) FROM (SELECT MIN(day) AS day FROM day_total"
+                                 " UNION ALL SELECT MIN(day) FROM key_day)"),
+                  {}, error)) {
+        return false;
+    }
+    if (query.next() && !query.isNull(0)) first = query.value(0).toLongLong();
+    return ReadToEnd(query, error);
+}
+
+bool LoadSummary(QSqlDatabase& db, const DaySpan& span, RecordsSummary& summary, QSqlError& error) {
     summary = RecordsSummary();
-    summary.nToday = nToday;
-    summary.nFirstDay = nToday - nDays + 1;
-    if (nDays <= 0 && !ReadFirstDay(db, nToday, summary.nFirstDay)) return false;
-    return ReadDays(db, summary) && ReadBest(db, nDays <= 0, summary);
+    summary.span = span;
+    return ReadDays(db, summary, error) && ReadBest(db, summary, error);
 }
 
 std::vector<DayFigures> GroupDays(const std::vector<DayFigures>& days, int64_t nFirstDay,

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "records/Record.h"
+#include "records/RecordsPeriod.h"
 
 class QSqlDatabase;
+class QSqlError;
 
 /// Figures summed over the records of a day (or any span of days).
 struct DayFigures {
@@ -38,8 +40,7 @@ struct TextBest {
 
 struct RecordsSummary {
     static constexpr size_t kPractices = 2;  ///< index 0 short, 1 long
-    int64_t nFirstDay = 0;                   ///< the period's first day
-    int64_t nToday = 0;
+    DaySpan span;
     std::array<std::vector<DayFigures>, kPractices> days;  ///< days with records, oldest first
     std::array<DayFigures, kPractices> period;
     std::array<DayFigures, kPractices> today;
@@ -48,9 +49,12 @@ struct RecordsSummary {
 
 int PracticeIndex(Practice practice);
 
-/// The last nDays days up to nToday (0: everything recorded). Returns false when the file
-/// cannot be read.
-bool LoadSummary(QSqlDatabase& db, int64_t nToday, int nDays, RecordsSummary& summary);
+/// The first day with any record, sentences, lines or keys; none when nothing is recorded.
+/// Returns false, with error, when the file cannot be read.
+bool ReadFirstRecordedDay(QSqlDatabase& db, std::optional<int64_t>& first, QSqlError& error);
+/// The figures of the days of span. Returns false, with error, when the file cannot be read
+/// to the end.
+bool LoadSummary(QSqlDatabase& db, const DaySpan& span, RecordsSummary& summary, QSqlError& error);
 
 /// Sums days into spans of nSpanDays days, the first starting at nFirstDay; empty spans are left
 /// out.

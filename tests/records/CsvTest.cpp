@@ -1,5 +1,5 @@
 #include "records/Csv.h"
-#include "records/RecordsFixture.h"
+#include "testing/RecordsFixture.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ TEST_F(CsvTest, HeaderThenOneQuotedRowPerRecordInUtf8) {
     r.nTicks = 1234;
     ASSERT_EQ(db.Append({r, RecordOn(2461000, Practice::kShort, 100, 0, 0)}), DbStatus::kOk);
     QByteArray csv;
-    ASSERT_TRUE(RecordsCsv(db.Database(), csv));
+    QSqlError error;
+    ASSERT_TRUE(RecordsCsv(db.Database(), csv, error));
 
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
@@ -25,6 +26,32 @@ TEST_F(CsvTest, HeaderThenOneQuotedRowPerRecordInUtf8) {
                          ",장문연습,\"별, \"\"하나\"\"\",a.nrg,32,12.34,321,40,4,90.0,아니오"));
     EXPECT_TRUE(lines[2].endsWith(QString::fromUtf8(",100,0,0,,아니오"))) << lines[2].toStdString();
     EXPECT_TRUE(lines[3].isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CsvCellTest, CellsAreQuotedAndFormulasShowAsText) {
+    const struct {
+        const char* text;
+        const char* cell;
+    } cases[] = {
+        {"애국가", "애국가"},
+        {"", ""},
+        {"a, b", "\"a, b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"=1+2", "\"'=1+2\""},
+        {"+82 10", "\"'+82 10\""},
+        {"-5", "\"'-5\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"\tx", "\"'\tx\""},
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"a=b", "a=b"},  // only the first character counts
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CsvCell(QString::fromUtf8(c.text)), QString::fromUtf8(c.cell)) << c.text;
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 // Key-position practice feeding the records: struck keys summed by the recorder and
 // written a little later, many to a write; records that cannot be kept never stop the drill.
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFile>
 
 #include "keys/KeyRun.h"
 #include "records/KeyRecords.h"
 #include "records/KeySummary.h"
 #include "records/Recorder.h"
-#include "records/RecordsFixture.h"
+#include "testing/RecordsFixture.h"
 
 namespace {
 
@@ -34,12 +33,15 @@ TEST_F(KeyRecordsTest, ADrillThroughTheRecorderYieldsTheSumsInTheFile) {
     EXPECT_TRUE(recorder.HasPendingKeys()) << "no write for a key press";
     EXPECT_FALSE(QFile::exists(Path()));
 
-    RunEventsFor(CRecorder::kKeyWriteMs + 300);
+    m_clock.Advance(CRecorder::kKeyWriteMs - 1);
+    EXPECT_TRUE(recorder.HasPendingKeys());
+    m_clock.Advance(1);
     EXPECT_FALSE(recorder.HasPendingKeys());
     ASSERT_NE(recorder.Database(), nullptr);
     KeyFigures figures;
-    const int64_t nToday = LocalDay(QDateTime::currentMSecsSinceEpoch());
-    ASSERT_TRUE(LoadKeyFigures(recorder.Database()->Database(), nToday, nToday, figures));
+    const DaySpan today{LocalToday(), LocalToday()};
+    QSqlError error;
+    ASSERT_TRUE(LoadKeyFigures(recorder.Database()->Database(), today, figures, error));
     const std::map<char, KeyTally>& keys = figures.layouts["2"];
     ASSERT_EQ(keys.size(), 4u);
     EXPECT_EQ(keys.at('a').nStrikes, 2);

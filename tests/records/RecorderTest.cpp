@@ -1,11 +1,9 @@
 #include <QCoreApplication>
 #include <QFile>
-#include <chrono>
-#include <future>
-#include <thread>
 
+#include "records/Csv.h"
 #include "records/Recorder.h"
-#include "records/RecordsFixture.h"
+#include "testing/RecordsFixture.h"
 
 namespace {
 
@@ -57,11 +55,12 @@ TEST_F(RecorderTest, RecordsWaitForAFileLockedByAnotherCopy) {
     ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
     CRecorder& recorder = MakeRecorder(Path());
     recorder.Add(RecordOn(2461000, Practice::kShort, 100));
-    RunEventsFor(100);
+    QCoreApplication::processEvents();
+    m_clock.Advance(100);
     recorder.Add(RecordOn(2461000, Practice::kShort, 100));
     EXPECT_EQ(recorder.Pending(), 2u);
     ASSERT_TRUE(lock.exec(QStringLiteral("COMMIT")));
-    RunEventsFor(400);
+    m_clock.Advance(400);
     EXPECT_EQ(recorder.Pending(), 0u);
     EXPECT_EQ(Scalar(other, QStringLiteral("SELECT COUNT(*) FROM record")), 2);
     EXPECT_TRUE(m_told.isEmpty());
@@ -69,24 +68,98 @@ TEST_F(RecorderTest, RecordsWaitForAFileLockedByAnotherCopy) {
 
 // At exit there is no later: the last write waits a moment for another copy to finish.
 TEST_F(RecorderTest, LastWriteAtExitWaitsForAnotherCopyBriefly) {
-    std::promise<void> locked;
-    std::thread otherCopy([&] {
-        CRecordsDb other(Path());
-        ASSERT_EQ(other.Open(), DbStatus::kOk);
-        QSqlQuery lock(other.Database());
-        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
-        locked.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ASSERT_TRUE(lock.exec(QStringLiteral("COMMIT")));
-    });
-    locked.get_future().wait();
-    auto pRecorder = std::make_unique<CRecorder>(Path(), nullptr);
-    pRecorder->Add(RecordOn(2461000, Practice::kShort, 100));
-    pRecorder.reset();  // before the scheduled write had its turn
-    otherCopy.join();
-    CRecordsDb db(Path());
-    ASSERT_EQ(db.Open(), DbStatus::kOk);
-    EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(*) FROM record")), 1);
+    CRecordsDb other(Path());
+    ASSERT_EQ(other.Open(), DbStatus::kOk);
+    QSqlQuery lock(other.Database());
+    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    QObject otherCopy;
+    m_clock.CallAfter(600, &otherCopy, [&] { lock.exec(QStringLiteral("COMMIT")); });
+    CRecorder& recorder = MakeRecorder(Path());
+    recorder.Add(RecordOn(2461000, Practice::kShort, 100));
+    m_pRecorder.reset();  // before the scheduled write had its turn
+    EXPECT_EQ(Scalar(other, QStringLiteral("SELECT COUNT(*) FROM record")), 1);
+}
+
+// Another copy holds the file past the wait at exit: nothing is lost, the records wait
+// beside the file and are written at the next start, and the learner is told once.
+TEST_F(RecorderTest, RecordsLockedOutAtExitAreWrittenAtTheNextStart) {
+    CRecordsDb other(Path());
+    ASSERT_EQ(other.Open(), DbStatus::kOk);
+    QSqlQuery lock(other.Database());
+    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    for (int nRun = 0; nRun < 2; ++nRun) {  // two runs in a row locked out
+        CRecorder& recorder = MakeRecorder(Path());
+        PracticeRecord r = RecordOn(2461000, Practice::kLong, 100 + nRun, 10, 0, "내글.nrg");
+        r.strTitle = "제목, \"따옴표\"\n둘째 줄";
+        recorder.Add(r);
+        recorder.AddKeyStroke(2461000, "2", KeyStroke{'a', 'a', -1});
+        m_pRecorder.reset();
+    }
+    EXPECT_TRUE(QFile::exists(WaitingPath(Path())));
+    ASSERT_TRUE(lock.exec(QStringLiteral("COMMIT")));
+    EXPECT_EQ(Scalar(other, QStringLiteral("SELECT COUNT(*) FROM record")), 0);
+
+    MakeRecorder(Path());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(WaitingPath(Path())));
+    EXPECT_EQ(Scalar(other, QStringLiteral("SELECT COUNT(*) FROM record")), 2);
+    EXPECT_EQ(Scalar(other, QStringLiteral("SELECT SUM(speed) FROM record")), 201);
+    EXPECT_EQ(Scalar(other, QStringLiteral("SELECT strikes FROM key_day")), 2);
+    QSqlQuery title(other.Database());
+    ASSERT_TRUE(title.exec(QStringLiteral("SELECT title, file FROM record")) && title.next());
+    EXPECT_EQ(title.value(0).toString(), QString::fromUtf8("제목, \"따옴표\"\n둘째 줄"));
+    EXPECT_EQ(title.value(1).toString(), QString::fromUtf8("내글.nrg"));
+    ASSERT_EQ(m_told.size(), 1);
+    EXPECT_TRUE(m_told[0].contains(QString::fromUtf8("미뤄 두었던 기록")));
+    MakeRecorder(Path());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_told.size(), 1);
+}
+
+TEST_F(RecorderTest, WaitingFileKeepsWholeLinesOnly) {
+    const QString path = WaitingPath(Path());
+    ASSERT_TRUE(AddToWaitingFile(path, {{RecordOn(2461000, Practice::kShort, 100)}, {}}));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("{\"at\": 12, \"practi");  // a line cut short by a crash
+    file.close();
+    ASSERT_TRUE(AddToWaitingFile(path, {{RecordOn(2461001, Practice::kLong, 200)}, {}}));
+    const WaitingRecords waiting = ReadWaitingFile(path);
+    ASSERT_EQ(waiting.records.size(), 2u);
+    EXPECT_EQ(waiting.records[1].practice, Practice::kLong);
+    EXPECT_EQ(waiting.records[1].nSpeed, 200);
+    EXPECT_EQ(waiting.records[0].nWhenMs, RecordOn(2461000, Practice::kShort, 100).nWhenMs);
+}
+
+}  // namespace
+
+namespace {
+
+using RecorderReadTest = RecorderFileTest;
+
+// Found damaged while reading, the file is treated as one found damaged at opening: moved
+// aside untouched and told; the reader learns that it did not read everything.
+TEST_F(RecorderReadTest, FileFoundDamagedWhileExportingIsMovedAsideAndTheExportIsShort) {
+    MakeDamagedHalfWay(Path());
+    const QByteArray original = Bytes(Path());
+    CRecorder& recorder = MakeRecorder(Path());
+    CCsvRows rows;
+    ASSERT_EQ(recorder.Read([&](QSqlDatabase& db, QSqlError& e) { return rows.Start(db, e); }),
+              DbStatus::kOk);
+    EXPECT_EQ(rows.Total(), kDamagedRecords);
+    DbStatus status = DbStatus::kOk;
+    QByteArray csv;
+    while (status == DbStatus::kOk && !rows.AtEnd()) {
+        status = recorder.Read([&](QSqlDatabase&, QSqlError& e) { return rows.Next(200, csv, e); });
+    }
+    EXPECT_EQ(status, DbStatus::kDamaged);
+    EXPECT_LT(rows.Written(), kDamagedRecords);
+    ASSERT_EQ(m_told.size(), 1);
+    EXPECT_TRUE(m_told[0].contains(QStringLiteral("records-damaged-")));
+    QStringList aside = QDir(m_dir.path()).entryList({QStringLiteral("records-damaged-*.db")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(Bytes(m_dir.filePath(aside[0])) == original) << "moved aside untouched";
+    EXPECT_EQ(recorder.Read([](QSqlDatabase&, QSqlError&) { return true; }), DbStatus::kOk);
 }
 
 }  // namespace

@@ -1,17 +1,14 @@
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include "records/KeySummary.h"
-#include "records/RecordsFixture.h"
 #include "records/Schema.h"
+#include "testing/RecordsFixture.h"
 
 namespace {
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -93,7 +90,8 @@ TEST_F(RecordsDbTest, KeySumsAddUpAcrossWritesAndAreReadForAPeriod) {
               DbStatus::kOk);
 
     KeyFigures figures;
-    ASSERT_TRUE(LoadKeyFigures(db.Database(), 100, 102, figures));
+    QSqlError error;
+    ASSERT_TRUE(LoadKeyFigures(db.Database(), DaySpan{100, 102}, figures, error));
     ASSERT_EQ(figures.layouts.size(), 2u);
     const KeyTally& a = figures.layouts["2"]['a'];
     EXPECT_EQ(a.nStrikes, 8);
@@ -102,7 +100,7 @@ TEST_F(RecordsDbTest, KeySumsAddUpAcrossWritesAndAreReadForAPeriod) {
     EXPECT_EQ(a.nTimed, 6);
     EXPECT_EQ(figures.layouts["2"]['Q'].nStrikes, 1);
     EXPECT_EQ(figures.layouts["en"]['a'].nStrikes, 1);
-    ASSERT_TRUE(LoadKeyFigures(db.Database(), 0, 103, figures));
+    ASSERT_TRUE(LoadKeyFigures(db.Database(), DaySpan{0, 103}, figures, error));
     EXPECT_EQ(figures.layouts["2"]['a'].nStrikes, 17);
 }
 
@@ -112,10 +110,10 @@ TEST_F(RecordsDbTest, FileOfANewerVersionIsLeftUntouched) {
         ASSERT_EQ(db.Open(), DbStatus::kOk);
         QSqlQuery(db.Database()).exec(QStringLiteral("PRAGMA user_version = 99"));
     }
-    const QByteArray before = ReadBytes(Path());
+    const QByteArray before = Bytes(Path());
     CRecordsDb db(Path());
     EXPECT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kTooNew);
-    EXPECT_EQ(ReadBytes(Path()), before);
+    EXPECT_EQ(Bytes(Path()), before);
 }
 
 TEST_F(RecordsDbTest, DamagedFileIsMovedAsideAndAFreshOneStarted) {
@@ -127,8 +125,33 @@ TEST_F(RecordsDbTest, DamagedFileIsMovedAsideAndAFreshOneStarted) {
 
     ASSERT_FALSE(db.MovedAsideTo().isEmpty());
     EXPECT_TRUE(db.MovedAsideTo().contains(QStringLiteral("records-damaged-")));
-    EXPECT_EQ(ReadBytes(db.MovedAsideTo()), junk.repeated(200));
+    EXPECT_EQ(Bytes(db.MovedAsideTo()), junk.repeated(200));
     EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(*) FROM record")), 1);
+}
+
+// A file that looks like a database until its tables are read: nothing is written to it
+// before it is found damaged, so the file moved aside is the learner's file as it was.
+TEST_F(RecordsDbTest, DamagedFileIsMovedAsideUntouched) {
+    for (const char* mode : {"DELETE", "WAL"}) {
+        SCOPED_TRACE(mode);
+        {
+            CRecordsDb db(Path());
+            ASSERT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kOk);
+            Scalar(db, QStringLiteral("PRAGMA journal_mode = %1").arg(QLatin1String(mode)));
+        }
+        QFile file(Path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(4096));  // every page but the first, which names the tables
+        file.write(QByteArray(file.size() - 4096, '\x5A'));
+        file.close();
+        const QByteArray original = Bytes(Path());
+        CRecordsDb db(Path());
+        ASSERT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kOk);
+        ASSERT_FALSE(db.MovedAsideTo().isEmpty());
+        EXPECT_TRUE(Bytes(db.MovedAsideTo()) == original);
+        for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
+            QFile::remove(m_dir.filePath(name));
+    }
 }
 
 TEST_F(RecordsDbTest, FolderThatCannotHoldTheFileTurnsRecordsOff) {
@@ -163,6 +186,33 @@ TEST_F(RecordsDbTest, FileLockedByAnotherCopyNeverBlocks) {
     ASSERT_TRUE(lock.exec(QStringLiteral("COMMIT")));
     EXPECT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kOk);
     EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(*) FROM record")), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The driver reports SQLite's extended result codes; each is classified by its primary code.
+TEST(ClassifyFailureTest, ExtendedCodesAreClassifiedByTheirPrimaryCode) {
+    const struct {
+        const char* code;
+        DbFailure failure;
+    } cases[] = {
+        {"5", DbFailure::kBusy},          {"517", DbFailure::kBusy},          // BUSY_SNAPSHOT
+        {"261", DbFailure::kBusy},                                            // BUSY_RECOVERY
+        {"6", DbFailure::kBusy},          {"262", DbFailure::kBusy},          // LOCKED_SHAREDCACHE
+        {"8", DbFailure::kNotWritable},   {"1032", DbFailure::kNotWritable},  // READONLY_DBMOVED
+        {"264", DbFailure::kNotWritable},                                     // READONLY_RECOVERY
+        {"778", DbFailure::kNotWritable},                                     // IOERR_WRITE
+        {"11", DbFailure::kDamaged},      {"267", DbFailure::kDamaged},       // CORRUPT_VTAB
+        {"26", DbFailure::kDamaged},      {"13", DbFailure::kFull},
+        {"1", DbFailure::kOther},         {"", DbFailure::kOther},
+    };
+    for (const auto& c : cases) {
+        const QSqlError error(QStringLiteral("driver"), QStringLiteral("database"),
+                              QSqlError::StatementError, QString::fromLatin1(c.code));
+        EXPECT_EQ(ClassifyFailure(error), c.failure) << c.code;
+    }
 }
 
 }  // namespace

@@ -4,24 +4,31 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 #include "app/nrgs.h"
 #include "keys/KeyView.h"
 #include "keys/KeyboardGeometry.h"
 #include "keys/KeyboardPainter.h"
 #include "long/LongView.h"
+#include "platform/Codec.h"
 #include "platform/InputMode.h"
 #include "platform/Modal.h"
 #include "platform/Random.h"
 #include "platform/TypingField.h"
 #include "records/KeyHeatMap.h"
 #include "records/Recorder.h"
+#include "records/RecordsExport.h"
 #include "records/RecordsView.h"
 #include "short/ShortView.h"
+#include "testing/AreaByName.h"
 #include "testing/DialogAnswers.h"
 #include "testing/Fakes.h"
+#include "testing/RecordsFixture.h"
 
 namespace {
 
@@ -60,17 +67,19 @@ protected:
     }
 
     CTempWorkDir m_work;
-    CRecorder m_recorder{m_work.Path() + QStringLiteral("/records.db"), nullptr};
+    QTemporaryDir m_recordsDir{RecordsTempTemplate()};
+    CRecorder m_recorder{m_recordsDir.filePath(QStringLiteral("records.db")), nullptr};
     CTestClock m_clock;
     CSoundRecorder m_sounds;
     CFakeFrame m_frame;
 };
 
 TEST_F(RecordsViewTest, ShortPracticeRecordsEachSentenceOnceTheTickHasReturned) {
-    m_work.Write("kor.nrg", "abc");
+    // The catalogue gives titles in code page 949 and file names in UTF-8.
+    m_work.Write("내글.nrg", "abc");
     g_shortKor.lastIndex = 0;
-    g_shortKor.titles[0] = "kor title";
-    g_shortKor.files[0] = "kor.nrg";
+    g_shortKor.titles[0] = ToCp949(QString::fromUtf8("내 글"));
+    g_shortKor.files[0] = "내글.nrg";
     g_shortEng.lastIndex = -1;
     g_nRepeat = 30;
     SeedRandom(7);
@@ -83,7 +92,7 @@ TEST_F(RecordsViewTest, ShortPracticeRecordsEachSentenceOnceTheTickHasReturned) 
         view.OnTimer(0);
     }
     EXPECT_EQ(m_recorder.Pending(), 1u) << "queued by the finishing tick, not yet written";
-    EXPECT_FALSE(QFile::exists(m_work.Path() + QStringLiteral("/records.db")));
+    EXPECT_FALSE(QFile::exists(m_recordsDir.filePath(QStringLiteral("records.db"))));
     QApplication::processEvents();
     EXPECT_EQ(m_recorder.Pending(), 0u);
 
@@ -92,14 +101,21 @@ TEST_F(RecordsViewTest, ShortPracticeRecordsEachSentenceOnceTheTickHasReturned) 
         "SELECT practice, title, file, strokes, ticks, speed, errors, empty FROM record")));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), static_cast<int>(Practice::kShort));
-    EXPECT_EQ(q.value(1).toString(), QStringLiteral("kor title"));
-    EXPECT_EQ(q.value(2).toString(), QStringLiteral("kor.nrg"));
+    EXPECT_EQ(q.value(1).toString(), QString::fromUtf8("내 글"));
+    EXPECT_EQ(q.value(2).toString(), QString::fromUtf8("내글.nrg"));
     EXPECT_EQ(q.value(3).toInt(), 4);
     EXPECT_EQ(q.value(4).toInt(), 5);
     EXPECT_EQ(q.value(5).toInt(), view.Run().Current());
     EXPECT_EQ(q.value(6).toInt(), 0);
     EXPECT_EQ(q.value(7).toInt(), 0);
     EXPECT_FALSE(q.next());
+
+    const QString csv = m_work.Path() + QStringLiteral("/out.csv");
+    ASSERT_EQ(ExportRecords(&view, csv), ExportResult::kWritten);
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        QString::fromUtf8(file.readAll()).contains(QString::fromUtf8(",단문연습,내 글,내글.nrg,")));
 }
 
 TEST_F(RecordsViewTest, LongPracticeRecordsEachLineWithItsErrors) {
@@ -140,10 +156,10 @@ TEST_F(RecordsViewTest, ScreenShowsTodayAndTheKeysChooseThePeriodAndLeave) {
     RecordFinished(Today(Practice::kLong, 250));
     auto view = OpenRecords();
     view->SetPeriod(0);
-    EXPECT_EQ(view->Summary().today[0].nCount, 2);
-    EXPECT_EQ(view->Summary().today[0].Average(), 250);
-    EXPECT_EQ(view->Summary().today[1].nBest, 250);
-    ASSERT_EQ(view->Summary().best.size(), 2u);
+    EXPECT_EQ(view->Model().Summary().today[0].nCount, 2);
+    EXPECT_EQ(view->Model().Summary().today[0].Average(), 250);
+    EXPECT_EQ(view->Model().Summary().today[1].nBest, 250);
+    ASSERT_EQ(view->Model().Summary().best.size(), 2u);
 
     const struct {
         Qt::Key key;
@@ -152,11 +168,11 @@ TEST_F(RecordsViewTest, ScreenShowsTodayAndTheKeysChooseThePeriodAndLeave) {
                  {Qt::Key_Left, 1},  {Qt::Key_1, 0},     {Qt::Key_3, 2}};
     for (const auto& s : steps) {
         QTest::keyClick(view.get(), s.key);
-        EXPECT_EQ(view->Period(), s.nPeriod);
-        EXPECT_EQ(view->Summary().period[0].nCount, 2);
+        EXPECT_EQ(view->Model().Period(), s.nPeriod);
+        EXPECT_EQ(view->Model().Summary().period[0].nCount, 2);
     }
-    QTest::mouseClick(view.get(), Qt::LeftButton, {}, CRecordsView::TabRect(1).center());
-    EXPECT_EQ(view->Period(), 1);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, AreaByName(*view, "30일").center());
+    EXPECT_EQ(view->Model().Period(), 1);
 
     m_frame.m_messages.clear();
     QTest::keyClick(view.get(), Qt::Key_Escape);
@@ -166,8 +182,8 @@ TEST_F(RecordsViewTest, ScreenShowsTodayAndTheKeysChooseThePeriodAndLeave) {
 
 TEST_F(RecordsViewTest, EmptyRecordsOpenWithNothingToShow) {
     auto view = OpenRecords();
-    EXPECT_EQ(view->Summary().period[0].nCount, 0);
-    EXPECT_TRUE(view->Summary().best.empty());
+    EXPECT_EQ(view->Model().Summary().period[0].nCount, 0);
+    EXPECT_TRUE(view->Model().Summary().best.empty());
     EXPECT_FALSE(view->grab().isNull());
 }
 
@@ -177,7 +193,7 @@ TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
     auto view = OpenRecords();
     const QString path = m_work.Path() + QStringLiteral("/out.csv");
     const int nBoxes = UnansweredModalRuns();
-    ASSERT_TRUE(view->ExportTo(path));
+    ASSERT_EQ(ExportRecords(view.get(), path), ExportResult::kWritten);
     EXPECT_EQ(UnansweredModalRuns(), nBoxes + 1) << "one message box";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -185,7 +201,48 @@ TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(lines[2].contains(QString::fromUtf8("장문연습,애국가,a.nrg").toUtf8()));
-    EXPECT_FALSE(view->ExportTo(m_work.Path() + QStringLiteral("/no/such/folder/out.csv")));
+    EXPECT_EQ(ExportRecords(view.get(), m_work.Path() + QStringLiteral("/no/such/folder/out.csv")),
+              ExportResult::kFailed);
+}
+
+TEST_F(RecordsViewTest, ExportOfADamagedFileSaysWhatItCouldNotWrite) {
+    MakeDamagedHalfWay(m_recordsDir.filePath(QStringLiteral("records.db")));
+    auto view = OpenRecords();
+    const QString path = m_work.Path() + QStringLiteral("/out.csv");
+    QString told;
+    QueueModalAnswer([&](QDialog& box) {
+        told = static_cast<QMessageBox&>(box).text();
+        box.accept();
+    });
+    EXPECT_EQ(ExportRecords(view.get(), path, 10), ExportResult::kPartly);
+    EXPECT_TRUE(told.contains(QString::fromUtf8("%1개 가운데").arg(kDamagedRecords)))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(QString::fromUtf8("기록을 내보냈습니다")));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const qsizetype nRows = file.readAll().count('\n') - 1;
+    EXPECT_GT(nRows, 0);
+    EXPECT_LT(nRows, kDamagedRecords);
+}
+
+// A long export reads a few rows at a time and lets the event loop run between them: the
+// window stays responsive, and the progress dialog's 취소 stops it without a file or a word.
+TEST_F(RecordsViewTest, ExportRunsOnTheEventLoopAndCanBeCancelled) {
+    for (int n = 0; n < 5; ++n) RecordFinished(Today(Practice::kShort, 200 + n));
+    auto view = OpenRecords();
+    const QString path = m_work.Path() + QStringLiteral("/out.csv");
+    int nTurns = 0;
+    QTimer::singleShot(0, view.get(), [&] {
+        ++nTurns;
+        QProgressDialog* pProgress = view->findChild<QProgressDialog*>();
+        ASSERT_NE(pProgress, nullptr);
+        pProgress->cancel();
+    });
+    const int nBoxes = UnansweredModalRuns();
+    EXPECT_EQ(ExportRecords(view.get(), path, 1), ExportResult::kCancelled);
+    EXPECT_EQ(nTurns, 1) << "the event loop ran during the export";
+    EXPECT_EQ(UnansweredModalRuns(), nBoxes) << "no message box";
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 // The colour of a key's cap on the heat map, clear of its legend and figure.
@@ -216,10 +273,10 @@ TEST_F(RecordsViewTest, HeatMapAfterADrillShowsTheSlowKeyAndTheMissedKey) {
 
     auto view = OpenRecords();
     QTest::keyClick(view.get(), Qt::Key_Tab);
-    ASSERT_TRUE(view->IsKeyboardShown());
+    ASSERT_TRUE(view->Model().IsKeyboardShown());
     QTest::keyClick(view.get(), Qt::Key_PageDown);
-    ASSERT_EQ(view->HeatLayout(), "en");
-    const std::map<char, KeyTally>& keys = view->KeyFiguresShown().layouts.at("en");
+    ASSERT_EQ(view->Model().HeatLayout(), "en");
+    const std::map<char, KeyTally>& keys = view->Model().Keys().layouts.at("en");
     EXPECT_GT(keys.at('k').nWrong, 0);
     EXPECT_EQ(keys.at('f').nWrong, 0);
 
@@ -251,9 +308,9 @@ TEST_F(RecordsViewTest, HeatMapAfterADrillShowsTheSlowKeyAndTheMissedKey) {
     }
 
     QTest::keyClick(view.get(), Qt::Key_Up);
-    EXPECT_EQ(view->Measure(), HeatMeasure::kSpeed);
-    QTest::mouseClick(view.get(), Qt::LeftButton, {}, CRecordsView::ViewTabRect(0).center());
-    EXPECT_FALSE(view->IsKeyboardShown());
+    EXPECT_EQ(view->Model().Measure(), HeatMeasure::kSpeed);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, AreaByName(*view, "차트").center());
+    EXPECT_FALSE(view->Model().IsKeyboardShown());
 }
 
 }  // namespace

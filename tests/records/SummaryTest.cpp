@@ -1,5 +1,5 @@
-#include "records/RecordsFixture.h"
 #include "records/Summary.h"
+#include "testing/RecordsFixture.h"
 
 namespace {
 
@@ -22,13 +22,23 @@ protected:
                   DbStatus::kOk);
     }
 
+    /// The summary of the last nDays days up to kToday (0: everything recorded).
+    RecordsSummary Load(int nDays) {
+        RecordsSummary summary;
+        QSqlError error;
+        std::optional<int64_t> first;
+        EXPECT_TRUE(ReadFirstRecordedDay(m_db.Database(), first, error));
+        EXPECT_TRUE(LoadSummary(m_db.Database(), PeriodSpan(kToday, nDays, first), summary, error))
+            << error.text().toStdString();
+        return summary;
+    }
+
     CRecordsDb m_db{Path()};
 };
 
 TEST_F(SummaryTest, LastSevenDaysGroupsByDayAndPractice) {
-    RecordsSummary s;
-    ASSERT_TRUE(LoadSummary(m_db.Database(), kToday, 7, s));
-    EXPECT_EQ(s.nFirstDay, kToday - 6);
+    const RecordsSummary s = Load(7);
+    EXPECT_EQ(s.span.nFirstDay, kToday - 6);
     ASSERT_EQ(s.days[0].size(), 2u);
     EXPECT_EQ(s.days[0][0].nDay, kToday - 3);
     EXPECT_EQ(s.days[0][0].Average(), 200);
@@ -48,9 +58,7 @@ TEST_F(SummaryTest, LastSevenDaysGroupsByDayAndPractice) {
 }
 
 TEST_F(SummaryTest, BestPerTextIsFastestFirstWithinThePeriod) {
-    RecordsSummary week, all;
-    ASSERT_TRUE(LoadSummary(m_db.Database(), kToday, 7, week));
-    ASSERT_TRUE(LoadSummary(m_db.Database(), kToday, 0, all));
+    const RecordsSummary week = Load(7), all = Load(0);
     ASSERT_EQ(week.best.size(), 3u);
     EXPECT_EQ(week.best[0].strFile, QStringLiteral("b.nrg"));
     EXPECT_EQ(week.best[1].strFile, QStringLiteral("long.nrg"));
@@ -59,18 +67,22 @@ TEST_F(SummaryTest, BestPerTextIsFastestFirstWithinThePeriod) {
     EXPECT_EQ(week.best[2].nBest, 200);
     EXPECT_EQ(week.best[2].nCount, 2);
 
-    EXPECT_EQ(all.nFirstDay, kToday - 40);
+    EXPECT_EQ(all.span.nFirstDay, kToday - 40);
     EXPECT_EQ(all.best[0].strFile, QStringLiteral("old.nrg"));
     EXPECT_EQ(all.period[0].nCount, 4);
 }
 
 TEST(SummaryEmpty, NoRecordsGiveZeroesAndNoAccuracy) {
-    QTemporaryDir dir;
+    QTemporaryDir dir(RecordsTempTemplate());
     CRecordsDb db(dir.filePath(QStringLiteral("records.db")));
     ASSERT_EQ(db.Open(), DbStatus::kOk);
     RecordsSummary s;
-    ASSERT_TRUE(LoadSummary(db.Database(), kToday, 0, s));
-    EXPECT_EQ(s.nFirstDay, kToday);
+    QSqlError error;
+    std::optional<int64_t> first;
+    ASSERT_TRUE(ReadFirstRecordedDay(db.Database(), first, error));
+    EXPECT_FALSE(first.has_value());
+    ASSERT_TRUE(LoadSummary(db.Database(), PeriodSpan(kToday, 0, first), s, error));
+    EXPECT_EQ(s.span.nFirstDay, kToday);
     EXPECT_TRUE(s.days[0].empty());
     EXPECT_EQ(s.period[0].Average(), 0);
     EXPECT_LT(s.period[0].Accuracy(), 0);

@@ -1,6 +1,6 @@
 #pragma once
 // The fake platform services that screen tests share: a frame that records the messages
-// posted to it, a clock that moves 10 ms per tick, a sound player that records requests,
+// posted to it, the test clock, a sound player that records requests,
 // and a temporary working folder.
 #include <QDir>
 #include <QTemporaryDir>
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
+#include "testing/TestClock.h"
 
 /// A parent window that keeps the screen-switch messages posted to it.
 class CFakeFrame : public QWidget {
@@ -26,18 +26,6 @@ protected:
         }
         return QWidget::event(pEvent);
     }
-};
-
-/// A clock that tests move by hand; installed for the fixture's lifetime.
-class CTestClock : public IClock {
-public:
-    CTestClock() { SetClockForTesting(this); }
-    ~CTestClock() override { SetClockForTesting(nullptr); }
-    int64_t NowMs() override { return m_nNow; }
-    void Advance(int64_t nMs) { m_nNow += nMs; }
-
-private:
-    int64_t m_nNow = 1000;
 };
 
 /// Records the sounds asked for instead of playing them.

@@ -1,0 +1,14 @@
+#pragma once
+// Exporting the records to a CSV file chosen by the learner: a few thousand rows at a time
+// on the event loop, so the window stays responsive, with a progress dialog that can cancel;
+// then a message that says how it went.
+class QString;
+class QWidget;
+
+/// Asks where to save, then exports there.
+void ChooseAndExport(QWidget* pParent);
+
+enum class ExportResult { kWritten, kPartly, kCancelled, kFailed };
+/// Writes every record to path as CSV, nRowsAtATime between two looks at the event loop, and
+/// says how it went (nothing when cancelled).
+ExportResult ExportRecords(QWidget* pParent, const QString& path, int nRowsAtATime = 5000);
