@@ -147,8 +147,6 @@ void CRecordsView::Reload() {
     update();
 }
 
-}
-
 void CRecordsView::OnDraw(QPainter& dc) {
     m_dibScreen.Draw(dc, QPoint(0, 0), QSize(kWidth, kHeight));
     if (m_model.IsKeyboardShown())
