@@ -40,8 +40,8 @@ DbStatus WriteRows(CRecorder& recorder, CCsvRows& rows, QSaveFile& file, QProgre
 }
 
 ExportResult Told(ExportResult result, const QString& text) {
-    ShowMessageBox(text, result == ExportResult::kWritten ? MessageKind::Information
-                                                          : MessageKind::Warning);
+    ShowMessageBox(
+        text, result == ExportResult::kWritten ? MessageKind::Information : MessageKind::Warning);
     return result;
 }
 
