@@ -67,6 +67,13 @@ bool Serves(Role keyRole, int nRole) {
 
 }  // namespace
 
+QString LayoutName(const std::string& id) {
+    if (id == "en") return QStringLiteral("English");
+    if (id == "3f") return QString::fromUtf8("세벌식 최종");
+    if (id == "39") return QString::fromUtf8("세벌식 390");
+    return QString::fromUtf8("두벌식");
+}
+
 CKeyLayout CKeyLayout::English() { return CKeyLayout(kTables[0]); }
 
 CKeyLayout CKeyLayout::Hangul(const std::string& id) {

@@ -8,6 +8,9 @@
 
 struct LayoutTable;
 
+/// A layout's name as the learner reads it ("두벌식", "세벌식 최종", "세벌식 390", "English").
+QString LayoutName(const std::string& id);
+
 class CKeyLayout {
 public:
     static CKeyLayout English();

@@ -1,11 +1,14 @@
 #include "records/Csv.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QStringList>
 #include <QVariant>
 
+#include "keys/KeyLayout.h"
+#include "records/KeyFigures.h"
 #include "records/Query.h"
 #include "records/Record.h"
 
@@ -90,6 +93,53 @@ bool CCsvRows::Next(int nRows, QByteArray& csv, QSqlError& error) {
     if (!m_bAtEnd || ReadToEnd(m_query, error)) return true;
     m_query.finish();  // the file may be moved aside: nothing may hold it open
     return false;
+}
+
+namespace {
+
+// The columns of kKeyRowsSql, in order.
+enum KeyColumn { kKeyDay, kKeyLayout, kKeyKey, kKeyStrikes, kKeyWrong, kKeyTimedMs, kKeyTimed };
+const char* const kKeyRowsSql =
+    "SELECT day, layout, key, strikes, wrong, timed_ms, timed FROM key_day"
+    " ORDER BY day, layout, key";
+const char* const kKeyHeader =
+    "날짜,자판,키,글자,누른 수,틀린 수,정확도(%),평균 시간(ms),분당 키\r\n";
+
+QString KeyRow(const QSqlQuery& q) {
+    const std::string layout = q.value(kKeyLayout).toString().toStdString();
+    const QString key = q.value(kKeyKey).toString();
+    KeyTally tally;
+    tally.nStrikes = q.value(kKeyStrikes).toLongLong();
+    tally.nWrong = q.value(kKeyWrong).toLongLong();
+    tally.nTimedMs = q.value(kKeyTimedMs).toLongLong();
+    tally.nTimed = q.value(kKeyTimed).toLongLong();
+    const bool bNamed = key.size() == 1 && key[0].unicode() < 128 && CKeyLayout::Knows(layout);
+    const double dAccuracy = tally.Accuracy();
+    const QStringList fields{
+        QDate::fromJulianDay(q.value(kKeyDay).toLongLong()).toString(Qt::ISODate),
+        CsvCell(LayoutName(layout)),
+        CsvCell(key),
+        bNamed ? CsvCell(CKeyLayout::Of(layout).Legend(char(key[0].unicode()))) : QString(),
+        QString::number(tally.nStrikes),
+        QString::number(tally.nWrong),
+        dAccuracy < 0 ? QString() : QString::number(dAccuracy * 100, 'f', 1),
+        tally.nTimed > 0 ? QString::number(tally.nTimedMs / tally.nTimed) : QString(),
+        tally.nTimed > 0 ? QString::number(tally.KeysPerMinute()) : QString(),
+    };
+    return fields.join(u',') + QStringLiteral("\r\n");
+}
+
+}  // namespace
+
+bool KeyDaysCsv(QSqlDatabase& db, QByteArray& csv, QSqlError& error, int64_t* pRows) {
+    QSqlQuery query(db);
+    if (!RunQuery(query, QString::fromUtf8(kKeyRowsSql), {}, error)) return false;
+    QString text = QString::fromUtf8(kKeyHeader);
+    int64_t nRows = 0;
+    for (; query.next(); ++nRows) text += KeyRow(query);
+    csv += QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    if (pRows) *pRows = nRows;
+    return ReadToEnd(query, error);
 }
 
 bool RecordsCsv(QSqlDatabase& db, QByteArray& csv, QSqlError& error) {

@@ -37,3 +37,8 @@ private:
 
 /// Every record at once; false, with error, when they could not all be read.
 bool RecordsCsv(QSqlDatabase& db, QByteArray& csv, QSqlError& error);
+
+/// The per-key figures of key-position practice, a row per day, layout and key, as CSV like
+/// the records; nRows, when given, gets the rows written. False, with error, when they
+/// could not all be read.
+bool KeyDaysCsv(QSqlDatabase& db, QByteArray& csv, QSqlError& error, int64_t* pRows = nullptr);

@@ -52,13 +52,6 @@ void DrawScale(QPainter& dc, double dTop, const HeatSpan& span, HeatMeasure meas
 
 }  // namespace
 
-QString LayoutName(const std::string& id) {
-    if (id == "en") return QStringLiteral("English");
-    if (id == "3f") return QString::fromUtf8("세벌식 최종");
-    if (id == "39") return QString::fromUtf8("세벌식 390");
-    return QString::fromUtf8("두벌식");
-}
-
 void DrawHeatMap(QPainter& dc, const std::string& layoutId, const std::map<char, KeyTally>& keys,
                  HeatMeasure measure) {
     const HeatSpan span = SpanOf(keys, measure);

@@ -10,9 +10,6 @@
 
 class QPainter;
 
-/// The layout's name as the buttons show it ("두벌식", "English", ...).
-QString LayoutName(const std::string& id);
-
 /// Where the heat map's keyboard is drawn, top left, on the records screen.
 inline constexpr int kHeatKeyboardTop = 80;
 

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QProgressDialog>
 #include <QSaveFile>
+#include <optional>
 
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
@@ -37,6 +38,29 @@ DbStatus WriteRows(CRecorder& recorder, CCsvRows& rows, QSaveFile& file, QProgre
         QCoreApplication::processEvents();
     }
     return DbStatus::kOk;
+}
+
+// Beside "<name>.csv", "<name>-keys.csv" takes the per-key figures of key practice: rows of
+// another shape, which a spreadsheet reads best as a table of their own.
+QString KeysPath(const QString& path) {
+    QString stem = path;
+    if (stem.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) stem.chop(4);
+    return stem + QStringLiteral("-keys.csv");
+}
+
+// Writes the per-key figures when there are any: their file's path, empty when there were
+// none to write; nothing when they could not be read or written.
+std::optional<QString> ExportKeys(CRecorder& recorder, const QString& path) {
+    QByteArray csv;
+    int64_t nRows = 0;
+    const DbStatus status = recorder.Read(
+        [&](QSqlDatabase& db, QSqlError& error) { return KeyDaysCsv(db, csv, error, &nRows); });
+    if (status != DbStatus::kOk) return std::nullopt;
+    if (nRows == 0) return QString();
+    QSaveFile file(KeysPath(path));
+    if (!file.open(QIODevice::WriteOnly) || !Save(file, csv) || !file.flush() || !file.commit())
+        return std::nullopt;
+    return file.fileName();
 }
 
 ExportResult Told(ExportResult result, const QString& text) {
@@ -89,5 +113,14 @@ ExportResult ExportRecords(QWidget* pParent, const QString& path, int nRowsAtATi
                         .arg(rows.Written())
                         .arg(path));
     }
-    return Told(ExportResult::kWritten, QString::fromUtf8("기록을 내보냈습니다.\n%1").arg(path));
+    const std::optional<QString> keys = ExportKeys(*pRecorder, path);
+    if (!keys) {
+        return Told(
+            ExportResult::kPartly,
+            QString::fromUtf8("기록은 내보냈지만 자리연습의 키 기록은 내보내지 못했습니다.\n%1")
+                .arg(KeysPath(path)));
+    }
+    QString text = QString::fromUtf8("기록을 내보냈습니다.\n%1").arg(path);
+    if (!keys->isEmpty()) text += QString::fromUtf8("\n자리연습의 키 기록: %1").arg(*keys);
+    return Told(ExportResult::kWritten, text);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Exporting the records to a CSV file chosen by the learner: a few thousand rows at a time
 // on the event loop, so the window stays responsive, with a progress dialog that can cancel;
+// the per-key figures of key practice into a second file beside it ("<name>-keys.csv");
 // then a message that says how it went.
 class QString;
 class QWidget;

@@ -67,6 +67,24 @@ bool ReadDays(QSqlDatabase& db, RecordsSummary& summary, QSqlError& error) {
     return ReadToEnd(query, error);
 }
 
+// Key practice counts in the practice time: the time its keys took to strike, pauses left
+// out as they are from the keys' speeds.
+bool ReadKeyTime(QSqlDatabase& db, RecordsSummary& summary, QSqlError& error) {
+    QSqlQuery query(db);
+    const DaySpan& span = summary.span;
+    if (!RunQuery(query,
+                  QStringLiteral("SELECT day, SUM(timed_ms) FROM key_day WHERE day BETWEEN ? AND ?"
+                                 " GROUP BY day"),
+                  {Day(span.nFirstDay), Day(span.nToday)}, error))
+        return false;
+    while (query.next()) {
+        const int64_t nTicks = query.value(1).toLongLong() / 10;
+        summary.nKeyTicksPeriod += nTicks;
+        if (query.value(0).toLongLong() == span.nToday) summary.nKeyTicksToday += nTicks;
+    }
+    return ReadToEnd(query, error);
+}
+
 bool ReadBest(QSqlDatabase& db, RecordsSummary& summary, QSqlError& error) {
     QSqlQuery query(db);
     const DaySpan& span = summary.span;
@@ -132,7 +150,8 @@ bool ReadFirstRecordedDay(QSqlDatabase& db, std::optional<int64_t>& first, QSqlE
 bool LoadSummary(QSqlDatabase& db, const DaySpan& span, RecordsSummary& summary, QSqlError& error) {
     summary = RecordsSummary();
     summary.span = span;
-    return ReadDays(db, summary, error) && ReadBest(db, summary, error);
+    return ReadDays(db, summary, error) && ReadKeyTime(db, summary, error) &&
+           ReadBest(db, summary, error);
 }
 
 std::vector<DayFigures> GroupDays(const std::vector<DayFigures>& days, int64_t nFirstDay,

@@ -45,6 +45,9 @@ struct RecordsSummary {
     std::array<DayFigures, kPractices> period;
     std::array<DayFigures, kPractices> today;
     std::vector<TextBest> best;  ///< fastest first
+    /// Key-position practice time, in 10 ms units: the time to strike its timed keys.
+    int64_t nKeyTicksPeriod = 0;
+    int64_t nKeyTicksToday = 0;
 };
 
 int PracticeIndex(Practice practice);

@@ -1,3 +1,5 @@
+#include <QDate>
+
 #include "records/Csv.h"
 #include "testing/RecordsFixture.h"
 
@@ -26,6 +28,26 @@ TEST_F(CsvTest, HeaderThenOneQuotedRowPerRecordInUtf8) {
                          ",장문연습,\"별, \"\"하나\"\"\",a.nrg,32,12.34,321,40,4,90.0,아니오"));
     EXPECT_TRUE(lines[2].endsWith(QString::fromUtf8(",100,0,0,,아니오"))) << lines[2].toStdString();
     EXPECT_TRUE(lines[3].isEmpty());
+}
+
+TEST_F(CsvTest, KeyFiguresARowPerDayLayoutAndKeyWithTheirLegend) {
+    CRecordsDb db(Path());
+    ASSERT_EQ(
+        db.Append({}, {{2461000, "3f", 'a', {20, 2, 5400, 18}}, {2460999, "2", 'f', {4, 0, 0, 0}}}),
+        DbStatus::kOk);
+    QByteArray csv;
+    QSqlError error;
+    int64_t nRows = 0;
+    ASSERT_TRUE(KeyDaysCsv(db.Database(), csv, error, &nRows));
+    EXPECT_EQ(nRows, 2);
+    ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("날짜,자판,키,글자,")));
+    const QString day = QDate::fromJulianDay(2460999).toString(Qt::ISODate);
+    EXPECT_EQ(lines[1], day + QString::fromUtf8(",두벌식,f,ㄹ,4,0,100.0,,"));  // no timed strike
+    EXPECT_TRUE(lines[2].endsWith(QString::fromUtf8(",세벌식 최종,a,ㅇ,20,2,90.0,300,200")))
+        << lines[2].toStdString();
 }
 
 }  // namespace

@@ -201,6 +201,16 @@ TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(lines[2].contains(QString::fromUtf8("장문연습,애국가,a.nrg").toUtf8()));
+    const QString keysPath = m_work.Path() + QStringLiteral("/out-keys.csv");
+    EXPECT_FALSE(QFile::exists(keysPath)) << "no key practice, no file of keys";
+
+    // Key practice goes into a second file beside the first.
+    ASSERT_EQ(m_recorder.Database()->Append({}, {{LocalToday(), "2", 'f', {3, 1, 900, 2}}}),
+              DbStatus::kOk);
+    ASSERT_EQ(ExportRecords(view.get(), path), ExportResult::kWritten);
+    QFile keys(keysPath);
+    ASSERT_TRUE(keys.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(keys.readAll()).contains(QString::fromUtf8(",두벌식,f,ㄹ,3,1,")));
     EXPECT_EQ(ExportRecords(view.get(), m_work.Path() + QStringLiteral("/no/such/folder/out.csv")),
               ExportResult::kFailed);
 }

@@ -72,6 +72,15 @@ TEST_F(SummaryTest, BestPerTextIsFastestFirstWithinThePeriod) {
     EXPECT_EQ(all.period[0].nCount, 4);
 }
 
+TEST_F(SummaryTest, KeyPracticeCountsInThePracticeTime) {
+    KeyTally slow{10, 1, 7000, 9}, quick{5, 0, 1500, 5};
+    ASSERT_EQ(m_db.Append({}, {{kToday, "2", 'f', slow}, {kToday - 2, "en", 'a', quick}}),
+              DbStatus::kOk);
+    const RecordsSummary s = Load(7);
+    EXPECT_EQ(s.nKeyTicksToday, 700);
+    EXPECT_EQ(s.nKeyTicksPeriod, 850);
+}
+
 TEST(SummaryEmpty, NoRecordsGiveZeroesAndNoAccuracy) {
     QTemporaryDir dir(RecordsTempTemplate());
     CRecordsDb db(dir.filePath(QStringLiteral("records.db")));
