@@ -256,7 +256,11 @@ std::optional<std::string> WithEntryRemoved(std::string_view bytes, int nGroup,
                                             std::string_view title, std::string_view file) {
     const CCatalogueText text(bytes);
     const std::array<GroupLines, 4> groups = ReadGroups(text);
-    for (const auto& [nTitle, nFile] : groups[static_cast<size_t>(nGroup)].entries) {
+    // The last of equal entries goes: an added text sits at the end, and the others keep
+    // their places.
+    const auto& entries = groups[static_cast<size_t>(nGroup)].entries;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const auto& [nTitle, nFile] = *it;
         if (text.Title(nTitle) != title || text.FileName(nFile) != file) continue;
         std::string out(bytes);
         // The later line first, so the earlier one's place stays where it was.

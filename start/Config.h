@@ -52,7 +52,7 @@ std::string WithSettings(std::string_view bytes, int bSound, int nRepeat);
 /// or the title is blank or a header.
 std::optional<std::string> WithEntryAdded(std::string_view bytes, int nGroup,
                                           std::string_view title, std::string_view file);
-/// The file's bytes without the first entry of group nGroup that has this title (code
+/// The file's bytes without the last entry of group nGroup that has this title (code
 /// page 949) and file name (UTF-8): its two lines go, every other byte stays. Nothing
 /// when the group holds no such entry.
 std::optional<std::string> WithEntryRemoved(std::string_view bytes, int nGroup,

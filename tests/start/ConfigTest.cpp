@@ -281,6 +281,12 @@ TEST(CatalogueEntryTest, WritesTheCataloguesEncoding) {
     const std::string spread = "1\r\n30\r\n" + Lines({H0, "a", "", "a.nrg", "b", "b.nrg", H1});
     EXPECT_EQ(WithEntryRemoved(spread, 0, "a", "a.nrg"),
               "1\r\n30\r\n" + Lines({H0, "", "b", "b.nrg", H1}));
+
+    // The same text listed twice: the one added last goes, the other keeps its place.
+    const std::string twice = "1\r\n30\r\n" + Lines({H0, "a", "a.nrg", "b", "b.nrg", H1});
+    const std::optional<std::string> added = WithEntryAdded(twice, 0, "a", "a.nrg");
+    ASSERT_TRUE(added);
+    EXPECT_EQ(WithEntryRemoved(*added, 0, "a", "a.nrg"), twice);
 }
 
 TEST(CatalogueEntryTest, FullGroupTakesNoMore) {
