@@ -7,16 +7,19 @@
 // One line a fact, each beginning with the layout's id:
 //   <id> target <keys a minute>
 //   <id> keys <codes of the introduced keys, in order>
-//   <id> key <code> <smoothed ms> <error rate> <samples>
+//   <id> placed <1 when the first lesson has set the target, else 0>
+//   <id> key <code> <smoothed ms> <error rate> <samples> <misses, as bits> <passed once: 1 or 0>
 // Keys are written as character codes, so that no key can look like a separator.
 std::string FormatDrillState(const std::string& layoutId, const DrillState& state) {
     std::ostringstream out;
-    out << layoutId << " target " << state.nTargetKpm << '\n' << layoutId << " keys";
+    out << layoutId << " target " << state.nTargetKpm << '\n'
+        << layoutId << " placed " << (state.bPlaced ? 1 : 0) << '\n'
+        << layoutId << " keys";
     for (const char key : state.introduced) out << ' ' << int(key);
     out << '\n';
     for (const auto& [key, stat] : state.stats) {
         out << layoutId << " key " << int(key) << ' ' << stat.dMs << ' ' << stat.dErrorRate << ' '
-            << stat.nSamples << '\n';
+            << stat.nSamples << ' ' << stat.nMissBits << ' ' << (stat.bPassed ? 1 : 0) << '\n';
     }
     return out.str();
 }
@@ -25,7 +28,19 @@ namespace {
 
 bool IsKeyCode(int nCode) { return nCode > 0x20 && nCode < 0x7F; }
 
-void ParseFact(std::istringstream& in, const std::string& what, DrillState& state) {
+// The misses and the passed mark came later: a key written without them keeps its
+// defaults.
+void ParseKey(std::istringstream& in, DrillState& state) {
+    int nCode = 0;
+    KeyStat stat;
+    if (!(in >> nCode >> stat.dMs >> stat.dErrorRate >> stat.nSamples) || !IsKeyCode(nCode)) return;
+    int nPassed = 0;
+    if (in >> stat.nMissBits >> nPassed) stat.bPassed = nPassed == 1;
+    state.stats[char(nCode)] = stat;
+}
+
+void ParseFact(std::istringstream& in, const std::string& what, DrillState& state,
+               bool& bPlacedRead) {
     int nCode = 0;
     if (what == "target") {
         in >> state.nTargetKpm;
@@ -34,10 +49,12 @@ void ParseFact(std::istringstream& in, const std::string& what, DrillState& stat
         while (in >> nCode) {
             if (IsKeyCode(nCode)) state.introduced += char(nCode);
         }
+    } else if (what == "placed") {
+        int nPlaced = 0;
+        bPlacedRead = bool(in >> nPlaced);
+        state.bPlaced = nPlaced == 1;
     } else if (what == "key") {
-        KeyStat stat;
-        if (in >> nCode >> stat.dMs >> stat.dErrorRate >> stat.nSamples && IsKeyCode(nCode))
-            state.stats[char(nCode)] = stat;
+        ParseKey(in, state);
     }
 }
 
@@ -47,13 +64,16 @@ std::optional<DrillState> ParseDrillState(const std::string& bytes, const std::s
     std::istringstream lines(bytes);
     std::string line;
     std::optional<DrillState> state;
+    bool bPlacedRead = false;
     while (std::getline(lines, line)) {
         std::istringstream in(line);
         std::string id, what;
         if (!(in >> id >> what) || id != layoutId) continue;
         if (!state) state.emplace();
-        ParseFact(in, what, *state);
+        ParseFact(in, what, *state, bPlacedRead);
     }
+    // A state written before the first lesson measured learners has its target already.
+    if (state && !bPlacedRead) state->bPlaced = !state->stats.empty();
     return state;
 }
 
