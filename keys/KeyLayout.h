@@ -32,7 +32,7 @@ public:
 private:
     explicit CKeyLayout(const LayoutTable& table);
     bool KeysOfSyllable(char16_t syllable, std::string& keys) const;
-    bool KeysOfJamo(char16_t jamo, int nRole, std::string& keys) const;
+    bool KeysOfJamo(char16_t jamo, int nRole, std::string& keys, bool bInCompound = false) const;
 
     std::string m_strId;
     const LayoutTable* m_pTable;

@@ -50,7 +50,8 @@ TEST(KeyLayoutTest, KeysThatTypeAWord) {
         {"2", "닭", "ekfr"},     {"2", "꿈", "Rna"},     {"3f", "한글", "mfskgw"},
         {"3f", "닭", "uf@"},     {"3f", "꿈", "kkbz"},   {"3f", "의", "j8"},
         {"39", "닭", "ufD"},     {"39", "넋", "htxq"},   {"en", "Hello", "Hello"},
-        {"2", "a", ""},          {"en", "한", ""},
+        {"3f", "과", "k/f"},     {"3f", "원", "j9ts"},   {"39", "왜", "j/r"},
+        {"2", "원", "dnjs"},     {"2", "a", ""},         {"en", "한", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.layout) + " " + row.word);
@@ -92,4 +93,19 @@ TEST(KeyLayoutTest, StagesDrillTheirKeysOnEachLayout) {
     EXPECT_NE(signs.find('1'), std::string::npos);
     EXPECT_NE(signs.find('?'), std::string::npos);
     EXPECT_EQ(signs.find('a'), std::string::npos);
+}
+
+TEST(KeyLayoutTest, TheStagesTogetherDrillEveryJamoKeyOfEachLayout) {
+    for (const char* id : {"2", "3f", "39"}) {
+        const CKeyLayout layout = CKeyLayout::Hangul(id);
+        std::string drilled;
+        for (int n = 0; n < kStageCount; ++n) drilled += StageKeys(Stage(n), layout);
+        for (char key = '!'; key < 0x7F; ++key) {
+            const bool bOwnLegend =
+                !NeedsShift(key) || layout.Legend(key) != layout.Legend(PlainKey(key));
+            if (layout.IsJamo(key) && bOwnLegend && PlaceOf(key)) {
+                EXPECT_NE(drilled.find(key), std::string::npos) << id << " " << key;
+            }
+        }
+    }
 }
