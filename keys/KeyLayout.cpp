@@ -88,8 +88,10 @@ CKeyLayout::CKeyLayout(const LayoutTable& table) : m_strId(table.pId), m_pTable(
     for (size_t i = 0; table.pSymbolKeys[i]; ++i)
         m_legends[size_t(table.pSymbolKeys[i])] = QChar(table.pSymbols[i]);
     for (const JamoRun& run : table.runs) {
-        for (size_t i = 0; run.pKeys && run.pKeys[i]; ++i)
+        for (size_t i = 0; run.pKeys && run.pKeys[i]; ++i) {
             m_legends[size_t(run.pKeys[i])] = QChar(run.pJamo[i]);
+            m_finals.set(size_t(run.pKeys[i]), run.role == kFinal);
+        }
     }
     // A shifted letter with nothing of its own gives what the letter gives (dubeolsik's Shift+A is
     // ㅁ).

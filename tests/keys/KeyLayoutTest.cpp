@@ -109,3 +109,13 @@ TEST(KeyLayoutTest, TheStagesTogetherDrillEveryJamoKeyOfEachLayout) {
         }
     }
 }
+
+TEST(KeyLayoutTest, SebeolsikFinalsAreKnownApartFromInitialsOfTheSameJamo) {
+    const CKeyLayout final3 = CKeyLayout::Hangul("3f");
+    EXPECT_EQ(final3.Legend('j'), final3.Legend('a'));  // ㅇ: initial on j, final on a
+    EXPECT_FALSE(final3.IsFinal('j'));
+    EXPECT_TRUE(final3.IsFinal('a'));
+    EXPECT_TRUE(CKeyLayout::Hangul("39").IsFinal('x'));
+    EXPECT_FALSE(CKeyLayout::Hangul("2").IsFinal('r'));  // dubeolsik: one key for both
+    EXPECT_FALSE(CKeyLayout::English().IsFinal('a'));
+}
