@@ -19,8 +19,7 @@ constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 
 QString FrameCaption() { return QString::fromUtf8("나래글판 v1.04"); }
 
-CMainFrame::CMainFrame(CNrgsDoc& doc)
-    : QWidget(nullptr, kFrameFlags), m_doc(doc), m_pStart(nullptr), m_pActive(nullptr) {
+CMainFrame::CMainFrame() : QWidget(nullptr, kFrameFlags), m_pStart(nullptr), m_pActive(nullptr) {
     setWindowTitle(FrameCaption());
     setWindowIcon(LoadIconResource(kMainIcon));
     setFixedSize(CScreenView::kWidth, CScreenView::kHeight);

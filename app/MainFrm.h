@@ -6,7 +6,6 @@
 
 #include "platform/Messages.h"
 
-class CNrgsDoc;
 class CNrgsView;
 class CScreenView;
 
@@ -14,14 +13,13 @@ class CMainFrame : public QWidget {
     Q_OBJECT
 public:
     /// Builds the window and its start screen (which reads the configuration); not shown yet.
-    explicit CMainFrame(CNrgsDoc& doc);
+    CMainFrame();
 
     /// Makes the screen the visible one; a practice screen is built anew.
     void SwitchView(Screen screen);
 
     CScreenView* GetActiveView() const { return m_pActive; }
     CNrgsView* GetStartView() const { return m_pStart; }
-    CNrgsDoc& GetActiveDocument() const { return m_doc; }
 
 protected:
     void customEvent(QEvent* pEvent) override;
@@ -30,7 +28,6 @@ private:
     void Activate(CScreenView* pNew);
     void Discard(CScreenView* pView);
 
-    CNrgsDoc& m_doc;
     CNrgsView* m_pStart;
     CScreenView* m_pActive;
 };

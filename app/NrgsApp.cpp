@@ -30,13 +30,13 @@ bool CNrgsApp::InitInstance() {
     CommandLineOptions options;
     if (!ParseArguments(arguments(), options)) return false;
     if (!SetUpWorkingFolder(options.strDataDir)) return false;
-    if (!m_doc.OnNewDocument()) return false;
-    // Sentences are drawn at random: a new order every run, unless a test fixes the seed.
+    // Sentences and drill lines are drawn at random: new ones every run, unless a test fixes
+    // the seed.
     bool bFixed = false;
     const unsigned nSeed = qEnvironmentVariable("NRGS_RANDOM_SEED").toUInt(&bFixed);
     SeedRandom(bFixed ? nSeed : static_cast<unsigned>(std::time(nullptr)));
     m_pRecorder = StartRecords();
-    m_pFrame = std::make_unique<CMainFrame>(m_doc);
+    m_pFrame = std::make_unique<CMainFrame>();
     ExitAfterFirstPaintIfAsked(*m_pFrame);
     m_pFrame->show();
     return true;

@@ -1,10 +1,8 @@
 #pragma once
-// The application: reads the command line, builds the one document and the main window
-// with its start screen, and shows the window.
+// The application: reads the command line, builds the main window with its start screen,
+// and shows the window.
 #include <QApplication>
 #include <memory>
-
-#include "app/nrgsDoc.h"
 
 class CMainFrame;
 class CRecorder;
@@ -17,10 +15,8 @@ public:
 
     /// Builds and shows the main window; false ends the program at once.
     bool InitInstance();
-    CMainFrame* MainFrame() const { return m_pFrame.get(); }
 
 private:
-    CNrgsDoc m_doc;
     std::unique_ptr<CRecorder> m_pRecorder;
     std::unique_ptr<CMainFrame> m_pFrame;
 };

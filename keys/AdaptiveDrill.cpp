@@ -7,8 +7,6 @@
 
 namespace {
 
-// Times longer than this were a pause, not a strike.
-constexpr int64_t kMaxStrikeMs = 3000;
 // A lesson's lines draw on at least this many items; fewer real words are filled up.
 constexpr size_t kMinItems = 8;
 constexpr size_t kMaxFillers = 24;
@@ -209,17 +207,9 @@ std::string CAdaptiveDrill::GroupLine() {
 }
 
 void CAdaptiveDrill::OnKeyStroke(const KeyStroke& stroke) {
-    if (stroke.nSincePrevMs > 0) m_nPendingMs += stroke.nSincePrevMs;
-    if (stroke.struck != stroke.expected) {
-        m_bMissed = true;
-        return;
-    }
-    if (stroke.expected != ' ') {
-        const bool bTimed = stroke.nSincePrevMs > 0 && m_nPendingMs <= kMaxStrikeMs;
-        KeyStat& stat = m_state.stats[stroke.expected];
-        stat.Add(bTimed ? double(m_nPendingMs) : 0, m_bMissed);
-        stat.bPassed = stat.bPassed || (m_state.bPlaced && stat.IsConfident(m_state.nTargetKpm));
-    }
-    m_nPendingMs = 0;
-    m_bMissed = false;
+    const StrikeTime time = m_timer.Time(stroke);
+    if (!time.bRight || stroke.expected == ' ') return;
+    KeyStat& stat = m_state.stats[stroke.expected];
+    stat.Add(time.nMs > 0 ? double(time.nMs) : 0, time.bMissed);
+    stat.bPassed = stat.bPassed || (m_state.bPlaced && stat.IsConfident(m_state.nTargetKpm));
 }

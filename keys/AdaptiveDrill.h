@@ -10,6 +10,7 @@
 #include "keys/DrillCorpus.h"
 #include "keys/KeyRun.h"
 #include "keys/KeyStat.h"
+#include "keys/StrikeTimer.h"
 
 /// The keys of a lesson; its focus holds for the whole lesson.
 inline constexpr int kLessonKeys = 100;
@@ -65,6 +66,5 @@ private:
     int m_nLessonLeft = 0;           ///< keys of the lesson still to come
     std::vector<DrillWord> m_items;  ///< what the lesson's lines are made of
     std::vector<LineWord> m_lineWords;
-    int64_t m_nPendingMs = 0;  ///< time spent on the key expected, wrong presses included
-    bool m_bMissed = false;    ///< a wrong key came before the key expected
+    CStrikeTimer m_timer;  ///< the same timing as the records'
 };

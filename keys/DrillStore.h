@@ -1,6 +1,6 @@
 #pragma once
-// Where the adaptive drill's state is kept between runs, one state a layout. Behind this
-// interface so that it can move into the records database.
+// Where the adaptive drill's state is kept between runs, one state a layout: a small text
+// file; tests put a store of their own in its place.
 #include <optional>
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "keys/KeyRun.h"
 
+#include "keys/StrikeTimer.h"
+
 CKeyRun::CKeyRun(IKeyLines& lines, IKeyStrokeSink* pRecords)
     : m_lines(lines), m_pRecords(pRecords) {
     NextLine();
@@ -42,5 +44,5 @@ int CKeyRun::KeysPerMinute() const {
 
 int CKeyRun::Accuracy() const {
     const int nPresses = m_nRight + m_nWrong;
-    return nPresses ? m_nRight * 100 / nPresses : 100;
+    return nPresses ? static_cast<int>(AccuracyPercent(nPresses, m_nWrong)) : 100;
 }

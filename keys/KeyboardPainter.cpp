@@ -8,6 +8,7 @@
 #include "keys/KeyLayout.h"
 #include "keys/KeyPlace.h"
 #include "keys/KeyboardGeometry.h"
+#include "platform/Drawing.h"
 
 namespace {
 
@@ -18,19 +19,7 @@ const QColor kFingerColours[kFingerCount] = {
     QColor(77, 182, 172), QColor(79, 195, 247), QColor(255, 213, 79),
     QColor(255, 167, 38), QColor(240, 98, 146), QColor(176, 190, 197),
 };
-const QColor kCap(38, 46, 64), kLegend(235, 240, 250), kSubLegend(150, 165, 190);
-const QColor kRight(67, 160, 71), kWrong(229, 57, 53);
-
-const QFont& LegendFont(int nPx, bool bBold) {
-    static QFont fonts[2][2];
-    QFont& font = fonts[nPx > 12][bBold];
-    if (font.pixelSize() != nPx) {
-        font = QFont(QStringLiteral("NanumGothic"));
-        font.setPixelSize(nPx);
-        font.setBold(bBold);
-    }
-    return font;
-}
+const QColor kCap(38, 46, 64);
 
 // A cap: faintly in its finger's colour, or filled when lit or flashing.
 void DrawCap(QPainter& dc, const QRect& rc, const QColor& zone, const QColor* pFill) {
@@ -52,12 +41,12 @@ void DrawLegends(QPainter& dc, const QRect& rc, const CKeyLayout& layout, char p
     const QString& main = layout.Legend(plain);
     const QString& upper = layout.Legend(shifted);
     const bool bCapital = upper == main.toUpper();
-    dc.setPen(bLit ? Qt::black : kLegend);
-    dc.setFont(LegendFont(17, true));
+    dc.setPen(bLit ? Qt::black : kInk);
+    dc.setFont(UiFont(17, true));
     dc.drawText(rc.adjusted(4, 12, -3, -2), Qt::AlignLeft | Qt::AlignBottom,
                 bCapital ? upper : main);
-    dc.setFont(LegendFont(11, false));
-    dc.setPen(bLit ? Qt::black : kSubLegend);
+    dc.setFont(UiFont(11, false));
+    dc.setPen(bLit ? Qt::black : kDimInk);
     if (!bCapital && upper != main)
         dc.drawText(rc.adjusted(4, 2, -3, 0), Qt::AlignLeft | Qt::AlignTop, upper);
     if (layout.IsHangul())
@@ -70,7 +59,7 @@ void DrawCharKey(QPainter& dc, const CKeyLayout& layout, const KeyboardLook& loo
     const QColor zone = FingerColour(FingerOf(plain));
     const bool bNext = look.next && PlainKey(look.next) == plain;
     const bool bFlash = look.flash && PlainKey(look.flash) == plain;
-    const QColor flash = look.bFlashRight ? kRight : kWrong;
+    const QColor flash = look.bFlashRight ? kRightKey : kWrongKey;
     DrawCap(dc, rc, zone, bFlash ? &flash : bNext ? &zone : nullptr);
     if (plain != ' ') DrawLegends(dc, rc, layout, plain, bNext && !bFlash);
 }
@@ -82,8 +71,8 @@ void DrawShift(QPainter& dc, const KeyboardLook& look, bool bLeft) {
         look.next && NeedsShift(look.next) && IsLeftHand(FingerOf(look.next)) != bLeft;
     const QColor zone = FingerColour(bLeft ? Finger::LeftPinky : Finger::RightPinky);
     DrawCap(dc, rc, zone, bLit ? &zone : nullptr);
-    dc.setPen(bLit ? Qt::black : kSubLegend);
-    dc.setFont(LegendFont(11, bLit));
+    dc.setPen(bLit ? Qt::black : kDimInk);
+    dc.setFont(UiFont(11, bLit));
     dc.drawText(rc.adjusted(5, 0, -4, -4), Qt::AlignLeft | Qt::AlignBottom,
                 QStringLiteral("Shift"));
 }
@@ -93,8 +82,8 @@ void DrawOtherKey(QPainter& dc, const QRect& rc, const QString& label) {
     dc.setPen(QPen(kOtherCap.lighter(150), 1));
     dc.setBrush(kOtherCap);
     dc.drawRoundedRect(QRectF(rc).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    dc.setPen(kSubLegend);
-    dc.setFont(LegendFont(11, false));
+    dc.setPen(kDimInk);
+    dc.setFont(UiFont(11, false));
     dc.drawText(rc.adjusted(5, 0, -4, -4), Qt::AlignLeft | Qt::AlignBottom, label);
 }
 
@@ -133,20 +122,20 @@ void DrawHeatKey(QPainter& dc, const CKeyLayout& layout, char plain,
         DrawOtherKey(dc, rc, QString());  // leaves the pen dim for the legends
     }
     if (plain == ' ') {
-        dc.setFont(LegendFont(11, false));
+        dc.setFont(UiFont(11, false));
         dc.drawText(rc.adjusted(8, 2, -8, -2), Qt::AlignLeft | Qt::AlignVCenter,
                     QString::fromUtf8("띄어쓰기"));
     } else {
-        dc.setFont(LegendFont(15, true));
+        dc.setFont(UiFont(15, true));
         dc.drawText(rc.adjusted(4, 1, -3, 0), Qt::AlignLeft | Qt::AlignTop, layout.Legend(plain));
         if (layout.IsJamo(plain)) {
-            dc.setFont(LegendFont(10, false));
+            dc.setFont(UiFont(10, false));
             dc.drawText(rc.adjusted(3, 2, -4, 0), Qt::AlignRight | Qt::AlignTop,
                         QString(QChar(plain)).toUpper());
         }
     }
     if (!heat) return;
-    dc.setFont(LegendFont(12, true));
+    dc.setFont(UiFont(12, true));
     dc.drawText(rc.adjusted(2, 0, -3, -2), Qt::AlignRight | Qt::AlignBottom, heat->strFigure);
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "keys/KeyColours.h"
+
 class CKeyLayout;
 class QPainter;
 enum class Finger;
@@ -18,10 +20,18 @@ struct KeyboardLook {
     bool bFlashRight = false;
 };
 
+// The key screen's colours, which the records' heat map shares.
 /// The key-position screen's ground, behind the keyboard too.
 inline const QColor kScreenBackground(14, 20, 38);
 /// The cap of a key that types nothing in the drill, and of a heat map's key without figures.
 inline const QColor kOtherCap(30, 36, 50);
+/// Text on the dark ground, and dimmer text beside it.
+inline const QColor kInk(235, 240, 250), kDimInk(150, 165, 190);
+/// A button, and a button that is lit (the stage and language chosen).
+inline const QColor kButton(44, 56, 84), kButtonOn(255, 214, 90);
+/// A key flashing after a right strike, and after a wrong one.
+inline const QColor kRightKey(kRightKeyRgb.r, kRightKeyRgb.g, kRightKeyRgb.b);
+inline const QColor kWrongKey(kWrongKeyRgb.r, kWrongKeyRgb.g, kWrongKeyRgb.b);
 
 QColor FingerColour(Finger finger);
 /// Draws the part of the keyboard inside clip.

@@ -11,7 +11,6 @@ public:
 
     /// Characters the user may bring the text to; 0 for no limit.
     void SetLimit(int nChars) { m_nLimit = nChars; }
-    int Limit() const { return m_nLimit; }
     /// Whether the user may type only digits.
     void SetDigitsOnly(bool bDigits) { m_bDigitsOnly = bDigits; }
 

@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QPainter>
+#include <map>
+#include <utility>
 
 #include "platform/Codec.h"
 
@@ -18,6 +20,16 @@ const QFont& PracticeFont() {
         return f;
     }();
     return font;
+}
+
+const QFont& UiFont(int nPx, bool bBold) {
+    static std::map<std::pair<int, bool>, QFont> fonts;
+    const auto [it, bNew] = fonts.try_emplace({nPx, bBold}, QStringLiteral("NanumGothic"));
+    if (bNew) {
+        it->second.setPixelSize(nPx);
+        it->second.setBold(bBold);
+    }
+    return it->second;
 }
 
 void TextOut(QPainter& dc, int x, int y, const std::string& text) {

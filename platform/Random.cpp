@@ -11,3 +11,8 @@ int NextRandom() {
     g_nRandomState = g_nRandomState * 214013u + 2531011u;
     return static_cast<int>((g_nRandomState >> 16) & 0x7FFF);
 }
+
+uint32_t NextSeed() {
+    const auto nHigh = static_cast<uint32_t>(NextRandom());
+    return nHigh << 15 | static_cast<uint32_t>(NextRandom());
+}

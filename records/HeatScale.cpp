@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr HeatRgb kWeak{229, 57, 53}, kMiddle{255, 193, 7}, kStrong{67, 160, 71};
+constexpr HeatRgb kWeak = kWrongKeyRgb, kMiddle{255, 193, 7}, kStrong = kRightKeyRgb;
 constexpr double kAccuracyFloor = 80;
 constexpr double kStep = 10;  // the scale's ends are rounded out to tens
 

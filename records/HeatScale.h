@@ -3,12 +3,10 @@
 // middle, green for the best; and the span of figures the scale covers.
 #include <map>
 
+#include "keys/KeyColours.h"
 #include "records/KeyFigures.h"
 
-struct HeatRgb {
-    int r = 0, g = 0, b = 0;
-    bool operator==(const HeatRgb&) const = default;
-};
+using HeatRgb = Rgb;
 
 /// The colour at t, from 0 (weakest) to 1 (best); t outside is held at the ends.
 HeatRgb HeatColour(double t);

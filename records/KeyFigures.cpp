@@ -6,8 +6,8 @@
 #include "keys/KeyPlace.h"
 
 double KeyTally::Accuracy() const {
-    if (nStrikes <= 0) return -1;
-    return std::clamp(1.0 - static_cast<double>(nWrong) / static_cast<double>(nStrikes), 0.0, 1.0);
+    const double dPercent = AccuracyPercent(nStrikes, nWrong);
+    return dPercent < 0 ? -1 : dPercent / 100;
 }
 
 int KeyTally::KeysPerMinute() const {
@@ -35,17 +35,13 @@ KeyTally& CKeyTallies::Row(int64_t nDay, const std::string& layout, char key) {
 void CKeyTallies::Fold(int64_t nDay, const std::string& layout, const KeyStroke& stroke) {
     KeyTally& tally = Row(nDay, layout, stroke.expected);
     ++tally.nStrikes;
-    const bool bTimed = stroke.nSincePrevMs >= 0 && m_nPendingMs >= 0;
-    m_nPendingMs = bTimed ? m_nPendingMs + stroke.nSincePrevMs : -1;
-    if (stroke.struck != stroke.expected) {
+    const StrikeTime time = m_timer.Time(stroke);
+    if (!time.bRight) {
         ++tally.nWrong;
-        return;
-    }
-    if (m_nPendingMs >= 0 && m_nPendingMs <= kMaxTimedStrikeMs) {
-        tally.nTimedMs += m_nPendingMs;
+    } else if (time.nMs >= 0) {
+        tally.nTimedMs += time.nMs;
         ++tally.nTimed;
     }
-    m_nPendingMs = 0;
 }
 
 std::map<char, KeyTally> ByPlace(const std::map<char, KeyTally>& keys) {

@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "keys/KeyStroke.h"
-
-/// A strike slower than this is a pause, not a time to strike.
-inline constexpr int64_t kMaxTimedStrikeMs = 5000;
+#include "keys/StrikeTimer.h"
 
 /// The sums kept for a key.
 struct KeyTally {
@@ -33,8 +31,8 @@ struct KeyDayTally {
     KeyTally tally;
 };
 
-/// Struck keys waiting to be written, already summed per day, layout and key. The time to
-/// strike a key runs from the previous right press, through any wrong ones, to its own.
+/// Struck keys waiting to be written, already summed per day, layout and key, timed as
+/// CStrikeTimer times them.
 class CKeyTallies {
 public:
     void Fold(int64_t nDay, const std::string& layout, const KeyStroke& stroke);
@@ -47,7 +45,7 @@ private:
     KeyTally& Row(int64_t nDay, const std::string& layout, char key);
 
     std::vector<KeyDayTally> m_rows;
-    int64_t m_nPendingMs = -1;  ///< since the previous right press; -1 when not known
+    CStrikeTimer m_timer;  ///< the same timing as the drill's
 };
 
 /// A period's figures: for each layout with any, each key's sums.

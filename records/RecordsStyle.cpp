@@ -3,12 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-QFont RecordsFont(int px, bool bBold) {
-    QFont font(QStringLiteral("NanumGothic"));
-    font.setPixelSize(px);
-    font.setBold(bBold);
-    return font;
-}
+#include "platform/Drawing.h"
+
+QFont RecordsFont(int px, bool bBold) { return UiFont(px, bBold); }
 
 void DrawPanel(QPainter& p, const QRectF& box) {
     p.save();

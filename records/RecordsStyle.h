@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 
+#include "keys/KeyboardPainter.h"
+
 class QPainter;
 class QRectF;
 
@@ -10,13 +12,13 @@ inline const QColor kPanelFill(10, 14, 28, 205);
 inline const QColor kPanelEdge(90, 110, 150);
 inline const QColor kGridColour(60, 72, 100);
 inline const QColor kAxisColour(120, 135, 165);
-inline const QColor kTitleText(235, 240, 250);
+inline const QColor& kTitleText = kInk;
 inline const QColor kBodyText(215, 225, 240);
-inline const QColor kDimText(150, 165, 190);
+inline const QColor& kDimText = kDimInk;
 inline const QColor kShortColour(100, 190, 255);
 inline const QColor kLongColour(255, 175, 70);
 
-/// Nanum Gothic (the dialogs' font) at px pixels.
+/// The screens' own font (UiFont) at px pixels.
 QFont RecordsFont(int px, bool bBold = false);
 /// A dark rounded panel with a thin edge.
 void DrawPanel(QPainter& p, const QRectF& box);

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "app/MainFrm.h"
-#include "app/nrgsDoc.h"
 #include "keys/KeyView.h"
 #include "long/LongView.h"
 #include "platform/Modal.h"
@@ -39,7 +38,7 @@ protected:
 
     CMainFrame& Frame() {
         if (!m_pFrame) {
-            m_pFrame = std::make_unique<CMainFrame>(m_doc);
+            m_pFrame = std::make_unique<CMainFrame>();
             m_pFrame->show();
             Flush();
         }
@@ -69,7 +68,6 @@ protected:
     CTempWorkDir m_dir;
     CTestClock m_clock;
     CSoundRecorder m_sound;
-    CNrgsDoc m_doc;
     std::unique_ptr<CMainFrame> m_pFrame;
 };
 

@@ -7,6 +7,7 @@
 #include "keys/AdaptiveDrill.h"
 #include "keys/KeyLayout.h"
 #include "platform/Codec.h"
+#include "testing/KeyFakes.h"
 
 namespace {
 
@@ -22,27 +23,6 @@ std::vector<QString> LinesOf(std::initializer_list<const char*> names) {
 }
 
 std::vector<QString> EnglishLines() { return LinesOf({"engword.nrg", "commone.nrg"}); }
-
-// A learner who strikes every key in a set time, slower on one key, on a test clock.
-class CLearner {
-public:
-    char m_slowKey = 0;
-    int64_t m_nSlowMs = 600;
-    int64_t m_nFastMs = 150;  // 400 keys a minute, well above the target
-
-    /// Types the run's current line to its end; returns the line.
-    std::string TypeLine(CKeyRun& run) {
-        const std::string line = run.Line();
-        for (const char key : line) {
-            m_nNow += key == m_slowKey ? m_nSlowMs : m_nFastMs;
-            run.Press(key, m_nNow);
-        }
-        return line;
-    }
-
-private:
-    int64_t m_nNow = 1000;
-};
 
 class AdaptiveDrillTest : public ::testing::Test {
 protected:

@@ -4,35 +4,11 @@
 
 #include "keys/KeyRun.h"
 #include "keys/StageLines.h"
-
-namespace {
-
-// Lines given by the test, and every stroke heard.
-class CScriptedLines : public IKeyLines {
-public:
-    explicit CScriptedLines(std::vector<std::string> lines) : m_lines(std::move(lines)) {}
-    std::string NextLine() override {
-        return m_nNext < m_lines.size() ? m_lines[m_nNext++] : std::string();
-    }
-    void OnKeyStroke(const KeyStroke& stroke) override { m_heard.push_back(stroke); }
-    std::vector<KeyStroke> m_heard;
-
-private:
-    std::vector<std::string> m_lines;
-    size_t m_nNext = 0;
-};
-
-class CRecords : public IKeyStrokeSink {
-public:
-    void OnKeyStroke(const KeyStroke& stroke) override { m_heard.push_back(stroke); }
-    std::vector<KeyStroke> m_heard;
-};
-
-}  // namespace
+#include "testing/KeyFakes.h"
 
 TEST(KeyRunTest, AWrongKeyIsCountedAndTheRunWaits) {
     CScriptedLines lines({"as", "df"});
-    CRecords records;
+    CStrokeLog records;
     CKeyRun run(lines, &records);
     EXPECT_TRUE(run.Press('a', 1000));
     EXPECT_FALSE(run.Press('d', 1200));  // planted wrong key

@@ -15,6 +15,7 @@
 #include "platform/UsKeyboard.h"
 #include "testing/DialogAnswers.h"
 #include "testing/Fakes.h"
+#include "testing/KeyFakes.h"
 
 namespace {
 
@@ -74,6 +75,17 @@ protected:
         QApplication::processEvents();
     }
 
+    /// Clicks the painted control the learner reads as name.
+    static void Click(CKeyView& view, const char* name) {
+        for (const NamedArea& area : view.Areas()) {
+            if (area.strName != QString::fromUtf8(name)) continue;
+            view.OnLButtonDown(area.rc.center());
+            QApplication::processEvents();
+            return;
+        }
+        ADD_FAILURE() << "no control named " << name;
+    }
+
     static QColor CapColour(const CKeyView& view, char key) {
         const QRect rc = KeyRect(PlainKey(key));
         return view.OffscreenPicture().pixelColor(rc.right() - 5,
@@ -91,7 +103,7 @@ protected:
 TEST_F(KeyViewTest, KeysAreJudgedByPlaceWithAPlantedWrongKey) {
     for (const InputMode mode : {InputMode::Hangul, InputMode::Alpha}) {
         auto view = Open(mode);
-        EXPECT_EQ(view->IsKorean(), mode == InputMode::Hangul);
+        EXPECT_EQ(view->Session().IsKorean(), mode == InputMode::Hangul);
         const char first = view->Run().Expected();
         EXPECT_EQ(CapColour(*view, first), FingerColour(FingerOf(first)))
             << "the next key is lit in its finger's colour";
@@ -99,14 +111,14 @@ TEST_F(KeyViewTest, KeysAreJudgedByPlaceWithAPlantedWrongKey) {
         Press(*view, wrong);
         EXPECT_EQ(view->Run().Wrong(), 1);
         EXPECT_EQ(view->Run().Pos(), 0) << "the drill waits for the right key";
-        EXPECT_EQ(CapColour(*view, wrong), QColor(229, 57, 53)) << "the wrong key flashes red";
+        EXPECT_EQ(CapColour(*view, wrong), kWrongKey) << "the wrong key flashes red";
         EXPECT_EQ(m_sounds.m_played, std::vector<std::string>{"error.wav"});
         Press(*view, first);
         EXPECT_EQ(view->Run().Right(), 1);
-        EXPECT_EQ(CapColour(*view, first), QColor(67, 160, 71)) << "the right key flashes green";
+        EXPECT_EQ(CapColour(*view, first), kRightKey) << "the right key flashes green";
         view->OnTimer(CKeyView::kFlashTimer);
         QApplication::processEvents();
-        EXPECT_NE(CapColour(*view, first), QColor(67, 160, 71)) << "the flash ends";
+        EXPECT_NE(CapColour(*view, first), kRightKey) << "the flash ends";
         m_sounds.m_played.clear();
     }
 }
@@ -137,14 +149,14 @@ TEST_F(KeyViewTest, AStageEndsAfterItsKeysAndEnterStartsItAgain) {
 TEST_F(KeyViewTest, KeyboardChoosesStagesAndLanguageAndLeaves) {
     auto view = Open(InputMode::Hangul);
     PressQtKey(*view, Qt::Key_Tab);
-    EXPECT_EQ(view->CurrentStage(), Stage::UpperRow);
+    EXPECT_EQ(view->Session().CurrentStage(), Stage::UpperRow);
     PressQtKey(*view, Qt::Key_F6);
-    EXPECT_EQ(view->CurrentStage(), Stage::ShiftedKeys);
+    EXPECT_EQ(view->Session().CurrentStage(), Stage::ShiftedKeys);
     EXPECT_TRUE(NeedsShift(view->Run().Expected()));
     PressQtKey(*view, Qt::Key_Hangul);
-    EXPECT_FALSE(view->IsKorean());
-    view->OnLButtonDown(QPoint(400, 20));  // 한글
-    EXPECT_TRUE(view->IsKorean());
+    EXPECT_FALSE(view->Session().IsKorean());
+    Click(*view, "한글");
+    EXPECT_TRUE(view->Session().IsKorean());
     PressQtKey(*view, Qt::Key_Escape);
     EXPECT_EQ(m_frame.m_messages, std::vector<int>{WM_SHOW_START});
 }
@@ -156,27 +168,21 @@ TEST_F(KeyViewTest, TheAdaptiveDrillKeepsItsStateBetweenRuns) {
     {
         auto view = Open(InputMode::Hangul);
         PressQtKey(*view, Qt::Key_F8);
-        ASSERT_TRUE(view->Drill());
+        ASSERT_TRUE(view->Session().Drill());
         PressQtKey(*view, Qt::Key_PageUp);
-        EXPECT_EQ(view->Drill()->State().nTargetKpm, kDefaultTargetKpm + 10);
+        EXPECT_EQ(view->Session().Drill()->State().nTargetKpm, kDefaultTargetKpm + 10);
         for (int i = 0; i < 30; ++i) Press(*view, view->Run().Expected());
     }
     auto view = Open(InputMode::Hangul);
     view->ChooseStage(Stage::Adaptive);
-    ASSERT_TRUE(view->Drill());
-    EXPECT_EQ(view->Drill()->State().nTargetKpm, kDefaultTargetKpm + 10);
-    EXPECT_FALSE(view->Drill()->State().stats.empty());
+    ASSERT_TRUE(view->Session().Drill());
+    EXPECT_EQ(view->Session().Drill()->State().nTargetKpm, kDefaultTargetKpm + 10);
+    EXPECT_FALSE(view->Session().Drill()->State().stats.empty());
 }
 
 TEST_F(KeyViewTest, ADrillThatCannotBeKeptIsToldAndThePracticeGoesOn) {
-    class CFailingStore : public IDrillStore {
-    public:
-        std::optional<DrillState> Load(const std::string&) override { return std::nullopt; }
-        bool Save(const std::string&, const DrillState&, std::string* pReason) override {
-            *pReason = "disk full";
-            return false;
-        }
-    } store;
+    CMemoryDrillStore store;
+    store.m_strFailure = "disk full";
     QString told;
     QueueModalAnswer([&](QDialog& dlg) {
         if (auto* pBox = qobject_cast<QMessageBox*>(&dlg)) told = pBox->text();
@@ -190,7 +196,7 @@ TEST_F(KeyViewTest, ADrillThatCannotBeKeptIsToldAndThePracticeGoesOn) {
     view.ChooseStage(Stage::Adaptive);
     view.ChooseStage(Stage::HomeRow);
     EXPECT_TRUE(told.contains(QStringLiteral("disk full"))) << told.toStdString();
-    EXPECT_EQ(view.CurrentStage(), Stage::HomeRow);
+    EXPECT_EQ(view.Session().CurrentStage(), Stage::HomeRow);
     EXPECT_EQ(QueuedModalAnswers(), 0);
 }
 
@@ -217,6 +223,61 @@ TEST_F(KeyViewTest, WithoutTextsTheAdaptiveDrillIsExplainedNotEntered) {
     auto view = Open(InputMode::Alpha);
     PressQtKey(*view, Qt::Key_F8);
     EXPECT_TRUE(told.contains(QString::fromUtf8("영문 연습글"))) << told.toStdString();
-    EXPECT_EQ(view->CurrentStage(), Stage::HomeRow);
+    EXPECT_EQ(view->Session().CurrentStage(), Stage::HomeRow);
     EXPECT_EQ(QueuedModalAnswers(), 0);
+}
+
+TEST_F(KeyViewTest, ItsControlsAreNamedAsTheLearnerReadsThem) {
+    m_work.Write("e.nrg", "all lads had a salad");
+    g_shortEng.lastIndex = 0;
+    g_shortEng.files[0] = "e.nrg";
+    auto view = Open(InputMode::Alpha);
+    const auto names = [&] {
+        QStringList list;
+        for (const NamedArea& area : view->Areas()) list << area.strName;
+        return list.join(u',');
+    };
+    EXPECT_EQ(names(), QString::fromUtf8("한글,English,시작화면,기본자리,윗줄,아랫줄,가운데,전체,"
+                                         "윗글쇠,숫자·기호,맞춤 연습"));
+    Click(*view, "맞춤 연습");
+    ASSERT_TRUE(view->Session().Drill());
+    EXPECT_TRUE(names().endsWith(QString::fromUtf8("맞춤 연습,목표 −,목표 +")));
+    Click(*view, "목표 +");
+    EXPECT_EQ(view->Session().Drill()->State().nTargetKpm, kDefaultTargetKpm + kTargetStep);
+    Click(*view, "시작화면");
+    EXPECT_EQ(m_frame.m_messages, std::vector<int>{WM_SHOW_START});
+}
+
+// A kill while the drill runs loses no more than a few seconds of it: the state is in the
+// file while the screen is still open.
+TEST_F(KeyViewTest, TheDrillIsKeptEveryFewSecondsWhileItRuns) {
+    m_work.Write("e.nrg", "all lads had a salad");
+    g_shortEng.lastIndex = 0;
+    g_shortEng.files[0] = "e.nrg";
+    auto view = Open(InputMode::Alpha);
+    view->ChooseStage(Stage::Adaptive);
+    // The strikes a state holds: in the file, or in the drill on screen.
+    const auto strikes = [](const std::optional<DrillState>& state) {
+        int n = 0;
+        for (const auto& entry : state ? state->stats : std::map<char, KeyStat>{})
+            n += entry.second.nSamples;
+        return n;
+    };
+    const auto kept = [&] { return strikes(CDrillFile().Load("en")); };
+    const auto onScreen = [&] { return strikes(view->Session().Drill()->State()); };
+
+    for (int i = 0; i < 10; ++i) Press(*view, view->Run().Expected());  // 2.5 s
+    EXPECT_EQ(kept(), 0) << "not yet";
+    EXPECT_TRUE(view->IsTimerRunning(CKeyView::kKeepTimer));
+    for (int i = 0; i < 15; ++i) Press(*view, view->Run().Expected());  // past 5 s
+    EXPECT_GT(kept(), 0);
+
+    // The learner stops typing: the screen's timer keeps the last keys once they are due.
+    Press(*view, view->Run().Expected());
+    view->OnTimer(CKeyView::kKeepTimer);
+    EXPECT_LT(kept(), onScreen()) << "not due yet";
+    m_clock.Advance(kDrillSaveMs);
+    view->OnTimer(CKeyView::kKeepTimer);
+    EXPECT_EQ(kept(), onScreen());
+    EXPECT_FALSE(view->IsTimerRunning(CKeyView::kKeepTimer)) << "nothing more to keep";
 }

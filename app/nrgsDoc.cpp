@@ -1,3 +1,0 @@
-#include "app/nrgsDoc.h"
-
-bool CNrgsDoc::OnNewDocument() { return true; }

@@ -1,0 +1,270 @@
+// What the key screen does, without the screen: keys and buttons in, what the session
+// reports and asks for out, on a clock the tests move.
+#include <QtCore/qnamespace.h>
+#include <gtest/gtest.h>
+
+#include "keys/KeyScreenLayout.h"
+#include "keys/KeySession.h"
+#include "platform/Random.h"
+#include "testing/KeyFakes.h"
+
+namespace {
+
+class KeySessionTest : public ::testing::Test {
+protected:
+    KeySessionTest() {
+        m_corpus.keyOrder = "asdfjkl;ghei";
+        SeedRandom(7);
+    }
+
+    std::unique_ptr<CKeySession> Open(bool bKorean = false) {
+        KeySessionLinks links;
+        links.pStore = &m_store;
+        links.corpus = [this](const CKeyLayout&) -> const DrillCorpus& {
+            return m_bNoTexts ? m_empty : m_corpus;
+        };
+        links.records = [this](const std::string& id) {
+            return std::make_unique<CStrokeLog>(id, &m_recordedLayouts);
+        };
+        links.writeRecords = [this] { ++m_nRecordWrites; };
+        links.tell = [this](const QString& text) { m_told.push_back(text); };
+        return std::make_unique<CKeySession>(std::move(links), "2", bKorean);
+    }
+
+    /// Strikes the key expected (or another), 200 ms after the last.
+    KeyOutcome Strike(CKeySession& session, bool bRight = true) {
+        const char expected = session.Run().Expected();
+        return session.Strike(bRight ? expected : (expected == 'a' ? 's' : 'a'), m_nNow += 200);
+    }
+
+    static KeyInput QtKey(int nKey) { return KeyInput{nKey, 0, false, false}; }
+
+    DrillCorpus m_corpus, m_empty;
+    bool m_bNoTexts = false;
+    CMemoryDrillStore m_store;
+    std::vector<std::string> m_recordedLayouts;
+    int m_nRecordWrites = 0;
+    std::vector<QString> m_told;
+    int64_t m_nNow = 1000;
+};
+
+}  // namespace
+
+TEST_F(KeySessionTest, KeysChooseStagesLanguageAndTargetAndLeave) {
+    const struct {
+        Stage from;
+        KeyInput input;
+        KeyOutcome::What what;
+        Stage stage;
+        bool bKorean;
+    } cases[] = {
+        {Stage::HomeRow, QtKey(Qt::Key_F6), KeyOutcome::kAll, Stage::ShiftedKeys, false},
+        {Stage::HomeRow, QtKey(Qt::Key_Tab), KeyOutcome::kAll, Stage::UpperRow, false},
+        {Stage::HomeRow, QtKey(Qt::Key_Backtab), KeyOutcome::kAll, Stage::Adaptive, false},
+        {Stage::Adaptive, QtKey(Qt::Key_Tab), KeyOutcome::kAll, Stage::HomeRow, false},
+        {Stage::HomeRow, QtKey(Qt::Key_Hangul), KeyOutcome::kAll, Stage::HomeRow, true},
+        {Stage::LowerRow, {Qt::Key_Alt, 0, true, true}, KeyOutcome::kAll, Stage::LowerRow, true},
+        {Stage::HomeRow, QtKey(Qt::Key_PageUp), KeyOutcome::kNothing, Stage::HomeRow, false},
+        {Stage::Adaptive, QtKey(Qt::Key_PageDown), KeyOutcome::kFigures, Stage::Adaptive, false},
+        {Stage::HomeRow, QtKey(Qt::Key_Return), KeyOutcome::kNothing, Stage::HomeRow, false},
+        {Stage::HomeRow,
+         {Qt::Key_Q, 'q', false, true},
+         KeyOutcome::kNothing,
+         Stage::HomeRow,
+         false},
+        {Stage::HomeRow,
+         {Qt::Key_unknown, 'q', false, false},
+         KeyOutcome::kStruck,
+         Stage::HomeRow,
+         false},
+        {Stage::HomeRow,
+         {Qt::Key_unknown, 0, false, false},
+         KeyOutcome::kNothing,
+         Stage::HomeRow,
+         false},
+        {Stage::HomeRow, QtKey(Qt::Key_Escape), KeyOutcome::kLeave, Stage::HomeRow, false},
+    };
+    for (const auto& c : cases) {
+        auto session = Open();
+        session->ChooseStage(c.from);
+        EXPECT_EQ(session->OnKey(c.input, m_nNow).what, c.what) << c.input.nQtKey;
+        EXPECT_EQ(session->CurrentStage(), c.stage) << c.input.nQtKey;
+        EXPECT_EQ(session->IsKorean(), c.bKorean) << c.input.nQtKey;
+        EXPECT_EQ(session->Layout().Id(), c.bKorean ? "2" : "en");
+    }
+    EXPECT_EQ(m_nRecordWrites, 1) << "leaving writes the struck keys";
+    EXPECT_TRUE(m_told.empty());
+}
+
+TEST_F(KeySessionTest, ButtonsAskTheSameAsTheirKeys) {
+    auto session = Open(true);
+    EXPECT_EQ(PressButton(*session, kEnglishButton).what, KeyOutcome::kAll);
+    EXPECT_FALSE(session->IsKorean());
+    EXPECT_EQ(PressButton(*session, kEnglishButton).what, KeyOutcome::kNothing);
+    EXPECT_EQ(ButtonAt(*session, ButtonRect(kTargetUpButton).center()), -1)
+        << "the target shows only in the drill";
+    PressButton(*session, kFirstStageButton + int(Stage::Adaptive));
+    ASSERT_TRUE(session->Drill());
+    EXPECT_EQ(ButtonAt(*session, ButtonRect(kTargetUpButton).center()), kTargetUpButton);
+    PressButton(*session, kTargetUpButton);
+    EXPECT_EQ(session->Drill()->State().nTargetKpm, kDefaultTargetKpm + kTargetStep);
+    EXPECT_TRUE(IsButtonOn(*session, kFirstStageButton + int(Stage::Adaptive)));
+    EXPECT_EQ(PressButton(*session, kHomeButton).what, KeyOutcome::kLeave);
+}
+
+TEST_F(KeySessionTest, TheTargetStaysWithinItsBounds) {
+    const struct {
+        int nStart;
+        int nKey;
+        int nPresses;
+        int nTarget;
+    } cases[] = {
+        {60, Qt::Key_PageDown, 1, 50},
+        {55, Qt::Key_PageDown, 3, 50},
+        {995, Qt::Key_PageUp, 2, 1000},
+        {200, Qt::Key_PageUp, 3, 230},
+    };
+    for (const auto& c : cases) {
+        m_store.m_states["en"].nTargetKpm = c.nStart;
+        auto session = Open();
+        session->ChooseStage(Stage::Adaptive);
+        for (int i = 0; i < c.nPresses; ++i) session->OnKey(QtKey(c.nKey), m_nNow);
+        EXPECT_EQ(session->Drill()->State().nTargetKpm, c.nTarget) << c.nStart;
+    }
+}
+
+TEST_F(KeySessionTest, AStageEndsAfterItsKeysWithItsReportAndEnterStartsItAgain) {
+    auto session = Open();
+    session->ChooseStage(Stage::UpperRow);
+    Strike(*session, false);
+    KeyOutcome last;
+    for (int i = 0; i < kStageKeys; ++i) {
+        EXPECT_FALSE(session->IsFinished());
+        last = Strike(*session);
+    }
+    EXPECT_TRUE(session->IsFinished());
+    EXPECT_TRUE(last.bNewLine) << "the report replaces the line";
+    EXPECT_EQ(session->StageReport(),
+              QString::fromUtf8("윗줄 끝: 297타/분, 정확도 99%  (Enter: 다시, Tab: 다음 단계)"));
+    EXPECT_TRUE(session->GuideText().isEmpty());
+    EXPECT_EQ(Strike(*session).what, KeyOutcome::kNothing) << "keys wait for Enter";
+    EXPECT_EQ(session->OnKey(QtKey(Qt::Key_Enter), m_nNow).what, KeyOutcome::kAll);
+    EXPECT_FALSE(session->IsFinished());
+    EXPECT_EQ(session->Run().Right(), 0);
+    EXPECT_EQ(session->CurrentStage(), Stage::UpperRow);
+}
+
+TEST_F(KeySessionTest, AStrikeReportsWhatItChanged) {
+    auto session = Open();
+    const KeyOutcome wrong = Strike(*session, false);
+    EXPECT_FALSE(wrong.bRight);
+    EXPECT_EQ(wrong.nOldPos, 0);
+    EXPECT_EQ(session->Run().Pos(), 0);
+    EXPECT_FALSE(wrong.bNewLine);
+    const std::string line = session->Run().Line();
+    for (size_t i = 0; i + 1 < line.size(); ++i) EXPECT_FALSE(Strike(*session).bNewLine);
+    const KeyOutcome last = Strike(*session);
+    EXPECT_TRUE(last.bRight);
+    EXPECT_EQ(last.nOldPos, int(line.size()) - 1);
+    EXPECT_TRUE(last.bNewLine);
+    EXPECT_TRUE(session->FiguresText().startsWith(QString::fromUtf8("타수 ")));
+    EXPECT_TRUE(session->FiguresText().endsWith(QString::fromUtf8("진행 %1/100").arg(line.size())))
+        << session->FiguresText().toStdString();
+}
+
+TEST_F(KeySessionTest, StruckKeysGoToTheRecordsOfTheirLayout) {
+    auto session = Open();
+    Strike(*session);
+    session->SetKorean(true);
+    Strike(*session, false);
+    Strike(*session);
+    EXPECT_EQ(m_recordedLayouts, (std::vector<std::string>{"en", "2", "2"}));
+}
+
+TEST_F(KeySessionTest, WhileTheDrillRunsItsStateIsKeptEveryFewSeconds) {
+    auto session = Open();
+    session->ChooseStage(Stage::Adaptive);
+    const int nSavesAtStart = m_store.m_nSaves;
+    // Keys every 200 ms: the first unkept one at 1200, so the state is due at 6200.
+    for (int i = 0; i < 25; ++i) Strike(*session);
+    EXPECT_EQ(m_store.m_nSaves, nSavesAtStart) << "not yet 5 s since the first key";
+    EXPECT_TRUE(session->HasUnkeptDrill());
+    Strike(*session);
+    EXPECT_EQ(m_store.m_nSaves, nSavesAtStart + 1);
+    EXPECT_FALSE(m_store.m_states.at("en").stats.empty()) << "the keys so far are kept";
+    EXPECT_FALSE(session->HasUnkeptDrill());
+
+    // The learner stops: the screen's ticks keep the last keys once they are due.
+    Strike(*session);
+    const int64_t nFirstUnkept = m_nNow;
+    session->Tick(nFirstUnkept + kDrillSaveMs - 1);
+    EXPECT_EQ(m_store.m_nSaves, nSavesAtStart + 1);
+    session->Tick(nFirstUnkept + kDrillSaveMs);
+    EXPECT_EQ(m_store.m_nSaves, nSavesAtStart + 2);
+    session->Tick(nFirstUnkept + 3 * kDrillSaveMs);
+    EXPECT_EQ(m_store.m_nSaves, nSavesAtStart + 2) << "nothing new, nothing written";
+}
+
+TEST_F(KeySessionTest, EveryWayOutKeepsTheDrillButOnlyOnce) {
+    const struct {
+        const char* how;
+        std::function<void(CKeySession&)> leave;
+        int nSaves;
+    } cases[] = {
+        {"another stage", [](CKeySession& s) { s.ChooseStage(Stage::HomeRow); }, 1},
+        {"the language", [](CKeySession& s) { s.SetKorean(true); }, 1},
+        {"the window closed", [](CKeySession& s) { s.Close(); }, 1},
+        {"the start screen, then the screen closed",
+         [](CKeySession& s) {
+             s.Do(KeyCommand::Leave);
+             s.Close();
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        m_store = CMemoryDrillStore();
+        auto session = Open();
+        session->ChooseStage(Stage::Adaptive);
+        for (int i = 0; i < 3; ++i) Strike(*session);
+        c.leave(*session);
+        EXPECT_EQ(m_store.m_nSaves, c.nSaves) << c.how;
+        ASSERT_TRUE(m_store.m_states.count("en")) << c.how;
+        EXPECT_FALSE(m_store.m_states.at("en").stats.empty()) << c.how;
+    }
+}
+
+TEST_F(KeySessionTest, ADrillThatCannotBeKeptIsToldOnceWhileTypingAndOnEveryChoice) {
+    m_store.m_strFailure = "disk full";
+    auto session = Open();
+    session->ChooseStage(Stage::Adaptive);
+    for (int i = 0; i < 80; ++i) Strike(*session);  // 16 s: three saves due
+    ASSERT_EQ(m_told.size(), 1u);
+    EXPECT_TRUE(m_told[0].contains(QStringLiteral("disk full")));
+    EXPECT_EQ(session->ChooseStage(Stage::HomeRow).what, KeyOutcome::kAll)
+        << "the practice goes on";
+    EXPECT_EQ(m_told.size(), 2u);
+    session->ChooseStage(Stage::Adaptive);
+    session->Close();
+    EXPECT_EQ(m_told.size(), 2u) << "no box as the window closes";
+}
+
+TEST_F(KeySessionTest, WithoutTextsTheDrillIsExplainedNotEntered) {
+    m_bNoTexts = true;
+    auto session = Open(true);
+    EXPECT_EQ(session->OnKey(QtKey(Qt::Key_F8), m_nNow).what, KeyOutcome::kNothing);
+    EXPECT_EQ(session->CurrentStage(), Stage::HomeRow);
+    ASSERT_EQ(m_told.size(), 1u);
+    EXPECT_TRUE(m_told[0].contains(QString::fromUtf8("한글 연습글")));
+}
+
+TEST_F(KeySessionTest, TheSameSeedGivesTheSameLines) {
+    const auto lines = [this](unsigned nSeed) {
+        SeedRandom(nSeed);
+        auto session = Open();
+        std::string all = session->Run().Line();
+        session->ChooseStage(Stage::Adaptive);
+        return all + '|' + session->Run().Line();
+    };
+    EXPECT_EQ(lines(3), lines(3));
+    EXPECT_NE(lines(3), lines(4));
+}
