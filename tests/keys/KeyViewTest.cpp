@@ -7,6 +7,7 @@
 
 #include "app/nrgs.h"
 #include "keys/KeyPlace.h"
+#include "keys/KeyScreenLayout.h"
 #include "keys/KeyView.h"
 #include "keys/KeyboardGeometry.h"
 #include "keys/KeyboardPainter.h"
@@ -210,7 +211,9 @@ TEST_F(KeyViewTest, AKeyRepaintsOnlyTheLineKeyboardAndFiguresAroundIt) {
     view.StrikeKey(view.Run().Expected());
     QApplication::processEvents();
     EXPECT_FALSE(view.m_painted.isEmpty());
-    EXPECT_FALSE(view.m_painted.intersects(QRect(0, 0, 600, 66))) << "the title and buttons stay";
+    EXPECT_FALSE(view.m_painted.intersects(kTitleArea)) << "the title stays";
+    for (const NamedArea& area : view.Areas())
+        EXPECT_FALSE(view.m_painted.intersects(area.rc)) << area.strName.toStdString() << " stays";
     EXPECT_LT(view.m_painted.bottom(), KeyRect(' ').top()) << "the space bar stays";
 }
 
