@@ -14,9 +14,6 @@
 
 /// The keys of a lesson; its focus holds for the whole lesson.
 inline constexpr int kLessonKeys = 100;
-/// The target a first lesson may set, at most (above it the default serves) and at least.
-inline constexpr int kMinTargetKpm = 50;
-inline constexpr int kMaxTargetKpm = 1000;
 
 class CAdaptiveDrill : public IKeyLines {
 public:

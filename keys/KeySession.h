@@ -54,7 +54,7 @@ struct KeySessionLinks {
 /// so that a kill loses no more practice than that.
 inline constexpr int64_t kDrillSaveMs = 5000;
 /// The target's step, and its bounds, in keys a minute.
-inline constexpr int kTargetStep = 10, kMinTargetKpm = 50, kMaxTargetKpm = 1000;
+inline constexpr int kTargetStep = 10;
 
 class CKeySession {
 public:

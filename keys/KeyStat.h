@@ -12,6 +12,8 @@ inline constexpr int kMaxMisses = 2;
 /// Strikes a key needs before it can pass.
 inline constexpr int kMinSamples = 8;
 inline constexpr int kDefaultTargetKpm = 200;
+/// The targets a learner can set, in keys a minute.
+inline constexpr int kMinTargetKpm = 50, kMaxTargetKpm = 1000;
 
 struct KeyStat {
     double dMs = 0;         ///< smoothed time to strike, from the previous key
