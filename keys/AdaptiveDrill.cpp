@@ -51,10 +51,22 @@ int CAdaptiveDrill::KeysPassing() const {
 std::string CAdaptiveDrill::NextLine() {
     m_lineWords.clear();
     if (m_state.introduced.empty()) return std::string();  // no texts to take keys from
-    if (m_nLessonLeft <= 0) StartLesson();
+    if (LessonDone()) StartLesson();
     const std::string line = m_items.empty() ? GroupLine() : ItemLine();
     m_nLessonLeft -= int(line.size());
     return line;
+}
+
+// A lesson runs its hundred keys, or ends after half of them once its focus passes and
+// every key has passed once: a learner who gets a key at once is not held on it.
+bool CAdaptiveDrill::LessonDone() const {
+    if (m_nLessonLeft <= 0) return true;
+    if (m_focus == 0 || m_nLessonLeft > kLessonKeys / 2) return false;
+    return std::all_of(m_state.introduced.begin(), m_state.introduced.end(), [&](char key) {
+        const auto it = m_state.stats.find(key);
+        return it != m_state.stats.end() && it->second.bPassed &&
+               (key != m_focus || it->second.IsConfident(m_state.nTargetKpm));
+    });
 }
 
 // A lesson begins: the first one is on the start keys alone, with no focus, and measures

@@ -12,7 +12,8 @@
 #include "keys/KeyStat.h"
 #include "keys/StrikeTimer.h"
 
-/// The keys of a lesson; its focus holds for the whole lesson.
+/// The keys of a lesson; its focus holds for the whole lesson (ended after half of it when
+/// the focus has passed and a new key is due).
 inline constexpr int kLessonKeys = 100;
 
 class CAdaptiveDrill : public IKeyLines {
@@ -44,6 +45,7 @@ public:
     const std::vector<LineWord>& LineWords() const { return m_lineWords; }
 
 private:
+    bool LessonDone() const;
     void StartLesson();
     void PlaceTarget();
     bool IntroduceWhenReady();
