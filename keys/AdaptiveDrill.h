@@ -26,6 +26,7 @@ public:
     void OnKeyStroke(const KeyStroke& stroke) override;
 
     const DrillState& State() const { return m_state; }
+    const DrillCorpus& Corpus() const { return m_corpus; }
     void SetTargetKpm(int nKpm) { m_state.nTargetKpm = nKpm; }
     /// The key the lesson works on; 0 before the first line and in the first lesson.
     char Focus() const { return m_focus; }

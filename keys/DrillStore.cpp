@@ -8,12 +8,14 @@
 //   <id> target <keys a minute>
 //   <id> keys <codes of the introduced keys, in order>
 //   <id> placed <1 when the first lesson has set the target, else 0>
+//   <id> stages <bits of the classic stages passed: 1 << stage>
 //   <id> key <code> <smoothed ms> <error rate> <samples> <misses, as bits> <passed once: 1 or 0>
 // Keys are written as character codes, so that no key can look like a separator.
 std::string FormatDrillState(const std::string& layoutId, const DrillState& state) {
     std::ostringstream out;
     out << layoutId << " target " << state.nTargetKpm << '\n'
         << layoutId << " placed " << (state.bPlaced ? 1 : 0) << '\n'
+        << layoutId << " stages " << state.nPassedStages << '\n'
         << layoutId << " keys";
     for (const char key : state.introduced) out << ' ' << int(key);
     out << '\n';
@@ -53,6 +55,8 @@ void ParseFact(std::istringstream& in, const std::string& what, DrillState& stat
         int nPlaced = 0;
         bPlacedRead = bool(in >> nPlaced);
         state.bPlaced = nPlaced == 1;
+    } else if (what == "stages") {
+        if (!(in >> state.nPassedStages)) state.nPassedStages = 0;
     } else if (what == "key") {
         ParseKey(in, state);
     }

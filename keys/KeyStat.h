@@ -40,4 +40,6 @@ struct DrillState {
     bool bPlaced = false;
     std::string introduced;  ///< the keys introduced so far, in order
     std::map<char, KeyStat> stats;
+    /// The classic stages passed on the layout, a bit for each (1 << int(Stage)).
+    unsigned nPassedStages = 0;
 };
