@@ -27,7 +27,11 @@ public:
 
     const DrillState& State() const { return m_state; }
     const DrillCorpus& Corpus() const { return m_corpus; }
-    void SetTargetKpm(int nKpm) { m_state.nTargetKpm = nKpm; }
+    /// A target the learner sets stands: no first lesson places it afterwards.
+    void SetTargetKpm(int nKpm) {
+        m_state.nTargetKpm = nKpm;
+        m_state.bPlaced = true;
+    }
     /// The key the lesson works on; 0 before the first line and in the first lesson.
     char Focus() const { return m_focus; }
     /// The key the last lesson introduced, 0 when it introduced none.

@@ -1,13 +1,28 @@
 #include "keys/DrillProgress.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "keys/AdaptiveDrill.h"
 
-std::vector<StripKey> ProgressStrip(const CAdaptiveDrill& drill) {
+namespace {
+
+/// Keys not yet introduced the strip shows past the last one introduced.
+constexpr int kKeysAhead = 6;
+
+}  // namespace
+
+std::vector<StripKey> ProgressStrip(const CAdaptiveDrill& drill, int nMax) {
     const DrillState& state = drill.State();
+    const std::string& order = drill.Corpus().keyOrder;
+    int nLast = -1;
+    for (int i = 0; i < int(order.size()); ++i) {
+        if (state.introduced.find(order[size_t(i)]) != std::string::npos) nLast = i;
+    }
+    const int nFirst =
+        std::clamp(nLast + kKeysAhead + 1 - nMax, 0, std::max(0, int(order.size()) - nMax));
     std::vector<StripKey> strip;
-    for (const char key : drill.Corpus().keyOrder) {
+    for (const char key : order.substr(size_t(nFirst), size_t(nMax))) {
         StripKey item{key, KeyProgress::NotYet, key == drill.Focus()};
         if (state.introduced.find(key) != std::string::npos) {
             const auto it = state.stats.find(key);

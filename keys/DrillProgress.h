@@ -16,8 +16,9 @@ struct StripKey {
     bool bFocus = false;
 };
 
-/// Every key of the drill's corpus in the order they are introduced.
-std::vector<StripKey> ProgressStrip(const CAdaptiveDrill& drill);
+/// The keys of the drill's corpus in the order they are introduced, at most nMax of them:
+/// from the first, or, once the keys introduced reach further, up to a few keys past them.
+std::vector<StripKey> ProgressStrip(const CAdaptiveDrill& drill, int nMax);
 /// The key's speed in keys a minute from its smoothed time; 0 while it has none.
 int KeyKpm(const KeyStat& stat);
 

@@ -17,10 +17,12 @@ const QColor kWordInk(110, 118, 135);
 // The drill's keys: not yet introduced, being learnt, passing.
 const QColor kNotYetKey(44, 52, 72), kLearningKey(255, 183, 77);
 const QColor kBanner(255, 214, 90);
+/// Keys the strip holds: each wide enough to read.
+constexpr int kStripKeys = 32;
 
 // A stage passed on the layout: a green check at its tab's corner.
 void DrawPassedMark(QPainter& dc, const QRect& tab) {
-    const QRectF badge(tab.right() - 13, tab.top() + 3, 11, 11);
+    const QRectF badge(tab.right() - 9, tab.top() - 4, 12, 12);
     dc.setPen(Qt::NoPen);
     dc.setBrush(kRightKey);
     dc.drawEllipse(badge);
@@ -115,7 +117,7 @@ void DrawInfo(QPainter& dc, const CKeySession& session) {
 // The drill's keys in the order they come: grey not yet, amber being learnt, green passing;
 // the focused key ringed, finals underlined as everywhere a jamo stands alone.
 void DrawStrip(QPainter& dc, const CKeySession& session) {
-    const std::vector<StripKey> strip = ProgressStrip(*session.Drill());
+    const std::vector<StripKey> strip = ProgressStrip(*session.Drill(), kStripKeys);
     if (strip.empty()) return;
     const int nWidth = std::min(24, kStripArea.width() / int(strip.size()));
     dc.save();

@@ -63,7 +63,9 @@ void DrawLegends(QPainter& dc, const QRect& rc, const CKeyLayout& layout, char p
     };
     dc.setPen(inkOf(plain, kInk));
     dc.setFont(UiFont(17, true));
-    DrawKeyText(dc, rc.adjusted(4, 10, -3, -3), Qt::AlignLeft | Qt::AlignBottom, layout,
+    // The home keys' legends stand a little higher, over their bumps.
+    const int nLift = plain == 'f' || plain == 'j' ? 5 : 3;
+    DrawKeyText(dc, rc.adjusted(4, 10, -3, -nLift), Qt::AlignLeft | Qt::AlignBottom, layout,
                 bCapital ? shifted : plain);
     dc.setFont(UiFont(11, false));
     if (!bCapital && upper != main) {
@@ -80,7 +82,7 @@ void DrawLegends(QPainter& dc, const QRect& rc, const CKeyLayout& layout, char p
 void DrawHomeMark(QPainter& dc, const QRect& rc, bool bLit) {
     dc.setPen(Qt::NoPen);
     dc.setBrush(bLit ? QColor(Qt::black) : kInk);
-    dc.drawRoundedRect(QRectF(rc.center().x() - 5, rc.bottom() - 5, 11, 2.5), 1.2, 1.2);
+    dc.drawRoundedRect(QRectF(rc.left() + 5, rc.bottom() - 4, 12, 2.5), 1.2, 1.2);
 }
 
 void DrawCharKey(QPainter& dc, const CKeyLayout& layout, const KeyboardLook& look, char plain) {

@@ -2,6 +2,7 @@
 
 #include "keys/KeyLayout.h"
 #include "keys/KeyPlace.h"
+#include "keys/KeyboardGeometry.h"
 #include "keys/Stages.h"
 
 TEST(KeyPlaceTest, FingerAndShiftOfKeys) {
@@ -118,4 +119,11 @@ TEST(KeyLayoutTest, SebeolsikFinalsAreKnownApartFromInitialsOfTheSameJamo) {
     EXPECT_TRUE(CKeyLayout::Hangul("39").IsFinal('x'));
     EXPECT_FALSE(CKeyLayout::Hangul("2").IsFinal('r'));  // dubeolsik: one key for both
     EXPECT_FALSE(CKeyLayout::English().IsFinal('a'));
+}
+
+TEST(KeyboardGeometryTest, TheBackslashKeyIsOneAndAHalfUnitsWideAndEndsItsRowWithBackspace) {
+    const QRect backslash = KeyRect('\\'), q = KeyRect('q'), w = KeyRect('w');
+    const int nUnit = w.left() - q.left();
+    EXPECT_NEAR(backslash.width() + (nUnit - q.width()), 1.5 * nUnit, 1.0);
+    EXPECT_EQ(backslash.right(), OtherKeys().front().rc.right()) << "flush with Backspace";
 }
