@@ -256,7 +256,7 @@ QString CKeySession::FiguresText() const {
 
 QString CKeySession::TargetHintText() const {
     if (!m_pDrill) return QString();
-    return QString::fromUtf8("목표 속도는 PageUp·PageDown 또는 −·+ 단추로 바꿉니다");
+    return QString::fromUtf8("목표 속도는 PageUp·PageDown 키나 − + 단추로 바꿉니다");
 }
 
 QString CKeySession::BannerText() const {
