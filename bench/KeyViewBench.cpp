@@ -116,15 +116,30 @@ void BM_NextAdaptiveLine(benchmark::State& state) {
     const DrillCorpus corpus = BuildDrillCorpus(CKeyLayout::Hangul("2"), KoreanLines());
     DrillState start;
     start.introduced = state.range(0) ? corpus.keyOrder : std::string();
-    for (const char key : start.introduced) start.stats[key] = {250.0 + key, 0.01, 20};
+    for (const char key : start.introduced) start.stats[key] = {250.0 + key, 0.01, 20, 0, true};
     CAdaptiveDrill drill(corpus, start, 5);
     for (auto _ : state) benchmark::DoNotOptimize(drill.NextLine());
     state.counters["keys"] = double(drill.State().introduced.size());
     state.counters["words"] = double(corpus.words.size());
 }
 
+// A new lesson: a key introduced, the focus chosen and the lesson's items gathered, with
+// the start keys only (filled up with syllables) or every key of the corpus.
+void BM_NewAdaptiveLesson(benchmark::State& state) {
+    const DrillCorpus corpus = BuildDrillCorpus(CKeyLayout::Hangul("2"), KoreanLines());
+    DrillState start;
+    start.bPlaced = true;
+    start.introduced = corpus.keyOrder.substr(0, state.range(0) ? corpus.keyOrder.size() : 7);
+    for (const char key : start.introduced) start.stats[key] = {250.0 + key, 0.01, 20, 0, true};
+    for (auto _ : state) {
+        CAdaptiveDrill drill(corpus, start, 5);
+        benchmark::DoNotOptimize(drill.NextLine());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_NewAdaptiveLesson)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyPressToScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QueueKeyStroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyScreenFullRepaint)->Unit(benchmark::kMicrosecond);

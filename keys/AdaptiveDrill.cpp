@@ -1,6 +1,28 @@
 #include "keys/AdaptiveDrill.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "keys/StageLines.h"
+
+namespace {
+
+// A lesson's lines draw on at least this many items; fewer real words are filled up.
+constexpr size_t kMinItems = 8;
+constexpr size_t kMaxFillers = 24;
+// The first lesson sets the target this much above the speed it measured.
+constexpr double kPlacementLead = 1.1;
+
+bool IsVowelLetter(char key) {
+    return std::string_view("aeiou").find(key) != std::string_view::npos;
+}
+
+template <typename T>
+const T& PickOf(std::mt19937& random, const std::vector<T>& items) {
+    return items[std::uniform_int_distribution<size_t>(0, items.size() - 1)(random)];
+}
+
+}  // namespace
 
 CAdaptiveDrill::CAdaptiveDrill(const DrillCorpus& corpus, DrillState state, uint32_t nSeed)
     : m_corpus(corpus), m_state(std::move(state)), m_random(nSeed) {
@@ -19,83 +41,176 @@ int CAdaptiveDrill::KeysLeft() const {
     return int(m_corpus.keyOrder.size() - m_state.introduced.size());
 }
 
-std::string CAdaptiveDrill::NextLine() {
-    m_lineWords.clear();
-    IntroduceWhenReady();
-    if (m_state.introduced.empty()) return std::string();  // no texts to take keys from
-    m_focus = WeakestKey();
-    const KeySet known = KeySetOf(m_state.introduced);
-    std::vector<const DrillWord*> words;
-    for (const DrillWord& word : m_corpus.words) {
-        if ((word.set & ~known).none()) words.push_back(&word);
-    }
-    return words.size() >= kMinWords ? WordLine(words) : GroupLine();
+int CAdaptiveDrill::KeysPassing() const {
+    return int(std::count_if(m_state.introduced.begin(), m_state.introduced.end(), [&](char key) {
+        const auto it = m_state.stats.find(key);
+        return it != m_state.stats.end() && it->second.IsConfident(m_state.nTargetKpm);
+    }));
 }
 
-void CAdaptiveDrill::IntroduceWhenReady() {
-    for (const char key : m_state.introduced) {
+std::string CAdaptiveDrill::NextLine() {
+    m_lineWords.clear();
+    if (m_state.introduced.empty()) return std::string();  // no texts to take keys from
+    if (LessonDone()) StartLesson();
+    const std::string line = m_items.empty() ? GroupLine() : ItemLine();
+    m_nLessonLeft -= int(line.size());
+    return line;
+}
+
+// A lesson runs its hundred keys, or ends after half of them once its focus passes and
+// every key has passed once: a learner who gets a key at once is not held on it.
+bool CAdaptiveDrill::LessonDone() const {
+    if (m_nLessonLeft <= 0) return true;
+    if (m_focus == 0 || m_nLessonLeft > kLessonKeys / 2) return false;
+    return std::all_of(m_state.introduced.begin(), m_state.introduced.end(), [&](char key) {
         const auto it = m_state.stats.find(key);
-        if (it == m_state.stats.end() || !it->second.IsConfident(m_state.nTargetKpm)) return;
+        return it != m_state.stats.end() && it->second.bPassed &&
+               (key != m_focus || it->second.IsConfident(m_state.nTargetKpm));
+    });
+}
+
+// A lesson begins: the first one is on the start keys alone, with no focus, and measures
+// the learner; the others may bring a new key, and work on the weakest key.
+void CAdaptiveDrill::StartLesson() {
+    m_nLessonLeft = kLessonKeys;
+    m_newKey = 0;
+    if (!m_state.bPlaced && !m_state.stats.empty()) PlaceTarget();
+    for (const char key : m_state.introduced) {
+        KeyStat& stat = m_state.stats[key];
+        stat.bPassed = stat.bPassed || stat.IsConfident(m_state.nTargetKpm);
+    }
+    if (m_state.bPlaced && IntroduceWhenReady()) m_newKey = m_state.introduced.back();
+    m_focus = m_state.bPlaced ? WeakestKey() : 0;
+    CollectItems();
+}
+
+// The target is set a little above the speed the first lesson measured, within the
+// default: a learner who types fast is not held on the home row.
+void CAdaptiveDrill::PlaceTarget() {
+    double dMs = 0;
+    int nKeys = 0;
+    for (const auto& [key, stat] : m_state.stats) {
+        if (stat.dMs > 0) {
+            dMs += stat.dMs;
+            ++nKeys;
+        }
+    }
+    if (nKeys == 0) return;
+    const double dKpm = 60000.0 / (dMs / nKeys) * kPlacementLead;
+    const int nKpm = int(std::lround(dKpm / 10)) * 10;
+    m_state.nTargetKpm = std::clamp(nKpm, kMinTargetKpm, kDefaultTargetKpm);
+    m_state.bPlaced = true;
+}
+
+bool CAdaptiveDrill::IntroduceWhenReady() {
+    for (const char key : m_state.introduced) {
+        if (!m_state.stats[key].bPassed) return false;
     }
     for (const char key : m_corpus.keyOrder) {
         if (!Drilled(key)) {
             m_state.introduced += key;
-            return;
+            return true;
         }
     }
+    return false;
 }
 
+// The least confident key of those that do not pass now, the newest on a tie; the least
+// confident of all when every key passes.
 char CAdaptiveDrill::WeakestKey() const {
     char weakest = 0;
     double dLeast = 0;
+    bool bWeakestPasses = true;
     for (const char key : m_state.introduced) {
         const auto it = m_state.stats.find(key);
-        const double d = it == m_state.stats.end() ? 0 : it->second.Confidence(m_state.nTargetKpm);
-        if (weakest == 0 || d < dLeast) {
+        const KeyStat stat = it == m_state.stats.end() ? KeyStat{} : it->second;
+        const bool bPasses = stat.IsConfident(m_state.nTargetKpm);
+        const double d = stat.Confidence(m_state.nTargetKpm);
+        const bool bWeaker = weakest == 0 || (bWeakestPasses && !bPasses) ||
+                             (bWeakestPasses == bPasses && d <= dLeast);
+        if (bWeaker) {
             weakest = key;
             dLeast = d;
+            bWeakestPasses = bPasses;
         }
     }
     return weakest;
 }
 
-// Words drawn at random; most items carry the focused key: a word with it when there are
-// enough such words, else a group of keys.
-std::string CAdaptiveDrill::WordLine(const std::vector<const DrillWord*>& words) {
-    std::vector<const DrillWord*> focused;
-    for (const DrillWord* pWord : words) {
-        if (pWord->set.test(size_t(m_focus))) focused.push_back(pWord);
+// The lesson's items: real words of the introduced keys that carry the focus, filled up
+// with syllables (or English letter groups) where such words are few.
+void CAdaptiveDrill::CollectItems() {
+    m_items.clear();
+    const KeySet known = KeySetOf(m_state.introduced);
+    for (const DrillWord& word : m_corpus.words) {
+        const bool bCarries = m_focus == 0 || word.set.test(size_t(m_focus));
+        if (bCarries && (word.set & ~known).none()) m_items.push_back(word);
     }
+    if (m_items.size() < kMinItems && m_focus != 0) AddFillers(known);
+    if (m_items.size() < kMinItems / 2) m_items.clear();  // too few to vary: key groups
+}
+
+void CAdaptiveDrill::AddFillers(const KeySet& known) {
+    std::vector<const DrillWord*> carrying, others;
+    for (const DrillWord& syllable : m_corpus.syllables) {
+        if ((syllable.set & ~known).any()) continue;
+        if (syllable.set.test(size_t(m_focus)))
+            carrying.push_back(&syllable);
+        else if (syllable.bInTexts)
+            others.push_back(&syllable);
+    }
+    if (!m_corpus.syllables.empty()) {
+        // Two syllables a filler, one of them carrying the focus, in either order.
+        for (size_t i = 0; i < kMaxFillers && !carrying.empty(); ++i) {
+            DrillWord filler = *carrying[i % carrying.size()];
+            if (!others.empty()) {
+                const DrillWord& other = *PickOf(m_random, others);
+                const bool bFirst = std::uniform_int_distribution<int>(0, 1)(m_random);
+                filler.keys = bFirst ? filler.keys + other.keys : other.keys + filler.keys;
+                filler.text = bFirst ? filler.text + other.text : other.text + filler.text;
+                filler.set |= other.set;
+            }
+            m_items.push_back(filler);
+        }
+        return;
+    }
+    // English: three letters, the focus among them, consonants and vowels in turn.
+    std::vector<char> vowels, consonants;
+    for (const char key : m_state.introduced) {
+        if (std::isalpha(static_cast<unsigned char>(key)))
+            (IsVowelLetter(key) ? vowels : consonants).push_back(key);
+    }
+    if (vowels.empty() || consonants.empty()) return;
+    for (size_t i = 0; i < kMaxFillers; ++i) {
+        std::string keys =
+            IsVowelLetter(m_focus)
+                ? std::string{PickOf(m_random, consonants), m_focus, PickOf(m_random, consonants)}
+            : i % 2 ? std::string{m_focus, PickOf(m_random, vowels), PickOf(m_random, consonants)}
+                    : std::string{PickOf(m_random, consonants), PickOf(m_random, vowels), m_focus};
+        m_items.push_back({keys, KeySetOf(keys), QString::fromStdString(keys), false});
+    }
+}
+
+// Items drawn at random, never the same twice in a row, as many as fit the line.
+std::string CAdaptiveDrill::ItemLine() {
     std::string line;
+    const DrillWord* pLast = nullptr;
     for (int nTries = 0; nTries < 40; ++nTries) {
-        const bool bFocus = std::uniform_int_distribution<int>(0, 9)(m_random) < kFocusShare;
-        const DrillWord* pWord = !bFocus               ? &Pick(words)
-                                 : focused.size() >= 2 ? &Pick(focused)
-                                                       : nullptr;
-        const std::string item = pWord ? pWord->keys : KeyGroup();
-        if (line.size() + item.size() + (line.empty() ? 0 : 1) > size_t(kLineKeys)) continue;
+        const DrillWord& item = PickOf(m_random, m_items);
+        if (&item == pLast && m_items.size() > 1) continue;
+        if (line.size() + item.keys.size() + (line.empty() ? 0 : 1) > size_t(kLineKeys)) continue;
         if (!line.empty()) line += ' ';
-        if (pWord) m_lineWords.push_back({int(line.size()), pWord->text});
-        line += item;
+        m_lineWords.push_back({int(line.size()), item.text});
+        line += item.keys;
+        pLast = &item;
     }
     return line;
 }
 
-const DrillWord& CAdaptiveDrill::Pick(const std::vector<const DrillWord*>& words) {
-    return *words[std::uniform_int_distribution<size_t>(0, words.size() - 1)(m_random)];
-}
-
-std::string CAdaptiveDrill::KeyGroup() {
-    std::string group;
-    for (int n = std::uniform_int_distribution<int>(3, 5)(m_random); n > 0; --n)
-        group += GroupKey();
-    return group;
-}
-
 // The focused key every other time, else any introduced key.
 char CAdaptiveDrill::GroupKey() {
-    if (std::uniform_int_distribution<int>(0, 1)(m_random)) return m_focus;
     const std::string& keys = m_state.introduced;
+    if (m_focus != 0 && std::uniform_int_distribution<int>(0, 1)(m_random)) return m_focus;
     return keys[std::uniform_int_distribution<size_t>(0, keys.size() - 1)(m_random)];
 }
 
@@ -106,5 +221,7 @@ std::string CAdaptiveDrill::GroupLine() {
 void CAdaptiveDrill::OnKeyStroke(const KeyStroke& stroke) {
     const StrikeTime time = m_timer.Time(stroke);
     if (!time.bRight || stroke.expected == ' ') return;
-    m_state.stats[stroke.expected].Add(time.nMs > 0 ? double(time.nMs) : 0, time.bMissed);
+    KeyStat& stat = m_state.stats[stroke.expected];
+    stat.Add(time.nMs > 0 ? double(time.nMs) : 0, time.bMissed);
+    stat.bPassed = stat.bPassed || (m_state.bPlaced && stat.IsConfident(m_state.nTargetKpm));
 }

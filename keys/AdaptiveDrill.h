@@ -1,8 +1,10 @@
 #pragma once
-// The adaptive drill (맞춤 연습): keys are introduced one by one in the corpus's order; the
-// least confident introduced key is focused and fills a large share of each line; a new
-// key comes when all introduced ones are confident. Lines are real words that use only
-// introduced keys where there are enough of them, else groups of keys.
+// The adaptive drill (맞춤 연습): keys are introduced one by one in the corpus's order. Each
+// lesson of about a hundred keys works on one focused key, the least confident of those
+// that do not pass now, and every word or group of its lines carries it. A new key comes
+// once every introduced key has passed at least once since it came; a key that falls back
+// later is drilled again as the focus but does not hold new keys back. A learner's first
+// lesson, on the home row, measures their speed and sets the target just above it.
 #include <random>
 
 #include "keys/DrillCorpus.h"
@@ -10,21 +12,34 @@
 #include "keys/KeyStat.h"
 #include "keys/StrikeTimer.h"
 
+/// The keys of a lesson; its focus holds for the whole lesson (ended after half of it when
+/// the focus has passed and a new key is due).
+inline constexpr int kLessonKeys = 100;
+
 class CAdaptiveDrill : public IKeyLines {
 public:
     CAdaptiveDrill(const DrillCorpus& corpus, DrillState state, uint32_t nSeed);
 
-    /// Introduces a key when all are confident, focuses the weakest and builds a line.
+    /// The next line of the lesson; a new lesson (a new key, a new focus) when it is done.
     std::string NextLine() override;
     /// Learns from every struck key: a miss, or the time to strike the key expected.
     void OnKeyStroke(const KeyStroke& stroke) override;
 
     const DrillState& State() const { return m_state; }
-    void SetTargetKpm(int nKpm) { m_state.nTargetKpm = nKpm; }
-    /// The key the drill works on; 0 before the first line.
+    const DrillCorpus& Corpus() const { return m_corpus; }
+    /// A target the learner sets stands: no first lesson places it afterwards.
+    void SetTargetKpm(int nKpm) {
+        m_state.nTargetKpm = nKpm;
+        m_state.bPlaced = true;
+    }
+    /// The key the lesson works on; 0 before the first line and in the first lesson.
     char Focus() const { return m_focus; }
+    /// The key the last lesson introduced, 0 when it introduced none.
+    char NewKey() const { return m_newKey; }
     /// Keys of the corpus not yet introduced.
     int KeysLeft() const;
+    /// Introduced keys that pass now.
+    int KeysPassing() const;
 
     /// A word of the last line: where its keys start, and the word as written.
     struct LineWord {
@@ -35,12 +50,15 @@ public:
     const std::vector<LineWord>& LineWords() const { return m_lineWords; }
 
 private:
-    void IntroduceWhenReady();
+    bool LessonDone() const;
+    void StartLesson();
+    void PlaceTarget();
+    bool IntroduceWhenReady();
     char WeakestKey() const;
-    std::string WordLine(const std::vector<const DrillWord*>& words);
+    void CollectItems();
+    void AddFillers(const KeySet& known);
+    std::string ItemLine();
     std::string GroupLine();
-    const DrillWord& Pick(const std::vector<const DrillWord*>& words);
-    std::string KeyGroup();
     char GroupKey();
     bool Drilled(char key) const { return m_state.introduced.find(key) != std::string::npos; }
 
@@ -48,11 +66,9 @@ private:
     DrillState m_state;
     std::mt19937 m_random;
     char m_focus = 0;
+    char m_newKey = 0;
+    int m_nLessonLeft = 0;           ///< keys of the lesson still to come
+    std::vector<DrillWord> m_items;  ///< what the lesson's lines are made of
     std::vector<LineWord> m_lineWords;
     CStrikeTimer m_timer;  ///< the same timing as the records'
 };
-
-/// Words needed for a line of words; fewer give lines of key groups.
-inline constexpr size_t kMinWords = 8;
-/// Out of ten items of a line, about this many carry the focused key.
-inline constexpr int kFocusShare = 6;

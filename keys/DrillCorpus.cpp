@@ -1,7 +1,9 @@
 #include "keys/DrillCorpus.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <map>
 #include <unordered_set>
 
 #include "keys/KeyLayout.h"
@@ -12,9 +14,20 @@ namespace {
 
 constexpr int kMaxWordKeys = 12;
 
+constexpr char16_t kFirstSyllable = 0xAC00;
+constexpr char16_t kLastSyllable = 0xD7A3;
+
+// An apostrophe belongs to an English word, so that "shouldn't" is not cut to "shouldn".
 bool IsWordChar(QChar c, bool bHangul) {
-    return bHangul ? c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3
-                   : (c.unicode() < 0x80 && c.isLetter());
+    return bHangul ? c.unicode() >= kFirstSyllable && c.unicode() <= kLastSyllable
+                   : (c.unicode() < 0x80 && (c.isLetter() || c == u'\''));
+}
+
+// A whole word to drill: no contraction, and no abbreviation such as "dr" or "st".
+bool IsDrillWord(QStringView word, bool bHangul) {
+    if (bHangul) return true;
+    return !word.contains(u'\'') &&
+           word.toString().toLower().contains(QRegularExpression("[aeiouy]"));
 }
 
 // Calls take(word) for every run of word characters in the line.
@@ -54,6 +67,35 @@ std::string KeyOrder(const std::array<long, 128>& counts) {
     return order;
 }
 
+DrillWord SyllableWord(const CKeyLayout& layout, char16_t syllable, bool bInTexts) {
+    const QString text(QChar{syllable});
+    std::string keys;
+    layout.KeysOf(text, keys);
+    return {keys, KeySetOf(keys), text, bInTexts};
+}
+
+// Finals a made-up syllable may have: none, or one consonant (ㄱ ㄴ ㄷ ㄹ ㅁ ㅂ ㅅ ㅇ ㅈ ㅊ ㅋ ㅌ
+// ㅍ ㅎ and the doubled ㄲ ㅆ), by their index among the 28.
+bool IsPlainFinal(int nFinal) {
+    constexpr std::array<int, 17> kPlain = {0,  1,  2,  4,  7,  8,  16, 17, 19,
+                                            20, 21, 22, 23, 24, 25, 26, 27};
+    return std::find(kPlain.begin(), kPlain.end(), nFinal) != kPlain.end();
+}
+
+std::vector<DrillWord> Syllables(const CKeyLayout& layout, const std::map<char16_t, long>& counts) {
+    std::vector<std::pair<long, char16_t>> seen;
+    for (const auto& [syllable, nCount] : counts) seen.emplace_back(-nCount, syllable);
+    std::sort(seen.begin(), seen.end());
+    std::vector<DrillWord> syllables;
+    for (const auto& [nCount, syllable] : seen)
+        syllables.push_back(SyllableWord(layout, syllable, true));
+    for (char16_t c = kFirstSyllable; c <= kLastSyllable; ++c) {
+        if (!counts.count(c) && IsPlainFinal((c - kFirstSyllable) % 28))
+            syllables.push_back(SyllableWord(layout, c, false));
+    }
+    return syllables;
+}
+
 }  // namespace
 
 KeySet KeySetOf(const std::string& keys) {
@@ -65,17 +107,21 @@ KeySet KeySetOf(const std::string& keys) {
 DrillCorpus BuildDrillCorpus(const CKeyLayout& layout, const std::vector<QString>& lines) {
     std::array<long, 128> counts{};
     std::unordered_set<std::string> seen;
+    std::map<char16_t, long> syllableCounts;
     DrillCorpus corpus;
     for (const QString& line : lines) {
         ForEachWord(line, layout.IsHangul(), [&](QStringView word) {
+            if (!IsDrillWord(word, layout.IsHangul())) return;
+            for (const QChar c : word) ++syllableCounts[c.unicode()];
             std::string keys;
             const QString text = layout.IsHangul() ? word.toString() : word.toString().toLower();
             if (!layout.KeysOf(text, keys)) return;
             for (const char key : keys) ++counts[size_t(key & 0x7F)];
             if (keys.size() <= size_t(kMaxWordKeys) && seen.insert(keys).second)
-                corpus.words.push_back({keys, KeySetOf(keys), text});
+                corpus.words.push_back({keys, KeySetOf(keys), text, true});
         });
     }
     corpus.keyOrder = KeyOrder(counts);
+    if (layout.IsHangul()) corpus.syllables = Syllables(layout, syllableCounts);
     return corpus;
 }

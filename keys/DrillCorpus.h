@@ -17,6 +17,7 @@ struct DrillWord {
     std::string keys;  ///< the keys that type the word
     KeySet set;        ///< the same keys as a set
     QString text;      ///< the word as written
+    bool bInTexts;     ///< it occurs in the texts (not made up from jamo)
 };
 
 struct DrillCorpus {
@@ -25,6 +26,10 @@ struct DrillCorpus {
     std::string keyOrder;
     /// Every distinct word (Hangul syllables, or English letters in lower case) that fits a line.
     std::vector<DrillWord> words;
+    /// Hangul only: syllables to fill lines where real words with a key are few, those of
+    /// the texts first (the most frequent first), then every other syllable of an initial,
+    /// a vowel and no final or a single one.
+    std::vector<DrillWord> syllables;
 };
 
 /// The keys the drill starts with: the home row's most frequent ones.

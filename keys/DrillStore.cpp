@@ -8,16 +8,21 @@
 // One line a fact, each beginning with the layout's id:
 //   <id> target <keys a minute>
 //   <id> keys <codes of the introduced keys, in order>
-//   <id> key <code> <smoothed ms> <error rate> <samples>
+//   <id> placed <1 when the first lesson has set the target, else 0>
+//   <id> stages <bits of the classic stages passed: 1 << stage>
+//   <id> key <code> <smoothed ms> <error rate> <samples> <misses, as bits> <passed once: 1 or 0>
 // Keys are written as character codes, so that no key can look like a separator.
 std::string FormatDrillState(const std::string& layoutId, const DrillState& state) {
     std::ostringstream out;
-    out << layoutId << " target " << state.nTargetKpm << '\n' << layoutId << " keys";
+    out << layoutId << " target " << state.nTargetKpm << '\n'
+        << layoutId << " placed " << (state.bPlaced ? 1 : 0) << '\n'
+        << layoutId << " stages " << state.nPassedStages << '\n'
+        << layoutId << " keys";
     for (const char key : state.introduced) out << ' ' << int(key);
     out << '\n';
     for (const auto& [key, stat] : state.stats) {
         out << layoutId << " key " << int(key) << ' ' << stat.dMs << ' ' << stat.dErrorRate << ' '
-            << stat.nSamples << '\n';
+            << stat.nSamples << ' ' << stat.nMissBits << ' ' << (stat.bPassed ? 1 : 0) << '\n';
     }
     return out.str();
 }
@@ -26,8 +31,6 @@ namespace {
 
 // The state of a few layouts takes some kilobytes: anything larger is no state of ours.
 constexpr size_t kMaxDrillBytes = 1024 * 1024;
-// Far above any learner's count, and far below the top of int, so that strikes can go on.
-constexpr int kMaxSamples = 1000000;
 
 bool IsKeyCode(int nCode) { return nCode > 0x20 && nCode < 0x7F; }
 
@@ -58,16 +61,27 @@ void ParseKey(std::istringstream& in, DrillState& state) {
     }
     stat.dErrorRate = std::min(stat.dErrorRate, 1.0);
     stat.nSamples = std::min(stat.nSamples, kMaxSamples);
+    // The misses and the passed mark came later: a key written without them keeps its
+    // defaults.
+    int nPassed = 0;
+    if (in >> stat.nMissBits >> nPassed) stat.bPassed = nPassed == 1;
     state.stats[char(nCode)] = stat;
 }
 
-void ParseFact(std::istringstream& in, const std::string& what, DrillState& state) {
+void ParseFact(std::istringstream& in, const std::string& what, DrillState& state,
+               bool& bPlacedRead) {
     if (what == "target") {
         int nKpm = 0;
         state.nTargetKpm = in >> nKpm && nKpm > 0 ? std::clamp(nKpm, kMinTargetKpm, kMaxTargetKpm)
                                                   : kDefaultTargetKpm;
     } else if (what == "keys") {
         state.introduced = ParseKeys(in);  // a later line of the same fact replaces it
+    } else if (what == "placed") {
+        int nPlaced = 0;
+        bPlacedRead = bool(in >> nPlaced);
+        state.bPlaced = nPlaced == 1;
+    } else if (what == "stages") {
+        if (!(in >> state.nPassedStages)) state.nPassedStages = 0;
     } else if (what == "key") {
         ParseKey(in, state);
     }
@@ -79,13 +93,16 @@ std::optional<DrillState> ParseDrillState(const std::string& bytes, const std::s
     std::istringstream lines(bytes);
     std::string line;
     std::optional<DrillState> state;
+    bool bPlacedRead = false;
     while (std::getline(lines, line)) {
         std::istringstream in(line);
         std::string id, what;
         if (!(in >> id >> what) || id != layoutId) continue;
         if (!state) state.emplace();
-        ParseFact(in, what, *state);
+        ParseFact(in, what, *state, bPlacedRead);
     }
+    // A state written before the first lesson measured learners has its target already.
+    if (state && !bPlacedRead) state->bPlaced = !state->stats.empty();
     return state;
 }
 

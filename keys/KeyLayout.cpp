@@ -95,8 +95,10 @@ CKeyLayout::CKeyLayout(const LayoutTable& table) : m_strId(table.pId), m_pTable(
     for (size_t i = 0; table.pSymbolKeys[i]; ++i)
         m_legends[size_t(table.pSymbolKeys[i])] = QChar(table.pSymbols[i]);
     for (const JamoRun& run : table.runs) {
-        for (size_t i = 0; run.pKeys && run.pKeys[i]; ++i)
+        for (size_t i = 0; run.pKeys && run.pKeys[i]; ++i) {
             m_legends[size_t(run.pKeys[i])] = QChar(run.pJamo[i]);
+            m_finals.set(size_t(run.pKeys[i]), run.role == kFinal);
+        }
     }
     // A shifted letter with nothing of its own gives what the letter gives (dubeolsik's Shift+A is
     // ㅁ).
@@ -135,10 +137,13 @@ bool CKeyLayout::KeysOfSyllable(char16_t syllable, std::string& keys) const {
            (nFinal == 0 || KeysOfJamo(kFinals[size_t(nFinal - 1)], kFinal, keys));
 }
 
-bool CKeyLayout::KeysOfJamo(char16_t jamo, int nRole, std::string& keys) const {
+// Sebeolsik gives ㅗ and ㅜ a second key each for compound vowels (ㅘ is / then f): in a
+// compound the last key giving a jamo is taken, which on other layouts is its only one.
+bool CKeyLayout::KeysOfJamo(char16_t jamo, int nRole, std::string& keys, bool bInCompound) const {
     for (const JamoRun& run : m_pTable->runs) {
         if (!run.pKeys || !Serves(run.role, nRole)) continue;
-        if (const auto at = std::u16string_view(run.pJamo).find(jamo);
+        const std::u16string_view jamos(run.pJamo);
+        if (const auto at = bInCompound ? jamos.rfind(jamo) : jamos.find(jamo);
             at != std::u16string_view::npos) {
             keys += run.pKeys[at];
             return true;
@@ -146,7 +151,7 @@ bool CKeyLayout::KeysOfJamo(char16_t jamo, int nRole, std::string& keys) const {
     }
     for (size_t i = 0; i < kCompounds.size(); i += 3) {
         if (kCompounds[i] == jamo)
-            return KeysOfJamo(kCompounds[i + 1], nRole, keys) &&
+            return KeysOfJamo(kCompounds[i + 1], nRole, keys, true) &&
                    KeysOfJamo(kCompounds[i + 2], nRole, keys);
     }
     return false;

@@ -4,6 +4,7 @@
 // final, "39" sebeolsik 390). Keys are named by their US-QWERTY character (KeyPlace.h).
 #include <QString>
 #include <array>
+#include <bitset>
 #include <string>
 
 struct LayoutTable;
@@ -28,6 +29,9 @@ public:
     const QString& Legend(char key) const;
     /// Whether the key gives a Hangul jamo.
     bool IsJamo(char key) const;
+    /// Whether the key gives a final consonant only (sebeolsik's 받침 keys): such a key is
+    /// drawn apart from the initial of the same jamo wherever it stands alone.
+    bool IsFinal(char key) const { return key > 0 && m_finals.test(size_t(key)); }
     /// The keys that type the word (Hangul syllables on a Hangul layout, keys' own
     /// characters in English); false when a character cannot be typed so.
     bool KeysOf(QStringView word, std::string& keys) const;
@@ -35,9 +39,10 @@ public:
 private:
     explicit CKeyLayout(const LayoutTable& table);
     bool KeysOfSyllable(char16_t syllable, std::string& keys) const;
-    bool KeysOfJamo(char16_t jamo, int nRole, std::string& keys) const;
+    bool KeysOfJamo(char16_t jamo, int nRole, std::string& keys, bool bInCompound = false) const;
 
     std::string m_strId;
     const LayoutTable* m_pTable;
     std::array<QString, 128> m_legends;
+    std::bitset<128> m_finals;
 };

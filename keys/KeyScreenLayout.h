@@ -11,7 +11,12 @@
 
 inline constexpr QRect kTitleArea(16, 8, 200, 28);
 inline constexpr QRect kLineArea(12, 70, 576, 48);
-inline constexpr QRect kInfoArea(12, 122, 576, 46);
+/// The guide, the figures, the target's hint and the drill's key strip.
+inline constexpr QRect kInfoArea(12, 122, 576, 78);
+/// The drill's keys in the order they come, each coloured by how well it is known.
+inline constexpr QRect kStripArea(16, 181, 568, 18);
+/// The new key's banner, beside the title.
+inline constexpr QRect kBannerArea(108, 8, 258, 28);
 inline constexpr int kCellWidth = 21, kCellTop = 72, kCellHeight = 30;
 
 /// The cell of the drill line's key at nPos.

@@ -1,7 +1,9 @@
 #include "keys/KeyScreenPainter.h"
 
 #include <QPainter>
+#include <algorithm>
 
+#include "keys/DrillProgress.h"
 #include "keys/KeyPlace.h"
 #include "keys/KeyScreenLayout.h"
 #include "keys/KeySession.h"
@@ -12,6 +14,24 @@ namespace {
 
 const QColor kCurrentCell(255, 226, 110), kDoneKey(170, 176, 190), kNextKeys(20, 24, 36);
 const QColor kWordInk(110, 118, 135);
+// The drill's keys: not yet introduced, being learnt, passing.
+const QColor kNotYetKey(44, 52, 72), kLearningKey(255, 183, 77);
+const QColor kBanner(255, 214, 90);
+/// Keys the strip holds: each wide enough to read.
+constexpr int kStripKeys = 32;
+
+// A stage passed on the layout: a green check at its tab's corner.
+void DrawPassedMark(QPainter& dc, const QRect& tab) {
+    const QRectF badge(tab.right() - 9, tab.top() - 4, 12, 12);
+    dc.setPen(Qt::NoPen);
+    dc.setBrush(kRightKey);
+    dc.drawEllipse(badge);
+    dc.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF check[] = {badge.topLeft() + QPointF(2.6, 5.6),
+                             badge.topLeft() + QPointF(4.8, 7.8),
+                             badge.topLeft() + QPointF(8.6, 3.4)};
+    dc.drawPolyline(check, 3);
+}
 
 void DrawButtons(QPainter& dc, const CKeySession& session, int nHover, const QRect& clip) {
     dc.setFont(UiFont(12, true));
@@ -24,6 +44,13 @@ void DrawButtons(QPainter& dc, const CKeySession& session, int nHover, const QRe
         dc.drawRoundedRect(QRectF(rc).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
         dc.setPen(bOn ? Qt::black : kInk);
         dc.drawText(rc, Qt::AlignCenter, ButtonLabel(i));
+        const int nStage = i - kFirstStageButton;
+        if (nStage >= 0 && nStage < kStageCount && session.IsStagePassed(Stage(nStage))) {
+            dc.save();
+            dc.setRenderHint(QPainter::Antialiasing);
+            DrawPassedMark(dc, rc);
+            dc.restore();
+        }
     }
 }
 
@@ -57,12 +84,13 @@ void DrawLine(QPainter& dc, const CKeySession& session, const QRect& clip) {
             dc.fillRect(QRect(rc.left(), rc.bottom() - 2, rc.width(), 3),
                         FingerColour(FingerOf(key)).darker(130));
         }
-        dc.setPen(i < run.Pos() ? kDoneKey : kNextKeys);
+        const bool bFinal = session.Layout().IsFinal(key);
+        dc.setPen(i < run.Pos() ? kDoneKey : bFinal ? kFinalOnWhite : kNextKeys);
         if (key == ' ')
             dc.fillRect(QRect(rc.left() + 6, rc.bottom() - 8, rc.width() - 12, 2),
                         dc.pen().color());
         else
-            dc.drawText(rc, Qt::AlignCenter, session.Layout().Legend(key));
+            DrawKeyText(dc, rc, Qt::AlignCenter, session.Layout(), key);
     }
     if (session.Drill() && session.IsKorean()) DrawWords(dc, *session.Drill());
 }
@@ -80,6 +108,53 @@ void DrawInfo(QPainter& dc, const CKeySession& session) {
     dc.setFont(UiFont(13, false));
     dc.drawText(QRect(guide.left(), guide.bottom() + 2, 516, 20), Qt::AlignLeft | Qt::AlignVCenter,
                 session.FiguresText());
+    dc.setPen(kDimInk);
+    dc.setFont(UiFont(11, false));
+    dc.drawText(QRect(guide.left(), guide.bottom() + 22, 560, 15), Qt::AlignLeft | Qt::AlignVCenter,
+                session.TargetHintText());
+}
+
+// The drill's keys in the order they come: grey not yet, amber being learnt, green passing;
+// the focused key ringed, finals underlined as everywhere a jamo stands alone.
+void DrawStrip(QPainter& dc, const CKeySession& session) {
+    const std::vector<StripKey> strip = ProgressStrip(*session.Drill(), kStripKeys);
+    if (strip.empty()) return;
+    const int nWidth = std::min(24, kStripArea.width() / int(strip.size()));
+    dc.save();
+    dc.setRenderHint(QPainter::Antialiasing);
+    dc.setFont(UiFont(12, true));
+    for (size_t i = 0; i < strip.size(); ++i) {
+        const StripKey& item = strip[i];
+        const QRect rc(kStripArea.left() + int(i) * nWidth, kStripArea.top(), nWidth - 2,
+                       kStripArea.height());
+        const QColor fill = item.progress == KeyProgress::Passing    ? kRightKey
+                            : item.progress == KeyProgress::Learning ? kLearningKey
+                                                                     : kNotYetKey;
+        dc.setPen(item.bFocus ? QPen(Qt::white, 2) : Qt::NoPen);
+        dc.setBrush(fill);
+        dc.drawRoundedRect(QRectF(rc).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        dc.setPen(item.progress == KeyProgress::NotYet     ? kDimInk
+                  : item.progress == KeyProgress::Learning ? QColor(Qt::black)
+                                                           : QColor(Qt::white));
+        DrawKeyText(dc, rc.adjusted(0, -1, 0, 0), Qt::AlignCenter, session.Layout(), item.key);
+    }
+    dc.restore();
+}
+
+void DrawBanner(QPainter& dc, const CKeySession& session) {
+    const QString text = session.BannerText();
+    if (text.isEmpty()) return;
+    dc.save();
+    dc.setRenderHint(QPainter::Antialiasing);
+    dc.setFont(UiFont(14, true));
+    const int nWidth = std::min(kBannerArea.width(), dc.fontMetrics().horizontalAdvance(text) + 24);
+    const QRect rc(kBannerArea.left(), kBannerArea.top() + 2, nWidth, kBannerArea.height() - 4);
+    dc.setPen(Qt::NoPen);
+    dc.setBrush(kBanner);
+    dc.drawRoundedRect(QRectF(rc), 12, 12);
+    dc.setPen(Qt::black);
+    dc.drawText(rc, Qt::AlignCenter, text);
+    dc.restore();
 }
 
 }  // namespace
@@ -93,4 +168,6 @@ void DrawKeyScreenTop(QPainter& dc, const CKeySession& session, int nHover, cons
     DrawButtons(dc, session, nHover, clip);
     if (clip.intersects(kLineArea)) DrawLine(dc, session, clip);
     if (clip.intersects(kInfoArea)) DrawInfo(dc, session);
+    if (clip.intersects(kStripArea) && session.Drill()) DrawStrip(dc, session);
+    if (clip.intersects(kBannerArea)) DrawBanner(dc, session);
 }

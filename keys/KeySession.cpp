@@ -2,6 +2,7 @@
 
 #include <QtCore/qnamespace.h>
 
+#include <QStringList>
 #include <algorithm>
 
 #include "keys/KeyPlace.h"
@@ -18,11 +19,12 @@ CKeySession::CKeySession(KeySessionLinks links, std::string hangulId, bool bKore
 void CKeySession::StartRun() {
     m_pRun.reset();
     m_pDrill = nullptr;
+    const DrillState state = m_links.pStore->Load(m_layout.Id()).value_or(DrillState{});
+    m_nPassedStages = state.nPassedStages;
+    m_nStageTargetKpm = state.nTargetKpm;
     // Each run draws other lines, from the program's one generator.
     if (m_stage == Stage::Adaptive) {
-        auto pDrill = std::make_unique<CAdaptiveDrill>(
-            m_links.corpus(m_layout), m_links.pStore->Load(m_layout.Id()).value_or(DrillState{}),
-            NextSeed());
+        auto pDrill = std::make_unique<CAdaptiveDrill>(m_links.corpus(m_layout), state, NextSeed());
         m_pDrill = pDrill.get();
         m_pLines = std::move(pDrill);
     } else {
@@ -31,7 +33,10 @@ void CKeySession::StartRun() {
     m_pRecords = m_links.records ? m_links.records(m_layout.Id()) : nullptr;
     m_pRun = std::make_unique<CKeyRun>(*m_pLines, m_pRecords.get());
     m_bFinished = false;
+    m_bStagePassed = false;
+    m_misses.clear();
     m_nUnkeptSinceMs = -1;
+    m_banner.Start(m_pDrill ? m_pDrill->NewKey() : 0);
 }
 
 bool CKeySession::SaveDrill(Tell tell) {
@@ -50,8 +55,9 @@ bool CKeySession::SaveDrill(Tell tell) {
     return false;
 }
 
-void CKeySession::Tick(int64_t nNowMs) {
+bool CKeySession::Tick(int64_t nNowMs) {
     if (m_nUnkeptSinceMs >= 0 && nNowMs - m_nUnkeptSinceMs >= kDrillSaveMs) SaveDrill(Tell::kOnce);
+    return m_pDrill && m_banner.Update(m_pDrill->NewKey(), nNowMs);
 }
 
 void CKeySession::Close() {
@@ -159,31 +165,71 @@ KeyOutcome CKeySession::Strike(char key, int64_t nNowMs) {
     out.nOldPos = m_pRun->Pos();
     const std::string oldLine = m_pRun->Line();
     out.bRight = m_pRun->Press(key, nNowMs);
+    if (!out.bRight) ++m_misses[out.expected];
     m_bFinished = m_stage != Stage::Adaptive && m_pRun->Right() >= kStageKeys;
+    if (m_bFinished) JudgeStage();
     out.bNewLine = m_pRun->Line() != oldLine || m_pRun->Pos() < out.nOldPos || m_bFinished;
     if (m_pDrill && !m_bLeft) {
         if (m_nUnkeptSinceMs < 0) m_nUnkeptSinceMs = nNowMs;
-        Tick(nNowMs);
+        out.bBanner = Tick(nNowMs);
     }
     return out;
 }
 
+// A stage passed is kept with the layout's drill state, which no drill holds meanwhile.
+void CKeySession::JudgeStage() {
+    m_bStagePassed =
+        m_pRun->Accuracy() >= kStagePassAccuracy && m_pRun->KeysPerMinute() >= m_nStageTargetKpm;
+    if (!m_bStagePassed || IsStagePassed(m_stage)) return;
+    DrillState state = m_links.pStore->Load(m_layout.Id()).value_or(DrillState{});
+    state.nPassedStages |= 1u << int(m_stage);
+    m_nPassedStages = state.nPassedStages;
+    std::string reason;
+    if (!m_links.pStore->Save(m_layout.Id(), state, &reason))
+        qWarning("stage passed but not kept: %s", reason.c_str());
+}
+
+// The keys missed most often, at most three, the most missed first.
+QString CKeySession::MostMissedText() const {
+    std::vector<std::pair<char, int>> missed(m_misses.begin(), m_misses.end());
+    std::stable_sort(missed.begin(), missed.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    QStringList names;
+    for (size_t i = 0; i < std::min<size_t>(missed.size(), 3); ++i)
+        names << QString::fromUtf8("%1 (%2)").arg(KeyName(missed[i].first)).arg(missed[i].second);
+    return names.isEmpty() ? QString::fromUtf8("틀린 키 없음")
+                           : QString::fromUtf8("많이 틀린 키 ") + names.join(QStringLiteral(", "));
+}
+
 QString CKeySession::StageReport() const {
-    return QString::fromUtf8("%1 끝: %2타/분, 정확도 %3%  (Enter: 다시, Tab: 다음 단계)")
-        .arg(QString::fromUtf8(StageName(m_stage)))
-        .arg(m_pRun->KeysPerMinute())
-        .arg(m_pRun->Accuracy());
+    const QString name = QString::fromUtf8(StageName(m_stage));
+    const QString verdict = m_bStagePassed
+                                ? QString::fromUtf8("%1 통과! ").arg(name)
+                                : QString::fromUtf8("%1 끝 (통과: 정확도 %2% 이상, %3타/분 이상) ")
+                                      .arg(name)
+                                      .arg(kStagePassAccuracy)
+                                      .arg(m_nStageTargetKpm);
+    const Stage next = Stage((int(m_stage) + 1) % kStageCount);
+    return verdict + QString::fromUtf8("%1타/분, 정확도 %2%\n%3    Enter: 다시    Tab: %4")
+                         .arg(m_pRun->KeysPerMinute())
+                         .arg(m_pRun->Accuracy())
+                         .arg(MostMissedText(), QString::fromUtf8(StageName(next)));
+}
+
+QString CKeySession::KeyName(char key) const {
+    if (key == ' ') return QString::fromUtf8("띄어쓰기");
+    const QString& legend = m_layout.Legend(key);
+    return m_layout.IsFinal(key) ? QString::fromUtf8("받침 ") + legend : legend;
 }
 
 QString CKeySession::GuideText() const {
     if (m_bFinished) return QString();
     const char next = m_pRun->Expected();
     QString text = QString::fromUtf8("다음 키  %1   %2")
-                       .arg(next == ' ' ? QString::fromUtf8("띄어쓰기") : m_layout.Legend(next),
-                            QString::fromUtf8(FingerName(FingerOf(next))));
+                       .arg(KeyName(next), QString::fromUtf8(FingerName(FingerOf(next))));
     if (NeedsShift(next)) text += QString::fromUtf8(" + ") + QString::fromUtf8(ShiftName(next));
     if (m_pDrill && m_pDrill->Focus())
-        text += QString::fromUtf8("     집중 키  ") + m_layout.Legend(m_pDrill->Focus());
+        text += QString::fromUtf8("     집중 키  ") + KeyName(m_pDrill->Focus());
     return text;
 }
 
@@ -195,9 +241,27 @@ QString CKeySession::FiguresText() const {
         return text + QString::fromUtf8("진행 %1/%2")
                           .arg(std::min(m_pRun->Right(), kStageKeys))
                           .arg(kStageKeys);
-    const int nIntroduced = int(m_pDrill->State().introduced.size());
-    return text + QString::fromUtf8("익힌 키 %1/%2    목표 %3타/분")
-                      .arg(nIntroduced)
-                      .arg(nIntroduced + m_pDrill->KeysLeft())
-                      .arg(m_pDrill->State().nTargetKpm);
+    const DrillState& state = m_pDrill->State();
+    text += QString::fromUtf8("익힌 키 %1/%2    ")
+                .arg(m_pDrill->KeysPassing())
+                .arg(int(state.introduced.size()) + m_pDrill->KeysLeft());
+    const char focus = m_pDrill->Focus();
+    if (!focus) return text + QString::fromUtf8("목표 %1타/분").arg(state.nTargetKpm);
+    const auto it = state.stats.find(focus);
+    const int nKpm = it == state.stats.end() ? 0 : KeyKpm(it->second);
+    return text + QString::fromUtf8("%1 %2 / %3타")
+                      .arg(KeyName(focus), nKpm ? QString::number(nKpm) : QStringLiteral("–"))
+                      .arg(state.nTargetKpm);
+}
+
+QString CKeySession::TargetHintText() const {
+    if (!m_pDrill) return QString();
+    return QString::fromUtf8("목표 속도는 PageUp·PageDown 키나 − + 단추로 바꿉니다");
+}
+
+QString CKeySession::BannerText() const {
+    const char key = m_banner.Key();
+    if (!key) return QString();
+    return QString::fromUtf8("새 키: %1 — %2")
+        .arg(KeyName(key), QString::fromUtf8(FingerName(FingerOf(key))));
 }

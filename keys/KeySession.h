@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "keys/AdaptiveDrill.h"
+#include "keys/DrillProgress.h"
 #include "keys/DrillStore.h"
 #include "keys/KeyLayout.h"
 #include "keys/KeyRun.h"
@@ -35,6 +36,7 @@ struct KeyOutcome {
     bool bRight = false;    ///< struck == expected
     int nOldPos = 0;        ///< the position in the line before the press
     bool bNewLine = false;  ///< a new line came, or the stage ended: the whole line repaints
+    bool bBanner = false;   ///< the new key's banner came or went
 };
 
 /// What the session takes from around it.
@@ -55,6 +57,8 @@ struct KeySessionLinks {
 inline constexpr int64_t kDrillSaveMs = 5000;
 /// The target's step, in keys a minute.
 inline constexpr int kTargetStep = 10;
+/// A classic stage passes at this accuracy or better, at the drill's target speed.
+inline constexpr int kStagePassAccuracy = 95;
 
 class CKeySession {
 public:
@@ -70,8 +74,11 @@ public:
     /// learner told) when the layout's language has no texts.
     KeyOutcome ChooseStage(Stage stage);
     KeyOutcome SetKorean(bool bKorean);
-    /// Keeps the drill's state once kDrillSaveMs have passed since its first unkept stroke.
-    void Tick(int64_t nNowMs);
+    /// Keeps the drill's state once kDrillSaveMs have passed since its first unkept stroke,
+    /// and ends the new key's banner in time; true when the banner came or went.
+    bool Tick(int64_t nNowMs);
+    /// The screen ticks while the drill has strokes not kept yet or a banner shows.
+    bool NeedsTicks() const { return m_nUnkeptSinceMs >= 0 || m_banner.Key(); }
     /// Keeps the drill's state as the screen closes, a failure only logged; nothing after
     /// the screen was left.
     void Close();
@@ -84,15 +91,26 @@ public:
     bool IsFinished() const { return m_bFinished; }
     /// The adaptive drill while it is the stage; nullptr otherwise.
     const CAdaptiveDrill* Drill() const { return m_pDrill; }
-    /// The drill has strokes that are not kept yet: the screen ticks until they are.
+    /// The drill has strokes that are not kept yet.
     bool HasUnkeptDrill() const { return m_nUnkeptSinceMs >= 0; }
+    /// The classic stage was passed on the layout, now or before.
+    bool IsStagePassed(Stage stage) const { return (m_nPassedStages >> int(stage)) & 1u; }
+    /// The new key the drill announces now; 0 for none.
+    char BannerKey() const { return m_banner.Key(); }
 
     /// The ended stage's speed and accuracy, and what the learner can do next.
     QString StageReport() const;
     /// The next key, its finger (and Shift), and the drill's focused key.
     QString GuideText() const;
-    /// Speed, accuracy, and the stage's progress or the drill's keys and target.
+    /// Speed, accuracy, and the stage's progress or the drill's passing keys and the focused
+    /// key's speed against the target.
     QString FiguresText() const;
+    /// How the learner changes the drill's target; empty outside the drill.
+    QString TargetHintText() const;
+    /// "새 키: ㄱ — 왼손 검지" while a new key is announced; empty otherwise.
+    QString BannerText() const;
+    /// A key as the learner reads it alone: its legend, a final consonant as "받침 ㅇ".
+    QString KeyName(char key) const;
 
 private:
     void StartRun();
@@ -102,6 +120,8 @@ private:
     KeyOutcome StepTarget(int nStep);
     KeyOutcome NextStage(int nStep);
     KeyOutcome Again();
+    void JudgeStage();
+    QString MostMissedText() const;
 
     KeySessionLinks m_links;
     std::string m_strHangulId;
@@ -115,4 +135,9 @@ private:
     bool m_bLeft = false;           ///< the screen was left: its drill is kept already
     int64_t m_nUnkeptSinceMs = -1;  ///< the first drill stroke not kept yet; -1 for none
     bool m_bFailureTold = false;    ///< a failed save while typing was told once
+    CNewKeyBanner m_banner;
+    unsigned m_nPassedStages = 0;  ///< the layout's classic stages passed, as the state keeps them
+    int m_nStageTargetKpm = kDefaultTargetKpm;  ///< the speed a classic stage must reach
+    bool m_bStagePassed = false;                ///< the ended stage passed
+    std::map<char, int> m_misses;               ///< the run's wrong presses by the key expected
 };

@@ -1,26 +1,32 @@
 #include "keys/KeyStat.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 // Weights of a new strike: the time follows a change within a line or two; the error rate
-// moves slower, so that one slip does not hide a key's speed for long.
+// (shown, not judged) moves slower.
 constexpr double kTimeWeight = 0.25;
 constexpr double kErrorWeight = 0.1;
+constexpr uint32_t kWindowMask = (uint32_t(1) << kMissWindow) - 1;
 }  // namespace
 
 void KeyStat::Add(double nMs, bool bMissed) {
     if (nMs > 0) dMs = dMs > 0 ? dMs + kTimeWeight * (nMs - dMs) : nMs;
     dErrorRate += kErrorWeight * ((bMissed ? 1.0 : 0.0) - dErrorRate);
-    ++nSamples;
+    nMissBits = ((nMissBits << 1) | (bMissed ? 1u : 0u)) & kWindowMask;
+    if (nSamples < kMaxSamples) ++nSamples;
 }
+
+int KeyStat::Misses() const { return std::popcount(nMissBits & kWindowMask); }
 
 double KeyStat::Confidence(int nTargetKpm) const {
     if (dMs <= 0 || nTargetKpm <= 0) return 0;
+    // Each shortfall caps it below 1: too many misses, too few strikes.
     const double dSpeed = 60000.0 / nTargetKpm / dMs;
-    return dErrorRate <= kMaxErrorRate ? dSpeed : dSpeed * kMaxErrorRate / dErrorRate;
+    const double dAccuracy = Misses() > kMaxMisses ? (kMaxMisses + 1.0) / (Misses() + 1.0) : dSpeed;
+    const double dSure = nSamples < kMinSamples ? double(nSamples) / kMinSamples : dSpeed;
+    return std::min({dSpeed, dAccuracy, dSure});
 }
 
-bool KeyStat::IsConfident(int nTargetKpm) const {
-    return nSamples >= kMinSamples && dErrorRate <= kMaxErrorRate && Confidence(nTargetKpm) >= 1;
-}
+bool KeyStat::IsConfident(int nTargetKpm) const { return Confidence(nTargetKpm) >= 1; }

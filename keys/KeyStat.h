@@ -1,35 +1,47 @@
 #pragma once
-// How well a learner knows one key: an exponentially smoothed time to strike it and error
-// rate, and whether they reach the target.
+// How well a learner knows one key: an exponentially smoothed time to strike it, its
+// misses over its last strikes, and whether it meets the target.
+#include <cstdint>
 #include <map>
 #include <string>
+
+/// A key is judged on this many of its latest strikes...
+inline constexpr int kMissWindow = 30;
+/// ...of which at most this many may have had a wrong key first.
+inline constexpr int kMaxMisses = 2;
+/// Strikes a key needs before it can pass.
+inline constexpr int kMinSamples = 8;
+/// A key's count of strikes stops here: far above any learner's, far below the top of int.
+inline constexpr int kMaxSamples = 1000000;
+inline constexpr int kDefaultTargetKpm = 200;
+/// The targets a learner can set, in keys a minute.
+inline constexpr int kMinTargetKpm = 50, kMaxTargetKpm = 1000;
 
 struct KeyStat {
     double dMs = 0;         ///< smoothed time to strike, from the previous key
     double dErrorRate = 0;  ///< smoothed share of strikes that had a wrong key first
     int nSamples = 0;
+    uint32_t nMissBits = 0;  ///< bit i: the strike i strikes ago was missed (the last 30)
+    bool bPassed = false;    ///< it has passed at least once since it was introduced
 
     /// Adds one strike of the key: its time (none when nMs <= 0) and whether it was missed.
     void Add(double nMs, bool bMissed);
-    /// How near the key is to the target: its speed over the target's, scaled down by
-    /// errors above the limit; 0 while it has no time.
+    /// Misses among the key's last kMissWindow strikes.
+    int Misses() const;
+    /// How near the key is to passing: its speed over the target's, scaled down by misses
+    /// over the limit and by too few strikes; 0 while it has no time.
     double Confidence(int nTargetKpm) const;
-    /// Enough strikes, as fast as the target, and errors within the limit.
+    /// Enough strikes, as fast as the target, and misses within the limit.
     bool IsConfident(int nTargetKpm) const;
 };
-
-/// The limit of errors a confident key may have.
-inline constexpr double kMaxErrorRate = 0.05;
-/// Strikes a key needs before it can count as confident.
-inline constexpr int kMinSamples = 8;
-inline constexpr int kDefaultTargetKpm = 200;
-/// The targets a learner can set, in keys a minute.
-inline constexpr int kMinTargetKpm = 50;
-inline constexpr int kMaxTargetKpm = 1000;
 
 /// What the adaptive drill keeps between runs for one layout.
 struct DrillState {
     int nTargetKpm = kDefaultTargetKpm;
+    /// The first lesson measured the learner's speed and set the target from it.
+    bool bPlaced = false;
     std::string introduced;  ///< the keys introduced so far, in order
     std::map<char, KeyStat> stats;
+    /// The classic stages passed on the layout, a bit for each (1 << int(Stage)).
+    unsigned nPassedStages = 0;
 };

@@ -69,6 +69,9 @@ void CKeyView::Show(const KeyOutcome& outcome) {
             return InvalidateRect(kInfoArea);
         case KeyOutcome::kAll:
             m_flash = 0;
+            // A new key announced as the drill starts shows until the learner types on.
+            if (m_session.NeedsTicks() && !IsTimerRunning(kKeepTimer))
+                SetTimer(kKeepTimer, kKeepTickMs);
             return Invalidate();
         case KeyOutcome::kLeave:
             return PostToFrame(WM_SHOW_START);
@@ -82,8 +85,8 @@ void CKeyView::ShowStrike(const KeyOutcome& outcome) {
     m_flash = outcome.struck;
     m_bFlashRight = outcome.bRight;
     SetTimer(kFlashTimer, kFlashMs);
-    if (m_session.HasUnkeptDrill() && !IsTimerRunning(kKeepTimer))
-        SetTimer(kKeepTimer, kKeepTickMs);
+    if (m_session.NeedsTicks() && !IsTimerRunning(kKeepTimer)) SetTimer(kKeepTimer, kKeepTickMs);
+    if (outcome.bBanner) Invalidate();
     const CKeyRun& run = m_session.Run();
     InvalidateRect(outcome.bNewLine ? kLineArea : CellRect(outcome.nOldPos) | CellRect(run.Pos()));
     InvalidateRect(KeyArea(outcome.expected) | KeyArea(outcome.struck));
@@ -93,8 +96,8 @@ void CKeyView::ShowStrike(const KeyOutcome& outcome) {
 
 void CKeyView::OnTimer(int nId) {
     if (nId == kKeepTimer) {
-        m_session.Tick(CurrentClock().NowMs());
-        if (!m_session.HasUnkeptDrill()) KillTimer(kKeepTimer);
+        if (m_session.Tick(CurrentClock().NowMs())) Invalidate();
+        if (!m_session.NeedsTicks()) KillTimer(kKeepTimer);
         return;
     }
     if (nId != kFlashTimer) return;
@@ -146,5 +149,6 @@ void CKeyView::OnDraw(QPainter& dc) {
     dc.fillRect(clip, kScreenBackground);
     DrawKeyScreenTop(dc, m_session, m_nHover, clip);
     const char next = m_session.IsFinished() ? '\0' : m_session.Run().Expected();
-    DrawKeyboard(dc, m_session.Layout(), {next, m_flash, m_bFlashRight}, clip);
+    DrawKeyboard(dc, m_session.Layout(), {next, m_flash, m_bFlashRight, m_session.BannerKey()},
+                 clip);
 }

@@ -31,7 +31,7 @@ public:
     bool IsFinished() const { return m_session.IsFinished(); }
 
     /// kFlashTimer ends a struck key's flash; kKeepTimer keeps the drill's state while the
-    /// learner strikes keys.
+    /// learner strikes keys and ends the new key's banner.
     enum { kFlashTimer = 1, kKeepTimer = 2 };
 
 protected:

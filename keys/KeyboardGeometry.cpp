@@ -7,7 +7,7 @@
 namespace {
 
 constexpr double kUnit = 37.6;  // pixels a key unit
-constexpr int kRowHeight = 40;
+constexpr int kRowHeight = 35;
 constexpr int kGap = 3;
 // Where each row's first character key starts, in units (space bar: after Ctrl, Win, Alt, 한자).
 constexpr double kRowStart[kKeyRows] = {0, 1.5, 1.75, 2.25, 5.25};
@@ -24,7 +24,8 @@ QRect UnitRect(int nRow, double dFrom, double dWidth) {
 QRect KeyRect(char plainKey) {
     const auto place = PlaceOf(plainKey);
     if (!place || place->bShift) return QRect();
-    const double dWidth = place->nRow == kKeyRows - 1 ? kSpaceWidth : 1.0;
+    // The backslash key ends the top letter row one and a half units wide.
+    const double dWidth = place->nRow == kKeyRows - 1 ? kSpaceWidth : plainKey == '\\' ? 1.5 : 1.0;
     return UnitRect(place->nRow, kRowStart[place->nRow] + place->nColumn, dWidth);
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 /// The keyboard's area on the screen.
-inline constexpr QRect kKeyboardArea(18, 172, 564, 200);
+inline constexpr QRect kKeyboardArea(18, 202, 564, 175);
 
 /// The rectangle of a character key (by its character without Shift); empty for none.
 QRect KeyRect(char plainKey);

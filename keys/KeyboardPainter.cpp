@@ -34,6 +34,23 @@ void DrawCap(QPainter& dc, const QRect& rc, const QColor& zone, const QColor* pF
     dc.drawRoundedRect(QRectF(rc).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
 }
 
+// Korean fonts give U+005C the shape of ₩: an English backslash is drawn as a stroke, in
+// the box a slash would take.
+void DrawBackslash(QPainter& dc, const QRect& rc, int nFlags) {
+    const QRect box = dc.boundingRect(rc, nFlags, QStringLiteral("/"));
+    const QFontMetrics metrics(dc.font());
+    const double dTop = box.top() + metrics.ascent() - metrics.capHeight() - 1;
+    const double dBottom = box.top() + metrics.ascent() + 1;
+    const double dSlant = (dBottom - dTop) * 0.45;
+    const double dMid = box.center().x() + 0.5;
+    dc.save();
+    dc.setRenderHint(QPainter::Antialiasing);
+    dc.setPen(QPen(dc.pen().color(), std::max(1.5, metrics.height() / 11.0), Qt::SolidLine,
+                   Qt::RoundCap));
+    dc.drawLine(QPointF(dMid - dSlant / 2, dTop), QPointF(dMid + dSlant / 2, dBottom));
+    dc.restore();
+}
+
 // The legend without Shift large at the bottom; the one with Shift small above it when it
 // differs (not merely the capital letter); the Latin letter at the top right in Hangul.
 void DrawLegends(QPainter& dc, const QRect& rc, const CKeyLayout& layout, char plain, bool bLit) {
@@ -41,17 +58,31 @@ void DrawLegends(QPainter& dc, const QRect& rc, const CKeyLayout& layout, char p
     const QString& main = layout.Legend(plain);
     const QString& upper = layout.Legend(shifted);
     const bool bCapital = upper == main.toUpper();
-    dc.setPen(bLit ? Qt::black : kInk);
+    const auto inkOf = [&](char key, const QColor& ink) {
+        return bLit ? QColor(Qt::black) : layout.IsFinal(key) ? kFinalInk : ink;
+    };
+    dc.setPen(inkOf(plain, kInk));
     dc.setFont(UiFont(17, true));
-    dc.drawText(rc.adjusted(4, 12, -3, -2), Qt::AlignLeft | Qt::AlignBottom,
-                bCapital ? upper : main);
+    // The home keys' legends stand a little higher, over their bumps.
+    const int nLift = plain == 'f' || plain == 'j' ? 5 : 3;
+    DrawKeyText(dc, rc.adjusted(4, 10, -3, -nLift), Qt::AlignLeft | Qt::AlignBottom, layout,
+                bCapital ? shifted : plain);
     dc.setFont(UiFont(11, false));
+    if (!bCapital && upper != main) {
+        dc.setPen(inkOf(shifted, kDimInk));
+        DrawKeyText(dc, rc.adjusted(4, 1, -3, 0), Qt::AlignLeft | Qt::AlignTop, layout, shifted);
+    }
     dc.setPen(bLit ? Qt::black : kDimInk);
-    if (!bCapital && upper != main)
-        dc.drawText(rc.adjusted(4, 2, -3, 0), Qt::AlignLeft | Qt::AlignTop, upper);
     if (layout.IsHangul())
-        dc.drawText(rc.adjusted(3, 2, -4, 0), Qt::AlignRight | Qt::AlignTop,
+        dc.drawText(rc.adjusted(3, 1, -4, 0), Qt::AlignRight | Qt::AlignTop,
                     QString(QChar(plain)).toUpper());
+}
+
+// The home keys of the index fingers have a bump the fingers find them by.
+void DrawHomeMark(QPainter& dc, const QRect& rc, bool bLit) {
+    dc.setPen(Qt::NoPen);
+    dc.setBrush(bLit ? QColor(Qt::black) : kInk);
+    dc.drawRoundedRect(QRectF(rc.left() + 5, rc.bottom() - 4, 12, 2.5), 1.2, 1.2);
 }
 
 void DrawCharKey(QPainter& dc, const CKeyLayout& layout, const KeyboardLook& look, char plain) {
@@ -61,7 +92,14 @@ void DrawCharKey(QPainter& dc, const CKeyLayout& layout, const KeyboardLook& loo
     const bool bFlash = look.flash && PlainKey(look.flash) == plain;
     const QColor flash = look.bFlashRight ? kRightKey : kWrongKey;
     DrawCap(dc, rc, zone, bFlash ? &flash : bNext ? &zone : nullptr);
-    if (plain != ' ') DrawLegends(dc, rc, layout, plain, bNext && !bFlash);
+    if (look.spot && PlainKey(look.spot) == plain) {
+        dc.setPen(QPen(kButtonOn, 3));
+        dc.setBrush(Qt::NoBrush);
+        dc.drawRoundedRect(QRectF(rc).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    }
+    if (plain == ' ') return;
+    DrawLegends(dc, rc, layout, plain, bNext && !bFlash);
+    if (plain == 'f' || plain == 'j') DrawHomeMark(dc, rc, bNext && !bFlash);
 }
 
 void DrawShift(QPainter& dc, const KeyboardLook& look, bool bLeft) {
@@ -127,7 +165,7 @@ void DrawHeatKey(QPainter& dc, const CKeyLayout& layout, char plain,
                     QString::fromUtf8("띄어쓰기"));
     } else {
         dc.setFont(UiFont(15, true));
-        dc.drawText(rc.adjusted(4, 1, -3, 0), Qt::AlignLeft | Qt::AlignTop, layout.Legend(plain));
+        DrawKeyText(dc, rc.adjusted(4, 1, -3, 0), Qt::AlignLeft | Qt::AlignTop, layout, plain);
         if (layout.IsJamo(plain)) {
             dc.setFont(UiFont(10, false));
             dc.drawText(rc.adjusted(3, 2, -4, 0), Qt::AlignRight | Qt::AlignTop,
@@ -140,6 +178,25 @@ void DrawHeatKey(QPainter& dc, const CKeyLayout& layout, char plain,
 }
 
 }  // namespace
+
+void DrawKeyText(QPainter& dc, const QRect& rc, int nFlags, const CKeyLayout& layout, char key) {
+    const QString& legend = layout.Legend(key);
+    if (legend == QStringLiteral("\\")) {
+        if (layout.IsHangul())
+            dc.drawText(rc, nFlags, QString::fromUtf8("₩"));
+        else
+            DrawBackslash(dc, rc, nFlags);
+        return;
+    }
+    dc.drawText(rc, nFlags, legend);
+    if (!layout.IsFinal(key)) return;
+    // A final consonant sits at the bottom of its syllable: a bar under it says so.
+    const QRect box = dc.boundingRect(rc, nFlags, legend);
+    const QFontMetrics metrics(dc.font());
+    const int nBase = box.top() + metrics.ascent() + std::max(2, metrics.descent() / 2);
+    const int nThick = std::max(2, metrics.height() / 12);
+    dc.fillRect(QRect(box.left() + 1, nBase, box.width() - 2, nThick), dc.pen().color());
+}
 
 QColor FingerColour(Finger finger) { return kFingerColours[static_cast<int>(finger)]; }
 
@@ -172,6 +229,7 @@ void DrawKeyboard(QPainter& dc, const CKeyLayout& layout, const KeyboardLook& lo
     QRect changed;
     if (look.next) changed |= KeyArea(look.next);
     if (look.flash) changed |= KeyRect(PlainKey(look.flash));
+    if (look.spot) changed |= KeyRect(PlainKey(look.spot));
     if (changed.intersects(area)) DrawKeys(dc, layout, look, changed & area);
 }
 

@@ -18,6 +18,7 @@ struct KeyboardLook {
     char next = 0;   ///< the key to strike next; 0 for none
     char flash = 0;  ///< the key just struck; 0 for none
     bool bFlashRight = false;
+    char spot = 0;  ///< a key ringed for the learner to find (the drill's new key); 0 for none
 };
 
 // The key screen's colours, which the records' heat map shares.
@@ -33,7 +34,14 @@ inline const QColor kButton(44, 56, 84), kButtonOn(255, 214, 90);
 inline const QColor kRightKey(kRightKeyRgb.r, kRightKeyRgb.g, kRightKeyRgb.b);
 inline const QColor kWrongKey(kWrongKeyRgb.r, kWrongKeyRgb.g, kWrongKeyRgb.b);
 
+/// A final consonant's legend on the dark ground and on the white drill line.
+inline const QColor kFinalInk(130, 205, 255), kFinalOnWhite(21, 101, 192);
+
 QColor FingerColour(Finger finger);
+/// Draws a key's legend as the learner reads it alone, in the pen's colour: a final
+/// consonant underlined (its colour is the caller's), a backslash as a real backslash in
+/// English and as ₩, as Korean keyboards print it, in Hangul.
+void DrawKeyText(QPainter& dc, const QRect& rc, int nFlags, const CKeyLayout& layout, char key);
 /// Draws the part of the keyboard inside clip.
 void DrawKeyboard(QPainter& dc, const CKeyLayout& layout, const KeyboardLook& look,
                   const QRect& clip);

@@ -17,7 +17,11 @@ bool IsLetterBlock(const KeyPlace& place) {
 }
 bool IsCentre(const KeyPlace& place) { return place.nColumn == 4 || place.nColumn == 5; }
 
-bool InStage(Stage stage, const KeyPlace& place) {
+// In Korean, 전체 and 윗글쇠 take every jamo key wherever it sits (sebeolsik has jamo on the
+// digit row and beside the letter block), so that the stages together drill them all.
+bool InStage(Stage stage, const KeyPlace& place, bool bHangul) {
+    if (bHangul && stage == Stage::AllKeys) return !place.bShift;
+    if (bHangul && stage == Stage::ShiftedKeys) return place.bShift;
     const bool bBlock = IsLetterBlock(place) && !place.bShift;
     switch (stage) {
         case Stage::HomeRow:
@@ -61,7 +65,8 @@ std::string StageKeys(Stage stage, const CKeyLayout& layout) {
         for (int nRow = 0; nRow < kKeyRows - 1; ++nRow) {
             for (int nColumn = 0; RowKeys(nRow)[nColumn]; ++nColumn) {
                 const char key = KeyAt(nRow, nColumn, bShift);
-                if (InStage(stage, KeyPlace{nRow, nColumn, bShift}) && Fits(stage, key, layout))
+                const KeyPlace place{nRow, nColumn, bShift};
+                if (InStage(stage, place, layout.IsHangul()) && Fits(stage, key, layout))
                     keys += key;
             }
         }

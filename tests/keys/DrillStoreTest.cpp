@@ -116,3 +116,26 @@ TEST(DrillStoreTest, AFileThatIsNoFileIsNeitherReadNorWritten) {
         }
     }
 }
+
+TEST(DrillStoreTest, MissesPassedMarksPlacementAndStagesSurviveAndOlderFilesCountAsPlaced) {
+    DrillState state = SomeState();
+    state.bPlaced = true;
+    state.nPassedStages = 0b1001;
+    state.stats['k'].nMissBits = 0b101;
+    state.stats['k'].bPassed = true;
+    const auto read = ParseDrillState(FormatDrillState("2", state), "2");
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->bPlaced);
+    EXPECT_EQ(read->nPassedStages, 0b1001u);
+    EXPECT_EQ(read->stats.at('k').nMissBits, 0b101u);
+    EXPECT_TRUE(read->stats.at('k').bPassed);
+    EXPECT_FALSE(read->stats.at(';').bPassed);
+
+    // Written before the first lesson could place a learner: the target stands as it was.
+    const auto older = ParseDrillState("2 target 180\n2 keys 100\n2 key 100 250 0 12\n", "2");
+    ASSERT_TRUE(older);
+    EXPECT_TRUE(older->bPlaced);
+    EXPECT_EQ(older->stats.at('d').nSamples, 12);
+    EXPECT_EQ(older->nPassedStages, 0u);
+    EXPECT_FALSE(ParseDrillState("2 target 180\n2 placed 0\n", "2")->bPlaced);
+}

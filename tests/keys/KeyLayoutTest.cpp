@@ -2,6 +2,7 @@
 
 #include "keys/KeyLayout.h"
 #include "keys/KeyPlace.h"
+#include "keys/KeyboardGeometry.h"
 #include "keys/Stages.h"
 
 TEST(KeyPlaceTest, FingerAndShiftOfKeys) {
@@ -50,7 +51,8 @@ TEST(KeyLayoutTest, KeysThatTypeAWord) {
         {"2", "닭", "ekfr"},     {"2", "꿈", "Rna"},     {"3f", "한글", "mfskgw"},
         {"3f", "닭", "uf@"},     {"3f", "꿈", "kkbz"},   {"3f", "의", "j8"},
         {"39", "닭", "ufD"},     {"39", "넋", "htxq"},   {"en", "Hello", "Hello"},
-        {"2", "a", ""},          {"en", "한", ""},
+        {"3f", "과", "k/f"},     {"3f", "원", "j9ts"},   {"39", "왜", "j/r"},
+        {"2", "원", "dnjs"},     {"2", "a", ""},         {"en", "한", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.layout) + " " + row.word);
@@ -92,4 +94,36 @@ TEST(KeyLayoutTest, StagesDrillTheirKeysOnEachLayout) {
     EXPECT_NE(signs.find('1'), std::string::npos);
     EXPECT_NE(signs.find('?'), std::string::npos);
     EXPECT_EQ(signs.find('a'), std::string::npos);
+}
+
+TEST(KeyLayoutTest, TheStagesTogetherDrillEveryJamoKeyOfEachLayout) {
+    for (const char* id : {"2", "3f", "39"}) {
+        const CKeyLayout layout = CKeyLayout::Hangul(id);
+        std::string drilled;
+        for (int n = 0; n < kStageCount; ++n) drilled += StageKeys(Stage(n), layout);
+        for (char key = '!'; key < 0x7F; ++key) {
+            const bool bOwnLegend =
+                !NeedsShift(key) || layout.Legend(key) != layout.Legend(PlainKey(key));
+            if (layout.IsJamo(key) && bOwnLegend && PlaceOf(key)) {
+                EXPECT_NE(drilled.find(key), std::string::npos) << id << " " << key;
+            }
+        }
+    }
+}
+
+TEST(KeyLayoutTest, SebeolsikFinalsAreKnownApartFromInitialsOfTheSameJamo) {
+    const CKeyLayout final3 = CKeyLayout::Hangul("3f");
+    EXPECT_EQ(final3.Legend('j'), final3.Legend('a'));  // ㅇ: initial on j, final on a
+    EXPECT_FALSE(final3.IsFinal('j'));
+    EXPECT_TRUE(final3.IsFinal('a'));
+    EXPECT_TRUE(CKeyLayout::Hangul("39").IsFinal('x'));
+    EXPECT_FALSE(CKeyLayout::Hangul("2").IsFinal('r'));  // dubeolsik: one key for both
+    EXPECT_FALSE(CKeyLayout::English().IsFinal('a'));
+}
+
+TEST(KeyboardGeometryTest, TheBackslashKeyIsOneAndAHalfUnitsWideAndEndsItsRowWithBackspace) {
+    const QRect backslash = KeyRect('\\'), q = KeyRect('q'), w = KeyRect('w');
+    const int nUnit = w.left() - q.left();
+    EXPECT_NEAR(backslash.width() + (nUnit - q.width()), 1.5 * nUnit, 1.0);
+    EXPECT_EQ(backslash.right(), OtherKeys().front().rc.right()) << "flush with Backspace";
 }

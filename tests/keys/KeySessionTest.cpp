@@ -3,6 +3,8 @@
 #include <QtCore/qnamespace.h>
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "keys/KeyScreenLayout.h"
 #include "keys/KeySession.h"
 #include "platform/Random.h"
@@ -46,6 +48,7 @@ protected:
     int m_nRecordWrites = 0;
     std::vector<QString> m_told;
     int64_t m_nNow = 1000;
+    char m_firstExpected = 0;
 };
 
 }  // namespace
@@ -136,6 +139,7 @@ TEST_F(KeySessionTest, TheTargetStaysWithinItsBounds) {
 TEST_F(KeySessionTest, AStageEndsAfterItsKeysWithItsReportAndEnterStartsItAgain) {
     auto session = Open();
     session->ChooseStage(Stage::UpperRow);
+    m_firstExpected = session->Run().Expected();
     Strike(*session, false);
     KeyOutcome last;
     for (int i = 0; i < kStageKeys; ++i) {
@@ -145,7 +149,9 @@ TEST_F(KeySessionTest, AStageEndsAfterItsKeysWithItsReportAndEnterStartsItAgain)
     EXPECT_TRUE(session->IsFinished());
     EXPECT_TRUE(last.bNewLine) << "the report replaces the line";
     EXPECT_EQ(session->StageReport(),
-              QString::fromUtf8("윗줄 끝: 297타/분, 정확도 99%  (Enter: 다시, Tab: 다음 단계)"));
+              QString::fromUtf8("윗줄 통과! 297타/분, 정확도 99%\n"
+                                "많이 틀린 키 %1 (1)    Enter: 다시    Tab: 아랫줄")
+                  .arg(QChar(m_firstExpected)));
     EXPECT_TRUE(session->GuideText().isEmpty());
     EXPECT_EQ(Strike(*session).what, KeyOutcome::kNothing) << "keys wait for Enter";
     EXPECT_EQ(session->OnKey(QtKey(Qt::Key_Enter), m_nNow).what, KeyOutcome::kAll);
@@ -267,4 +273,80 @@ TEST_F(KeySessionTest, TheSameSeedGivesTheSameLines) {
     };
     EXPECT_EQ(lines(3), lines(3));
     EXPECT_NE(lines(3), lines(4));
+}
+
+TEST_F(KeySessionTest, AStagePassesAtTheAccuracyAndTheTargetAndIsKeptWithTheLayout) {
+    const struct {
+        int nTarget;
+        int nMisses;
+        bool bPassed;
+    } cases[] = {
+        {200, 5, true},   // 95 %, 300 a minute
+        {200, 6, false},  // 94 %
+        {310, 0, false},  // below the target
+    };
+    for (const auto& c : cases) {
+        m_store.m_states.clear();
+        m_store.m_states["en"].nTargetKpm = c.nTarget;
+        auto session = Open();
+        session->ChooseStage(Stage::LowerRow);
+        for (int i = 0; i < c.nMisses; ++i) Strike(*session, false);
+        while (!session->IsFinished()) Strike(*session);
+        EXPECT_EQ(session->IsStagePassed(Stage::LowerRow), c.bPassed) << c.nTarget << c.nMisses;
+        EXPECT_EQ(m_store.m_states["en"].nPassedStages,
+                  c.bPassed ? 1u << int(Stage::LowerRow) : 0u);
+        EXPECT_EQ(session->StageReport().contains(QString::fromUtf8("통과!")), c.bPassed);
+        EXPECT_TRUE(session->StageReport().endsWith(QString::fromUtf8("Tab: 가운데")));
+        EXPECT_FALSE(session->IsStagePassed(Stage::HomeRow));
+        if (c.bPassed) {
+            EXPECT_EQ(m_store.m_states["en"].nTargetKpm, c.nTarget) << "the drill's state stays";
+            session->Do(KeyCommand::Korean);
+            EXPECT_FALSE(session->IsStagePassed(Stage::LowerRow)) << "each layout its own";
+        }
+    }
+}
+
+TEST_F(KeySessionTest, TheDrillShowsKeysThatPassItsFocusAgainstTheTargetAndHowToChangeIt) {
+    DrillState& state = m_store.m_states["en"];
+    state.bPlaced = true;
+    state.introduced = "asdfjk";
+    for (const char key : std::string("asdfj")) state.stats[key] = {200, 0, 30, 0, true};
+    auto session = Open();
+    EXPECT_TRUE(session->TargetHintText().isEmpty()) << "only in the drill";
+    session->ChooseStage(Stage::Adaptive);
+    ASSERT_EQ(session->Drill()->Focus(), 'k') << "the one key that does not pass";
+    EXPECT_TRUE(session->FiguresText().endsWith(QString::fromUtf8("익힌 키 5/12    k – / 200타")))
+        << session->FiguresText().toStdString();
+    EXPECT_TRUE(session->TargetHintText().contains(QStringLiteral("PageUp")));
+    for (int i = 0; i < 3; ++i) Strike(*session);
+    EXPECT_TRUE(
+        session->FiguresText().contains(QRegularExpression(QString::fromUtf8("k \\d+ / 200타"))));
+}
+
+TEST_F(KeySessionTest, ANewKeyIsAnnouncedWithItsFingerThenTheBannerGoes) {
+    DrillState& state = m_store.m_states["en"];
+    state.bPlaced = true;
+    state.introduced = "asdfjk";
+    for (const char key : state.introduced) state.stats[key] = {200, 0, 30, 0, true};
+    auto session = Open();
+    session->ChooseStage(Stage::Adaptive);
+    ASSERT_EQ(session->Drill()->NewKey(), 'l');
+    EXPECT_EQ(session->BannerKey(), 'l');
+    EXPECT_EQ(session->BannerText(), QString::fromUtf8("새 키: l — 오른손 약지"));
+    EXPECT_TRUE(session->NeedsTicks());
+    EXPECT_FALSE(Strike(*session).bBanner) << "typing on starts its clock";
+    EXPECT_FALSE(session->Tick(m_nNow + kBannerMs - 1));
+    EXPECT_TRUE(session->Tick(m_nNow + kBannerMs));
+    EXPECT_TRUE(session->BannerText().isEmpty());
+    EXPECT_EQ(session->BannerKey(), 0);
+}
+
+TEST_F(KeySessionTest, AFinalConsonantIsNamedAsOne) {
+    KeySessionLinks links;
+    links.pStore = &m_store;
+    links.corpus = [this](const CKeyLayout&) -> const DrillCorpus& { return m_corpus; };
+    const CKeySession session(std::move(links), "3f", true);
+    EXPECT_EQ(session.KeyName('a'), QString::fromUtf8("받침 ㅇ"));
+    EXPECT_EQ(session.KeyName('j'), QString::fromUtf8("ㅇ"));
+    EXPECT_EQ(session.KeyName(' '), QString::fromUtf8("띄어쓰기"));
 }

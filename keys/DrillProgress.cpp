@@ -1,0 +1,56 @@
+#include "keys/DrillProgress.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "keys/AdaptiveDrill.h"
+
+namespace {
+
+/// Keys not yet introduced the strip shows past the last one introduced.
+constexpr int kKeysAhead = 6;
+
+}  // namespace
+
+std::vector<StripKey> ProgressStrip(const CAdaptiveDrill& drill, int nMax) {
+    const DrillState& state = drill.State();
+    const std::string& order = drill.Corpus().keyOrder;
+    int nLast = -1;
+    for (int i = 0; i < int(order.size()); ++i) {
+        if (state.introduced.find(order[size_t(i)]) != std::string::npos) nLast = i;
+    }
+    const int nFirst =
+        std::clamp(nLast + kKeysAhead + 1 - nMax, 0, std::max(0, int(order.size()) - nMax));
+    std::vector<StripKey> strip;
+    for (const char key : order.substr(size_t(nFirst), size_t(nMax))) {
+        StripKey item{key, KeyProgress::NotYet, key == drill.Focus()};
+        if (state.introduced.find(key) != std::string::npos) {
+            const auto it = state.stats.find(key);
+            const bool bPassing =
+                it != state.stats.end() && it->second.IsConfident(state.nTargetKpm);
+            item.progress = bPassing ? KeyProgress::Passing : KeyProgress::Learning;
+        }
+        strip.push_back(item);
+    }
+    return strip;
+}
+
+int KeyKpm(const KeyStat& stat) { return stat.dMs > 0 ? int(std::lround(60000 / stat.dMs)) : 0; }
+
+void CNewKeyBanner::Start(char newKey) {
+    m_lessonKey = m_key = newKey;
+    m_nSinceMs = -1;
+}
+
+bool CNewKeyBanner::Update(char newKey, int64_t nNowMs) {
+    const char old = m_key;
+    if (newKey != m_lessonKey) {
+        m_lessonKey = m_key = newKey;
+        m_nSinceMs = nNowMs;
+    } else if (m_key && m_nSinceMs < 0) {
+        m_nSinceMs = nNowMs;
+    } else if (m_key && nNowMs - m_nSinceMs >= kBannerMs) {
+        m_key = 0;
+    }
+    return m_key != old;
+}
