@@ -72,7 +72,7 @@ TEST(DrillStoreTest, FiguresReadAreBounded) {
     const int nBefore = stat.nSamples;
     ASSERT_LT(nBefore, std::numeric_limits<int>::max());
     stat.Add(250, false);
-    EXPECT_EQ(stat.nSamples, nBefore + 1);
+    EXPECT_EQ(stat.nSamples, std::min(nBefore + 1, kMaxSamples));  // counting goes on, never over
     EXPECT_EQ(ParseDrillState("2 target 5000\n", "2")->nTargetKpm, kMaxTargetKpm);
 }
 
