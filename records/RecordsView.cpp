@@ -27,7 +27,7 @@ const QRectF kSpeedBox(12, 46, 372, 160);
 const QRectF kAccuracyBox(12, 212, 372, 158);
 const QRectF kTotalsBox(394, 46, 194, 128);
 const QRectF kBestBox(394, 180, 194, 124);
-const QRectF kHintBox(394, 346, 194, 24);
+const QRectF kHintBox(394, 344, 194, 32);  // two lines of 11 px under the buttons
 const QRectF kHeatBox(12, 46, 576, 260);
 const QRectF kHeatNotesBox(12, 312, 372, 58);
 
@@ -161,10 +161,10 @@ void CRecordsView::OnDraw(QPainter& dc) {
     if (m_hover == Kind::kHome) m_dibHome.Draw(dc, rcHome.topLeft(), rcHome.size());
     // The keys to press, unless there is something to say of the file.
     dc.setPen(m_model.Notice().isEmpty() ? kDimText : kTitleText);
-    dc.setFont(RecordsFont(10));
-    const char* hint = m_model.IsKeyboardShown() ? "←→ 기간   E 내보내기   Esc 시작화면"
-                                                 : "←→ 기간  Tab 자판  E 내보내기  Esc 시작화면";
-    dc.drawText(kHintBox, Qt::AlignCenter,
+    dc.setFont(RecordsFont(11));
+    const char* hint = m_model.IsKeyboardShown() ? "←→ 기간   Tab 차트\nE 내보내기   Esc 시작화면"
+                                                 : "←→ 기간   Tab 자판\nE 내보내기   Esc 시작화면";
+    dc.drawText(kHintBox, Qt::AlignCenter | Qt::TextWordWrap,
                 m_model.Notice().isEmpty() ? QString::fromUtf8(hint) : m_model.Notice());
 }
 
