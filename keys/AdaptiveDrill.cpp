@@ -187,7 +187,7 @@ void CAdaptiveDrill::AddFillers(const KeySet& known) {
                 ? std::string{PickOf(m_random, consonants), m_focus, PickOf(m_random, consonants)}
             : i % 2 ? std::string{m_focus, PickOf(m_random, vowels), PickOf(m_random, consonants)}
                     : std::string{PickOf(m_random, consonants), PickOf(m_random, vowels), m_focus};
-        m_items.push_back({keys, KeySetOf(keys), QString::fromStdString(keys), false});
+        m_items.push_back({keys, KeySetOf(keys), QString::fromStdString(keys), false, 0});
     }
 }
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "keys/KeyLayout.h"
 #include "keys/KeyPlace.h"
@@ -67,11 +67,11 @@ std::string KeyOrder(const std::array<long, 128>& counts) {
     return order;
 }
 
-DrillWord SyllableWord(const CKeyLayout& layout, char16_t syllable, bool bInTexts) {
+DrillWord SyllableWord(const CKeyLayout& layout, char16_t syllable, long nCount) {
     const QString text(QChar{syllable});
     std::string keys;
     layout.KeysOf(text, keys);
-    return {keys, KeySetOf(keys), text, bInTexts};
+    return {keys, KeySetOf(keys), text, nCount > 0, nCount};
 }
 
 // Finals a made-up syllable may have: none, or one consonant (ㄱ ㄴ ㄷ ㄹ ㅁ ㅂ ㅅ ㅇ ㅈ ㅊ ㅋ ㅌ
@@ -88,10 +88,10 @@ std::vector<DrillWord> Syllables(const CKeyLayout& layout, const std::map<char16
     std::sort(seen.begin(), seen.end());
     std::vector<DrillWord> syllables;
     for (const auto& [nCount, syllable] : seen)
-        syllables.push_back(SyllableWord(layout, syllable, true));
+        syllables.push_back(SyllableWord(layout, syllable, -nCount));
     for (char16_t c = kFirstSyllable; c <= kLastSyllable; ++c) {
         if (!counts.count(c) && IsPlainFinal((c - kFirstSyllable) % 28))
-            syllables.push_back(SyllableWord(layout, c, false));
+            syllables.push_back(SyllableWord(layout, c, 0));
     }
     return syllables;
 }
@@ -106,7 +106,7 @@ KeySet KeySetOf(const std::string& keys) {
 
 DrillCorpus BuildDrillCorpus(const CKeyLayout& layout, const std::vector<QString>& lines) {
     std::array<long, 128> counts{};
-    std::unordered_set<std::string> seen;
+    std::unordered_map<std::string, size_t> seen;  // a word's keys to its place in words
     std::map<char16_t, long> syllableCounts;
     DrillCorpus corpus;
     for (const QString& line : lines) {
@@ -117,8 +117,10 @@ DrillCorpus BuildDrillCorpus(const CKeyLayout& layout, const std::vector<QString
             const QString text = layout.IsHangul() ? word.toString() : word.toString().toLower();
             if (!layout.KeysOf(text, keys)) return;
             for (const char key : keys) ++counts[size_t(key & 0x7F)];
-            if (keys.size() <= size_t(kMaxWordKeys) && seen.insert(keys).second)
-                corpus.words.push_back({keys, KeySetOf(keys), text, true});
+            if (keys.size() > size_t(kMaxWordKeys)) return;
+            const auto [it, bNew] = seen.try_emplace(keys, corpus.words.size());
+            if (bNew) corpus.words.push_back({keys, KeySetOf(keys), text, true, 0});
+            ++corpus.words[it->second].nCount;
         });
     }
     corpus.keyOrder = KeyOrder(counts);

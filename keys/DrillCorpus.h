@@ -18,13 +18,15 @@ struct DrillWord {
     KeySet set;        ///< the same keys as a set
     QString text;      ///< the word as written
     bool bInTexts;     ///< it occurs in the texts (not made up from jamo)
+    long nCount;       ///< how often it occurs in the texts
 };
 
 struct DrillCorpus {
     /// The keys of the language's words: first the home row's most frequent ones, then the
     /// others from the most frequent down.
     std::string keyOrder;
-    /// Every distinct word (Hangul syllables, or English letters in lower case) that fits a line.
+    /// Every distinct word (Hangul syllables, or English letters in lower case) that fits a line,
+    /// in the order the texts first use them.
     std::vector<DrillWord> words;
     /// Hangul only: syllables to fill lines where real words with a key are few, those of
     /// the texts first (the most frequent first), then every other syllable of an initial,
