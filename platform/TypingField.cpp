@@ -1,10 +1,8 @@
 #include "platform/TypingField.h"
 
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "platform/Codec.h"
@@ -16,9 +14,6 @@
 namespace {
 
 constexpr int kCellWidth = CTypingField::kCellWidth;
-constexpr int kHeight = 16;
-
-std::optional<bool> g_bSystemIm;
 
 // Byte offsets where the characters of code page 949 text start, and its end.
 std::vector<size_t> CharStarts(const std::string& text) {
@@ -60,13 +55,6 @@ bool IsPrintable(const QString& text) {
 }
 
 }  // namespace
-
-bool CTypingField::UsesSystemInputMethod() {
-    if (!g_bSystemIm) g_bSystemIm = qgetenv("NRGS_SYSTEM_IM") == "1";
-    return *g_bSystemIm;
-}
-
-void CTypingField::SetSystemInputMethod(bool bSystem) { g_bSystemIm = bSystem; }
 
 CTypingField::CTypingField(QWidget* pParent)
     : QWidget(pParent), m_bSystemIm(UsesSystemInputMethod()) {
@@ -215,49 +203,6 @@ QString CTypingField::Composition() const {
     return m_bSystemIm ? m_strImPreedit : m_composer.Preedit();
 }
 
-QRect CTypingField::CaretRect() const {
-    const int nBytes = static_cast<int>(GetText().size());
-    return QRect(kCellWidth * nBytes, 0, 1, kHeight);
-}
-
-void CTypingField::inputMethodEvent(QInputMethodEvent* pEvent) {
-    if (!m_bSystemIm) {
-        pEvent->ignore();
-        return;
-    }
-    m_strImPreedit = pEvent->preeditString();
-    ReplaceBeforeCaret(pEvent->replacementStart(), pEvent->replacementLength(),
-                       pEvent->commitString());
-    pEvent->accept();
-}
-
-QVariant CTypingField::inputMethodQuery(Qt::InputMethodQuery query) const {
-    switch (query) {
-        case Qt::ImEnabled:
-            return m_bSystemIm;
-        case Qt::ImCursorRectangle: {
-            const double dScale = CScreenView::ScaleOf(this);
-            const QRect rc = CaretRect();
-            return QRectF(QPointF(rc.topLeft()) * dScale, QSizeF(rc.size()) * dScale)
-                .toAlignedRect();
-        }
-        case Qt::ImFont: {
-            QFont shown = font();
-            shown.setPixelSize(static_cast<int>(kHeight * CScreenView::ScaleOf(this)));
-            return shown;
-        }
-        case Qt::ImSurroundingText:
-            return FromCp949(m_strCommitted);
-        case Qt::ImCursorPosition:
-        case Qt::ImAnchorPosition:
-            return FromCp949(m_strCommitted).size();
-        case Qt::ImHints:
-            return static_cast<int>(Qt::ImhNoPredictiveText);
-        default:
-            return QWidget::inputMethodQuery(query);
-    }
-}
-
 void CTypingField::focusInEvent(QFocusEvent* pEvent) {
     update();
     QWidget::focusInEvent(pEvent);
@@ -295,7 +240,7 @@ void CTypingField::paintEvent(QPaintEvent*) {
     const int nComposeX = kCellWidth * static_cast<int>(m_strCommitted.size());
     if (!composing.empty()) {
         dc.fillRect(
-            QRect(nComposeX, kHeight - 1, kCellWidth * static_cast<int>(composing.size()), 1),
+            QRect(nComposeX, kTextHeight - 1, kCellWidth * static_cast<int>(composing.size()), 1),
             Qt::black);
     }
     if (hasFocus()) dc.fillRect(CaretRect(), Qt::black);

@@ -16,7 +16,8 @@
 class CTypingField : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kCellWidth = 8;  ///< pixels per byte of text
+    static constexpr int kCellWidth = 8;    ///< pixels per byte of text
+    static constexpr int kTextHeight = 16;  ///< pixels of a line of text
 
     explicit CTypingField(QWidget* pParent);
     ~CTypingField() override;

@@ -1,0 +1,65 @@
+#include <QInputMethodEvent>
+#include <optional>
+
+#include "platform/Codec.h"
+#include "platform/ScreenView.h"
+#include "platform/TypingField.h"
+
+// The typing field's side that a system input method sees: where the caret is, what the
+// field holds, and the pre-edit and commit strings it sends.
+
+namespace {
+
+std::optional<bool> g_bSystemIm;
+
+}  // namespace
+
+bool CTypingField::UsesSystemInputMethod() {
+    if (!g_bSystemIm) g_bSystemIm = qgetenv("NRGS_SYSTEM_IM") == "1";
+    return *g_bSystemIm;
+}
+
+void CTypingField::SetSystemInputMethod(bool bSystem) { g_bSystemIm = bSystem; }
+
+QRect CTypingField::CaretRect() const {
+    const int nBytes = static_cast<int>(GetText().size());
+    return QRect(kCellWidth * nBytes, 0, 1, kTextHeight);
+}
+
+void CTypingField::inputMethodEvent(QInputMethodEvent* pEvent) {
+    if (!m_bSystemIm) {
+        pEvent->ignore();
+        return;
+    }
+    m_strImPreedit = pEvent->preeditString();
+    ReplaceBeforeCaret(pEvent->replacementStart(), pEvent->replacementLength(),
+                       pEvent->commitString());
+    pEvent->accept();
+}
+
+QVariant CTypingField::inputMethodQuery(Qt::InputMethodQuery query) const {
+    switch (query) {
+        case Qt::ImEnabled:
+            return m_bSystemIm;
+        case Qt::ImCursorRectangle: {
+            const double dScale = CScreenView::ScaleOf(this);
+            const QRect rc = CaretRect();
+            return QRectF(QPointF(rc.topLeft()) * dScale, QSizeF(rc.size()) * dScale)
+                .toAlignedRect();
+        }
+        case Qt::ImFont: {
+            QFont shown = font();
+            shown.setPixelSize(static_cast<int>(kTextHeight * CScreenView::ScaleOf(this)));
+            return shown;
+        }
+        case Qt::ImSurroundingText:
+            return FromCp949(m_strCommitted);
+        case Qt::ImCursorPosition:
+        case Qt::ImAnchorPosition:
+            return FromCp949(m_strCommitted).size();
+        case Qt::ImHints:
+            return static_cast<int>(Qt::ImhNoPredictiveText);
+        default:
+            return QWidget::inputMethodQuery(query);
+    }
+}
