@@ -120,6 +120,21 @@ void CDialog::FocusFirstTabStop() {
     }
 }
 
+namespace {
+
+// Where the owner shows its screen's picture, in global coordinates: a window larger than
+// the picture's aspect centres it between margins, and dialogs are placed against it.
+QRect PictureArea(const QWidget& owner) {
+    for (const CScreenView* pView : owner.findChildren<CScreenView*>()) {
+        if (!pView->isVisible()) continue;
+        const QRect rc = pView->ToWidget(QRect(0, 0, CScreenView::kWidth, CScreenView::kHeight));
+        return QRect(pView->mapToGlobal(rc.topLeft()), rc.size());
+    }
+    return QRect(owner.mapToGlobal(QPoint(0, 0)), owner.size());
+}
+
+}  // namespace
+
 void CDialog::PlaceBesideOwner() {
     // The template places the dialog relative to its owner's client area.
     QWidget* pOwner = ModalOwner(*this);
@@ -131,12 +146,12 @@ void CDialog::PlaceBesideOwner() {
         }
     }
     // A template at (0, 0) leaves the place open: such dialogs (the choosers and the
-    // continue prompt) are centred over the owner, where the learner is looking.
-    const QPoint origin = pOwner->mapToGlobal(QPoint(0, 0));
+    // continue prompt) are centred over the picture, where the learner is looking.
+    const QRect area = PictureArea(*pOwner);
     if (m_ptTemplate.isNull()) {
-        move(origin + QPoint((pOwner->width() - width()) / 2, (pOwner->height() - height()) / 2));
+        move(area.topLeft() + QPoint((area.width() - width()) / 2, (area.height() - height()) / 2));
     } else {
-        move(origin + m_ptTemplate);
+        move(area.topLeft() + m_ptTemplate);
     }
     KeepOnScreen(*this);
 }

@@ -23,8 +23,9 @@ namespace {
 
 const QPoint kShortButton(200, 165);
 const QPoint kLongButton(390, 165);
-const QPoint kKeysButton(300, 330);       // the keyboard
-const QPoint kShortHomeButton(548, 286);  // 시작화면 on the short practice screen
+const QPoint kKeysButton(300, 330);        // the keyboard
+const QPoint kStartAboutButton(480, 230);  // 나래글판은 ...
+const QPoint kShortHomeButton(548, 286);   // 시작화면 on the short practice screen
 const QRect kClient(0, 0, 600, 380);
 
 class MainFrameTest : public ::testing::Test {
@@ -113,6 +114,25 @@ TEST_F(MainFrameTest, TheChosenSizeScalesTheScreensAndTheirFields) {
     EXPECT_EQ(pField->geometry().topLeft(), pShort->ToWidget(rcField).topLeft());
     EXPECT_EQ(pShort->ToWidget(QRect(0, 0, 1, 1)).topLeft(), QPoint(200, 0));
     EXPECT_EQ(pShort->ToScreen(QPointF(200 + 1.5 * 548, 1.5 * 286)), kShortHomeButton);
+}
+
+// A dialog placed by its template keeps its place against the picture, which a wider
+// window centres between margins.
+TEST_F(MainFrameTest, ADialogIsPlacedAgainstThePictureInAWiderWindow) {
+    const auto aboutAt = [&] {
+        QPoint at;
+        QueueModalAnswer([&](QDialog& dlg) {
+            at = dlg.pos() - Frame().mapToGlobal(QPoint(0, 0));
+            PressEscape(dlg);
+        });
+        Frame().GetStartView()->OnLButtonDown(kStartAboutButton);
+        Flush();
+        return at;
+    };
+    const QPoint atFitting = aboutAt();
+    Frame().resize(700, 380);
+    Flush();
+    EXPECT_EQ(aboutAt(), atFitting + QPoint(50, 0));
 }
 
 TEST_F(MainFrameTest, EachEntryBuildsANewPracticeScreenAndTheConfigurationIsReadOnce) {
