@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextLayout>
+#include <cmath>
 #include <cstdlib>
 
 #include "graphics/BitmapResource.h"
@@ -41,6 +42,9 @@ QPixmap StandIn(QSize size) {
     painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
     return pixmap;
 }
+
+// The side of a check box's mark at 100 %, as the style draws it.
+constexpr int kMarkSide = 13;
 
 QSize Scaled(QSize size, double dScale) { return QSizeF(QSizeF(size) * dScale).toSize(); }
 
@@ -117,7 +121,19 @@ private:
     }
 };
 
-QWidget* CreateButton(QWidget& dlg, const DialogControl& control) {
+// A check box's or radio button's mark as large as the dialog's text: the style draws it
+// at one size otherwise.
+template <typename Box>
+Box* WithScaledMark(Box* pBox, const char* strKind, double dScale) {
+    if (dScale != 1) {
+        const int nSide = static_cast<int>(std::lround(kMarkSide * dScale));
+        pBox->setStyleSheet(
+            QString("%1::indicator { width: %2px; height: %2px; }").arg(strKind).arg(nSide));
+    }
+    return pBox;
+}
+
+QWidget* CreateButton(QWidget& dlg, const DialogControl& control, double dScale) {
     if (control.Has("BS_GROUPBOX")) {
         auto* pBox = new QGroupBox(control.strText, &dlg);
         // A group frame lies under the controls it frames and lets the mouse through.
@@ -126,10 +142,11 @@ QWidget* CreateButton(QWidget& dlg, const DialogControl& control) {
         return pBox;
     }
     if (control.Has("BS_AUTOCHECKBOX") || control.Has("BS_CHECKBOX")) {
-        return new QCheckBox(control.strText, &dlg);
+        return WithScaledMark(new QCheckBox(control.strText, &dlg), "QCheckBox", dScale);
     }
     // Radio buttons of one dialog form one group: checking one unchecks the others.
-    if (control.Has("BS_AUTORADIOBUTTON")) return new QRadioButton(control.strText, &dlg);
+    if (control.Has("BS_AUTORADIOBUTTON"))
+        return WithScaledMark(new QRadioButton(control.strText, &dlg), "QRadioButton", dScale);
     auto* pButton = new QPushButton(control.strText, &dlg);
     pButton->setAutoDefault(true);
     pButton->setDefault(control.Has("BS_DEFPUSHBUTTON"));
@@ -157,7 +174,7 @@ QWidget* CreateStatic(QWidget& dlg, const DialogControl& control, double dScale)
 }
 
 QWidget* CreateWidget(QWidget& dlg, const DialogControl& control, double dScale) {
-    if (control.strKind == QLatin1String("button")) return CreateButton(dlg, control);
+    if (control.strKind == QLatin1String("button")) return CreateButton(dlg, control, dScale);
     if (control.strKind == QLatin1String("listbox")) return CreateList(dlg, control);
     if (control.strKind == QLatin1String("edit") && control.Has("ES_MULTILINE")) {
         // A field of many lines, as for a pasted text; Tab still moves to the next control.
