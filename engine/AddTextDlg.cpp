@@ -90,6 +90,7 @@ void CAddTextDlg::PickFile() {
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setNameFilters(
         {QString::fromUtf8("글 파일 (*.txt *.nrg)"), QString::fromUtf8("모든 파일 (*)")});
+    ScaleToShownScreen(dlg);
     if (RunModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
     LoadFile(dlg.selectedFiles().first());
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/ScreenView.h"
+
 namespace {
 std::deque<std::function<void(QDialog&)>> g_answers;
 bool g_bTestMode = false;
@@ -35,6 +37,14 @@ QWidget* ModalOwner(const QWidget& dlg) {
         }
     }
     return nullptr;
+}
+
+void ScaleToShownScreen(QWidget& dlg) {
+    QFont font = dlg.font();
+    font.setPointSizeF(font.pointSizeF() * CScreenView::ShownScale());
+    dlg.setFont(font);
+    // A file dialog keeps the size it was made with; a message box sizes itself when shown.
+    dlg.resize(dlg.sizeHint());
 }
 
 void KeepOnScreen(QWidget& window) {

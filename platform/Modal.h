@@ -11,6 +11,9 @@ int RunModal(QDialog& dlg);
 /// The window a dialog belongs to: its parent's window; without a parent the active
 /// window, or else the program's main window (the first visible one that is no dialog).
 QWidget* ModalOwner(const QWidget& dlg);
+/// Gives a dialog of Qt's own (a message box, a file dialog) the text size of the screen
+/// shown, as the program's own dialogs have.
+void ScaleToShownScreen(QWidget& dlg);
 /// Moves a window that is about to be shown so that it lies wholly on its screen.
 void KeepOnScreen(QWidget& window);
 

@@ -76,6 +76,7 @@ void ChooseAndExport(QWidget* pParent) {
                     QString::fromUtf8("CSV 파일 (*.csv)"));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QStringLiteral("csv"));
+    ScaleToShownScreen(dlg);
     if (RunModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
     ExportRecords(pParent, dlg.selectedFiles().constFirst());
 }
