@@ -5,12 +5,17 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 
 #include "keys/KeyPlace.h"
 #include "records/Recorder.h"
 #include "records/RecordsDb.h"
+#include "records/RecordsExport.h"
 #include "records/RecordsView.h"
 
 namespace {
@@ -84,6 +89,34 @@ void BM_OpenRecordsScreen100k(benchmark::State& state) {
     TimeOpeningTheScreen(state, path);
 }
 BENCHMARK(BM_OpenRecordsScreen100k)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Exporting a million records to CSV, with a timer beating every 10 ms on the window's event
+// loop: the longest gap between two beats is how long the window could not respond.
+void BM_ExportMillionRecords(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("records.db"));
+    FillRecords(path, 1'000'000, 3 * 365);
+    CRecorder recorder(path, nullptr);
+    SetRecorder(&recorder);
+    double dLongestGapMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer sinceBeat;
+        sinceBeat.start();
+        QTimer beat;
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            dLongestGapMs =
+                std::max(dLongestGapMs, static_cast<double>(sinceBeat.nsecsElapsed()) / 1e6);
+            sinceBeat.restart();
+        });
+        beat.start(10);
+        benchmark::DoNotOptimize(ExportRecords(nullptr, dir.filePath(QStringLiteral("out.csv"))));
+    }
+    state.counters["longest_gap_ms"] = dLongestGapMs;
+    state.counters["csv_MiB"] =
+        static_cast<double>(QFileInfo(dir.filePath(QStringLiteral("out.csv"))).size()) / (1 << 20);
+    SetRecorder(nullptr);
+}
+BENCHMARK(BM_ExportMillionRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
