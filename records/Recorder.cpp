@@ -63,6 +63,18 @@ void CRecorder::Add(PracticeRecord record) {
     Schedule(0);  // a retry already waiting for a locked file takes it along
 }
 
+void CRecorder::AddWord(WordRecord word) {
+    if (m_bOff) return;
+    m_words.words.push_back(std::move(word));
+    Schedule(0);
+}
+
+void CRecorder::AddWordRun(WordRunRecord run) {
+    if (m_bOff) return;
+    m_words.runs.push_back(std::move(run));
+    Schedule(0);
+}
+
 void CRecorder::AddKeyStroke(int64_t nDay, const std::string& layout, const KeyStroke& stroke) {
     if (m_bOff) return;
     m_keys.Fold(nDay, layout, stroke);
@@ -96,10 +108,11 @@ void CRecorder::WritePending() {
     records.insert(records.end(), m_pending.begin(), m_pending.end());
     std::vector<KeyDayTally> keys = m_waiting.keys;
     keys.insert(keys.end(), m_keys.Rows().begin(), m_keys.Rows().end());
-    const DbStatus status = File().Append(records, keys);
+    const DbStatus status = File().Append(records, keys, m_words);
     if (status == DbStatus::kOk) {
         m_pending.clear();
         m_keys.Clear();
+        m_words = {};
         m_nBusyTries = 0;
         if (!m_waiting.IsEmpty() || QFileInfo::exists(m_strWaitingPath)) OnWaitingWritten();
     }

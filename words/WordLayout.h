@@ -8,13 +8,13 @@ inline constexpr PracticeLayout kWordLayout{
     0,                        // timer
     180,
     181,
-    182,                                     // screen, 낱말선택 and 시작화면 pictures
-    RectFromEdges(508, 313, 588, 344),       // 낱말선택
-    RectFromEdges(508, 271, 588, 344 - 42),  // 시작화면
-    RectFromEdges(508, 271, 588, 344),       // the button column
-    QRect(180, 196, 240, 16),                // the field: 30 bytes at 8 pixels
-    QPoint(300, 84),                         // the current word, centred on this point
-    QPoint(64, 303),                         // the run's speed
+    182,                                // screen, 낱말선택 and 시작화면 pictures
+    RectFromEdges(508, 313, 588, 344),  // 낱말선택
+    RectFromEdges(508, 271, 588, 302),  // 시작화면
+    RectFromEdges(508, 271, 588, 344),  // the button column
+    QRect(180, 196, 240, 16),           // the field: 30 bytes at 8 pixels
+    QPoint(300, 84),                    // the current word, centred on this point
+    QPoint(70, 303),                    // the run's speed
 };
 
 /// The band the word, the chooser and the summary are drawn in.
@@ -24,8 +24,8 @@ inline constexpr int kUpcomingTop = 140;
 /// The last finished words with their speeds.
 inline constexpr QRect kRecentWords = RectFromEdges(40, 226, 560, 246);
 /// The other figures, each a 16 pixel high text cell.
-inline constexpr QPoint kAccuracyAt(176, 303);   ///< 정확도
-inline constexpr QPoint kProgressAt(288, 303);   ///< 낱말: done / of the run
-inline constexpr QPoint kLastSpeedAt(400, 303);  ///< 이번 낱말
+inline constexpr QPoint kAccuracyAt(170, 303);   ///< 정확도
+inline constexpr QPoint kProgressAt(266, 303);   ///< 낱말: done / of the run
+inline constexpr QPoint kLastSpeedAt(394, 303);  ///< 이번 낱말
 /// The figures' panel.
 inline constexpr QRect kWordPanel = RectFromEdges(14, 256, 586, 372);

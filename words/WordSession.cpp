@@ -63,9 +63,8 @@ WordAction CWordSession::Choose(const WordSetChoice& choice) {
     m_strNotice.clear();
     std::vector<WeightedWord> words = m_links.words(choice);
     if (words.size() < kMinSetWords && choice.source != EWordSource::Frequent) {
-        m_strNotice = QString::fromUtf8("%1: 낱말이 %2개뿐이라 자주 쓰는 낱말로 연습합니다.")
-                          .arg(SourceName(choice.source))
-                          .arg(words.size());
+        m_strNotice = QString::fromUtf8("%1: 아직 기록에 낱말이 없어 자주 쓰는 낱말로 연습합니다.")
+                          .arg(SourceName(choice.source));
         m_set.source = EWordSource::Frequent;
         words = m_links.words(m_set);
     }

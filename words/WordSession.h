@@ -13,8 +13,9 @@
 #include "words/WordDeck.h"
 #include "words/WordRun.h"
 
-/// A set needs this many words to make a run; with fewer the frequent words are offered.
-inline constexpr size_t kMinSetWords = 5;
+/// A set needs this many words to make a run; with fewer (a new learner has no weak words
+/// yet) the frequent words are offered.
+inline constexpr size_t kMinSetWords = 1;
 
 /// What the session takes from around it.
 struct WordSessionLinks {

@@ -100,7 +100,7 @@ struct Recorded {
 WordSessionLinks Links(Recorded& recorded, int nEarlierBest) {
     WordSessionLinks links;
     links.words = [](const WordSetChoice& choice) {
-        if (choice.source == EWordSource::WeakWords) return Unweighted({"ab"});  // too few
+        if (choice.source == EWordSource::WeakWords) return Unweighted({});  // none yet
         return Unweighted({"ab", "cd", "ef", "gh", "ij", "kl"});
     };
     links.bestRun = [nEarlierBest](const WordSetChoice&) { return nEarlierBest; };
@@ -181,7 +181,7 @@ TEST(WordSessionTest, ASetOfTooFewWordsOffersTheFrequentOnes) {
     CWordSession session(Links(recorded, 0), 3, {EWordSource::WeakWords, true});
     EXPECT_EQ(session.OnKey(WordKey::kEnter), WordAction::kNewRun);
     EXPECT_EQ(session.Set(), (WordSetChoice{EWordSource::Frequent, true}));
-    EXPECT_TRUE(session.Notice().contains(QString::fromUtf8("1개")));
+    EXPECT_TRUE(session.Notice().contains(QString::fromUtf8("아직")));
     session.OnKey(WordKey::kChoose);
     session.OnKey(WordKey::kDown);
     session.OnKey(WordKey::kEnter);

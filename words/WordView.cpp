@@ -1,0 +1,170 @@
+#include "words/WordView.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "app/ProgramSettings.h"
+#include "app/nrgs.h"
+#include "engine/Speed.h"
+#include "graphics/BitmapResource.h"
+#include "platform/Clock.h"
+#include "platform/Drawing.h"
+#include "platform/InputMode.h"
+#include "platform/Messages.h"
+#include "platform/Sound.h"
+#include "platform/TypingField.h"
+#include "words/WordLayout.h"
+#include "words/WordLinks.h"
+#include "words/WordPainter.h"
+
+namespace {
+
+enum { kNoButton = 0, kSelectButton = 1, kHomeButton = 2 };
+
+// The set the screen opens on: the last one chosen while the program runs.
+WordSetChoice g_lastSet{EWordSource::Frequent, CurrentInputMode() == InputMode::Hangul};
+
+int ButtonAt(QPoint point) {
+    if (kWordLayout.rcSelect.contains(point)) return kSelectButton;
+    if (kWordLayout.rcHome.contains(point)) return kHomeButton;
+    return kNoButton;
+}
+
+}  // namespace
+
+CWordView::CWordView(QWidget* pParent, WordSessionLinks links)
+    : CScreenView(pParent),
+      m_session(links.words ? std::move(links) : ProgramWordLinks(),
+                ProgramSettings().WordRunLength(), g_lastSet) {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+CWordView::~CWordView() = default;
+
+void CWordView::OnInitialUpdate() {
+    AttachBitmapResource(m_dibScreen, kWordLayout.nScreenPicture);
+    AttachBitmapResource(m_dibSelect, kWordLayout.nSelectPicture);
+    AttachBitmapResource(m_dibHome, kWordLayout.nHomePicture);
+    m_pField = new CTypingField(this);
+    m_pField->Create(kWordLayout.rcField);
+    m_pField->SetDefaultCharFormat();
+    ShowFieldForMode();
+}
+
+NamedAreas CWordView::Areas() const {
+    return {{QString::fromUtf8("낱말선택"), kWordLayout.rcSelect},
+            {QString::fromUtf8("시작화면"), kWordLayout.rcHome}};
+}
+
+void CWordView::ShowFieldForMode() {
+    const bool bTyping = m_session.Mode() == WordMode::kTyping;
+    m_pField->SelectAllAndClear();
+    m_pField->setVisible(bTyping);
+    if (bTyping) {
+        SetInputMode(m_session.Set().bKorean ? InputMode::Hangul : InputMode::Alpha);
+        m_pField->SetFocus();
+        m_tickMeter = CTickMeter();
+        SetTimer(kWordLayout.nTimerId, 10);
+    } else {
+        KillTimer(kWordLayout.nTimerId);
+        setFocus(Qt::OtherFocusReason);
+    }
+    Invalidate();
+}
+
+void CWordView::PressKey(WordKey key) { Do(m_session.OnKey(key)); }
+
+void CWordView::Do(WordAction action) {
+    switch (action) {
+        case WordAction::kNone:
+            return;
+        case WordAction::kLeave:
+            return PostToFrame(WM_SHOW_START);
+        case WordAction::kNewRun:
+            g_lastSet = m_session.Set();
+            [[fallthrough]];
+        case WordAction::kRepaint:
+            return ShowFieldForMode();
+    }
+}
+
+void CWordView::OnTimer(int nId) {
+    if (nId != kWordLayout.nTimerId || m_session.Mode() != WordMode::kTyping) return;
+    const int nElapsed = m_tickMeter.Next(CurrentClock().NowMs());
+    const TickResult result = m_session.Tick(m_pField->GetText(), nElapsed);
+    if (result.repaint) {
+        const MarkRect& rc = *result.repaint;
+        InvalidateRect(RectFromEdges(rc.left, rc.top, rc.right, rc.bottom));
+    }
+    if (result.bClearFields) m_pField->SelectAllAndClear();
+    if (result.bLineDone) Invalidate();
+    if (m_session.Mode() != WordMode::kTyping) ShowFieldForMode();
+}
+
+void CWordView::OnDraw(QPainter& dc) {
+    m_dibScreen.Draw(dc, QPoint(0, 0), QSize(kWidth, kHeight));
+    switch (m_session.Mode()) {
+        case WordMode::kChoosing:
+            DrawWordChooser(dc, m_session);
+            break;
+        case WordMode::kTyping:
+            DrawWordTyping(dc, m_session);
+            break;
+        case WordMode::kSummary:
+            DrawWordSummary(dc, m_session);
+            break;
+    }
+    DrawWordFigures(dc, m_session);
+    if (m_nHover == kSelectButton)
+        m_dibSelect.Draw(dc, kWordLayout.rcSelect.topLeft(), kWordLayout.rcSelect.size());
+    if (m_nHover == kHomeButton)
+        m_dibHome.Draw(dc, kWordLayout.rcHome.topLeft(), kWordLayout.rcHome.size());
+    const CWordRun* pRun = m_session.Run();
+    if (pRun && pRun->Check().PaintRequest() == kPaintMark) DrawMarkAndRecord(dc);
+}
+
+void CWordView::DrawMarkAndRecord(QPainter& dc) {
+    const MarkRect rc = m_session.Run()->Check().PendingMarkRect();
+    DrawRing(dc, rc.left, rc.top);
+    m_session.RecordMark();
+    if (g_bSound) PlaySoundAsync("error.wav");
+}
+
+void CWordView::OnMouseMove(QPoint point) {
+    const int nButton = ButtonAt(point);
+    if (nButton == m_nHover) return;
+    InvalidateRect(m_nHover == kSelectButton ? kWordLayout.rcSelect : kWordLayout.rcHome);
+    InvalidateRect(nButton == kSelectButton ? kWordLayout.rcSelect : kWordLayout.rcHome);
+    m_nHover = nButton;
+}
+
+void CWordView::OnLButtonDown(QPoint point) {
+    if (g_bSound) PlaySoundAsync("click.wav");
+    const int nButton = ButtonAt(point);
+    if (nButton == kSelectButton) PressKey(WordKey::kChoose);
+    if (nButton == kHomeButton) PostToFrame(WM_SHOW_START);
+}
+
+void CWordView::keyPressEvent(QKeyEvent* pEvent) {
+    switch (pEvent->key()) {
+        case Qt::Key_Escape:
+            return PressKey(WordKey::kEscape);
+        case Qt::Key_F2:
+            return PressKey(WordKey::kChoose);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            return PressKey(WordKey::kEnter);
+        case Qt::Key_Up:
+            return PressKey(WordKey::kUp);
+        case Qt::Key_Down:
+        case Qt::Key_Tab:
+            return PressKey(WordKey::kDown);
+        case Qt::Key_Left:
+            return PressKey(WordKey::kLeft);
+        case Qt::Key_Right:
+            return PressKey(WordKey::kRight);
+        default:
+            CScreenView::keyPressEvent(pEvent);
+    }
+}
