@@ -52,7 +52,8 @@ bool InsertWord(QSqlQuery& query, const WordRecord& w, QSqlError* pError) {
            Run(query, kAddWordTotalSql,
                {lang, w.word, w.nStrokes, w.nTicks, w.nJudged, w.nErrors, nMissed}, pError) &&
            Run(query, kAddDayTotalSql,
-               {Big(nDay), kWordPractice, w.nSpeed, w.nSpeed, w.nJudged, w.nErrors, w.nTicks},
+               {Big(nDay), static_cast<int>(Practice::kWord), w.nSpeed, w.nSpeed, w.nJudged,
+                w.nErrors, w.nTicks},
                pError);
 }
 

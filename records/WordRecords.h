@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "records/Record.h"
 #include "words/WeakWords.h"
 
 class QSqlDatabase;
 class QSqlError;
-
-/// The day total's practice number of word practice, beside sentences (1) and lines (2).
-inline constexpr int kWordPractice = 3;
 
 /// One finished word.
 struct WordRecord {
