@@ -219,10 +219,13 @@ void CNrgsView::RunSetupDialog() {
     dlg.m_bSound = g_bSound ? 1 : 0;
     dlg.m_strRepeat = std::to_string(g_nRepeat);
     dlg.m_nScreenSize = ScreenSizeInUse();
+    const int nWordRun = ProgramSettings().WordRunLength();
+    dlg.m_strWordRun = std::to_string(nWordRun);
     dlg.DoModal();
     if (dlg.m_bOK) {
         g_bSound = dlg.m_bSound;
         g_nRepeat = BoundedRepeat(std::atol(dlg.m_strRepeat.c_str()));
+        KeepWordRunLength(std::atoi(dlg.m_strWordRun.c_str()), nWordRun);
     }
     SaveConfigOrWarn();  // writes only what changed
     if (dlg.m_bOK && dlg.m_nScreenSize != ScreenSizeInUse()) ChangeScreenSize(dlg.m_nScreenSize);
@@ -246,6 +249,15 @@ void CNrgsView::ChangeScreenSize(int nSize) {
                            .arg(QString::fromLatin1(CProgramSettings::kFileName)));
     }
     if (auto* pFrame = qobject_cast<CMainFrame*>(window())) pFrame->ApplyScreenSize(nSize);
+}
+
+void CNrgsView::KeepWordRunLength(int nWords, int nWas) {
+    if (nWords == nWas) return;  // an unchanged setting writes nothing
+    ProgramSettings().SetWordRunLength(nWords);
+    if (!ProgramSettings().Save()) {
+        ShowMessageBox(QString::fromUtf8("낱말연습 낱말 수를 %1에 저장하지 못했습니다.")
+                           .arg(QString::fromLatin1(CProgramSettings::kFileName)));
+    }
 }
 
 void CNrgsView::RunAboutDialog() {

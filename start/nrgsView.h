@@ -63,6 +63,8 @@ private:
     int ScreenSizeInUse() const;
     /// Keeps the learner's choice in the program's settings and sizes the window to it.
     void ChangeScreenSize(int nSize);
+    /// Keeps a changed word-run length in the program's settings.
+    void KeepWordRunLength(int nWords, int nWas);
 
     int m_nLastHover = kNone;
     int m_nHover = kNone;

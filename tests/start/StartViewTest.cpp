@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/ProgramSettings.h"
 #include "app/nrgs.h"
 #include "platform/Modal.h"
 #include "start/AboutDlg.h"
@@ -426,6 +427,31 @@ TEST_F(StartViewTest, TheChosenScreenSizeIsKeptInTheProgramsOwnSettings) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("screen-size=150\n"));
     EXPECT_EQ(ReadConfigFile(), kOwnConfig);  // the catalogue keeps its bytes
+}
+
+TEST_F(StartViewTest, TheWordRunLengthIsKeptInTheProgramsOwnSettings) {
+    m_dir.Write("nrgs.cfg", kOwnConfig);
+    ProgramSettings().Load(QStringLiteral("none.ini"));  // every setting unchosen
+    const auto answer = [](const char* typed) {
+        return [typed](QDialog& dlg) {
+            auto* pWords = static_cast<QLineEdit*>(dynamic_cast<CSetupDlg&>(dlg).GetDlgItem(1003));
+            ASSERT_TRUE(pWords);
+            EXPECT_EQ(pWords->text(), QStringLiteral("50"));  // the default
+            pWords->setText(QString::fromLatin1(typed));
+            dlg.accept();
+        };
+    };
+    QueueModalAnswer(answer("50"));
+    View().OnLButtonDown(kButtons[3].Center());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("settings.ini"))) << "unchanged, nothing written";
+    QueueModalAnswer(answer("20"));
+    View().OnLButtonDown(kButtons[3].Center());
+    QFile file(QStringLiteral("settings.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("word-run=20\n"));
+    EXPECT_EQ(ProgramSettings().WordRunLength(), 20);
+    EXPECT_EQ(ReadConfigFile(), kOwnConfig);
+    ProgramSettings().Load(QStringLiteral("none.ini"));
 }
 
 }  // namespace
