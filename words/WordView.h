@@ -37,6 +37,9 @@ private:
     void Do(WordAction action);
     /// The field is shown and takes the keys only while a run is typed.
     void ShowFieldForMode();
+    /// Empties the field for the next word, which starts with next (typed after the last).
+    void ClearKeeping(const std::string& next);
+    void InvalidateMark(const MarkRect& rc);
     void DrawMarkAndRecord(QPainter& dc);
 
     CWordSession m_session;

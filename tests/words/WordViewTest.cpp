@@ -105,6 +105,22 @@ TEST_F(WordViewTest, ARunWithATypoRingsItAndEndsInItsSummary) {
     EXPECT_EQ(view->Session().Run()->Done(), 0);
 }
 
+TEST_F(WordViewTest, KeysTypedWithinTheTickThatFinishedAWordStartTheNextOne) {
+    auto view = Open();
+    QTest::keyClick(view.get(), Qt::Key_Return);
+    const std::string word = ToCp949(view->Session().Run()->Word());
+    const std::string next = ToCp949(view->Session().Run()->Upcoming()[0]);
+    Tick(*view, "");
+    Tick(*view, word + " " + next.substr(0, 2));
+    ASSERT_EQ(m_recorded.size(), 1u);
+    EXPECT_EQ(view->Field().GetText(), next.substr(0, 2));
+    Tick(*view, next);
+    Tick(*view, next + " ");
+    ASSERT_EQ(m_recorded.size(), 2u);
+    EXPECT_EQ(m_recorded[1].nErrors, 0);
+    EXPECT_EQ(m_recorded[1].nJudged, 3);
+}
+
 TEST_F(WordViewTest, F2ChoosesTheSetAndEscGoesBackToTheStartScreen) {
     auto view = Open();
     QTest::keyClick(view.get(), Qt::Key_Down);
