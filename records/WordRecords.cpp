@@ -93,10 +93,13 @@ bool LoadWordTallies(QSqlDatabase& db, const std::string& lang, std::vector<Word
     return ReadToEnd(query, error);
 }
 
-bool LoadBestWordRun(QSqlDatabase& db, const std::string& set, int& nBest, QSqlError& error) {
+bool LoadBestWordRun(QSqlDatabase& db, const std::string& set, int nMinAccuracy, int& nBest,
+                     QSqlError& error) {
     QSqlQuery query(db);
-    if (!RunQuery(query, QStringLiteral("SELECT MAX(speed) FROM word_run WHERE word_set = ?"),
-                  {QString::fromStdString(set)}, error))
+    if (!RunQuery(query,
+                  QStringLiteral("SELECT MAX(speed) FROM word_run WHERE word_set = ?"
+                                 " AND accuracy >= ?"),
+                  {QString::fromStdString(set), nMinAccuracy}, error))
         return false;
     nBest = query.next() ? query.value(0).toInt() : 0;
     return ReadToEnd(query, error);

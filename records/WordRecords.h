@@ -40,5 +40,6 @@ bool InsertWords(QSqlDatabase& db, const WordWrites& writes, QSqlError* pError);
 /// Every word of a language with its sums over all days.
 bool LoadWordTallies(QSqlDatabase& db, const std::string& lang, std::vector<WordTally>& tallies,
                      QSqlError& error);
-/// The best speed of the set's runs; 0 for none.
-bool LoadBestWordRun(QSqlDatabase& db, const std::string& set, int& nBest, QSqlError& error);
+/// The best speed of the set's runs of nMinAccuracy per cent or better; 0 for none.
+bool LoadBestWordRun(QSqlDatabase& db, const std::string& set, int nMinAccuracy, int& nBest,
+                     QSqlError& error);

@@ -81,7 +81,7 @@ int BestRun(const WordSetChoice& choice) {
     int nBest = 0;
     if (CRecorder* pRecorder = Recorder()) {
         pRecorder->Read([&](QSqlDatabase& db, QSqlError& error) {
-            return LoadBestWordRun(db, SetKey(choice), nBest, error);
+            return LoadBestWordRun(db, SetKey(choice), kBestRunAccuracy, nBest, error);
         });
     }
     return nBest;

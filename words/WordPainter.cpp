@@ -46,7 +46,7 @@ void DrawWordTyping(QPainter& dc, const CWordSession& session) {
     const CWordRun* pRun = session.Run();
     if (!pRun) return;
     if (!session.Notice().isEmpty())
-        DrawCentred(dc, LineAt(kWordBand.top() + 4, 18), session.Notice(), UiFont(12), kNoticeInk);
+        DrawCentred(dc, LineAt(kUpcomingTop + 30, 18), session.Notice(), UiFont(12), kNoticeInk);
     if (!pRun->IsOver()) {
         DrawCentred(dc, LineAt(kWordLayout.ptLine.y() - 26, 52), pRun->Word(), UiFont(40, true),
                     kInk);

@@ -113,7 +113,7 @@ WordRunSummary SummaryOf(const CWordRun& run, int nEarlierBest, size_t nWordsEac
     summary.nAccuracy = run.Accuracy();
     summary.nWords = run.Done();
     summary.nEarlierBest = nEarlierBest;
-    summary.bBest = summary.nSpeed > nEarlierBest;
+    summary.bBest = summary.nAccuracy >= kBestRunAccuracy && summary.nSpeed > nEarlierBest;
     std::vector<WordResult> byTime = run.Results();
     // The slowest first; a word typed twice counts by its slower time.
     std::stable_sort(byTime.begin(), byTime.end(),

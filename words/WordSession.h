@@ -17,11 +17,14 @@
 /// yet) the frequent words are offered.
 inline constexpr size_t kMinSetWords = 1;
 
+/// A run counts towards the set's best speed only at this accuracy (per cent) or better.
+inline constexpr int kBestRunAccuracy = 90;
+
 /// What the session takes from around it.
 struct WordSessionLinks {
     /// The words of a set, with how often each should come.
     std::function<std::vector<WeightedWord>(const WordSetChoice&)> words;
-    /// The best speed of the set's earlier runs; 0 for none.
+    /// The best speed of the set's earlier runs of kBestRunAccuracy or better; 0 for none.
     std::function<int(const WordSetChoice&)> bestRun;
     /// A finished word, to be recorded.
     std::function<void(const WordSetChoice&, const WordResult&)> recordWord;
@@ -36,8 +39,8 @@ struct WordRunSummary {
     int nWords = 0;
     std::vector<WordResult> slowest;  ///< the slowest words, slowest first
     std::vector<WordResult> missed;   ///< words with an error, in the order typed
-    bool bBest = false;               ///< faster than every earlier run of the set
-    int nEarlierBest = 0;             ///< the best before this run; 0 for none
+    bool bBest = false;    ///< accurate enough, and faster than every earlier such run of the set
+    int nEarlierBest = 0;  ///< the best before this run; 0 for none
 };
 
 enum class WordMode { kChoosing, kTyping, kSummary };

@@ -131,6 +131,8 @@ void CWordView::ClearKeeping(const std::string& next) {
 }
 
 void CWordView::OnDraw(QPainter& dc) {
+    // Every paint while typing gives the focus back to the field, as on the other practices.
+    if (m_session.Mode() == WordMode::kTyping) m_pField->SetFocus();
     m_dibScreen.Draw(dc, QPoint(0, 0), QSize(kWidth, kHeight));
     switch (m_session.Mode()) {
         case WordMode::kChoosing:
@@ -180,9 +182,9 @@ void CWordView::keyPressEvent(QKeyEvent* pEvent) {
             return PressKey(WordKey::kEscape);
         case Qt::Key_F2:
             return PressKey(WordKey::kChoose);
+        // Not Space: the spaces of a learner still typing as a run ends must not start the next.
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Space:
             return PressKey(WordKey::kEnter);
         case Qt::Key_Up:
             return PressKey(WordKey::kUp);

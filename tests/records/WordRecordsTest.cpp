@@ -49,9 +49,15 @@ TEST_F(WordRecordsTest, WordsAreSummedPerWordAndCountedAsAPracticeOfTheirOwn) {
               300);
 
     int nBest = -1;
-    ASSERT_TRUE(LoadBestWordRun(db.Database(), "ko/frequent", nBest, error));
+    ASSERT_TRUE(LoadBestWordRun(db.Database(), "ko/frequent", 0, nBest, error));
     EXPECT_EQ(nBest, 350);
-    ASSERT_TRUE(LoadBestWordRun(db.Database(), "en/long", nBest, error));
+    ASSERT_TRUE(LoadBestWordRun(db.Database(), "ko/frequent", 100, nBest, error));
+    EXPECT_EQ(nBest, 350);
+    writes.runs = {{NoonOf(2461002), "ko/frequent", 900, 60, 2}};  // fast, but careless
+    ASSERT_EQ(db.Append({}, {}, {{}, writes.runs}), DbStatus::kOk);
+    ASSERT_TRUE(LoadBestWordRun(db.Database(), "ko/frequent", 90, nBest, error));
+    EXPECT_EQ(nBest, 350);
+    ASSERT_TRUE(LoadBestWordRun(db.Database(), "en/long", 0, nBest, error));
     EXPECT_EQ(nBest, 0);
 
     // The export's table of words: a row per day, language and word, by day.

@@ -205,4 +205,6 @@ TEST(WordSessionTest, SummaryNamesTheSlowestAndMissedWords) {
     EXPECT_EQ(s.slowest[1].word, "cd");
     ASSERT_EQ(s.missed.size(), 1u);
     EXPECT_EQ(s.missed[0].word, "ef");
+    EXPECT_EQ(s.nAccuracy, 87);
+    EXPECT_FALSE(s.bBest) << "the first run, but too careless to be the set's best";
 }
