@@ -34,10 +34,33 @@ void CoverField(QPainter& dc) {
     dc.fillRect(kWordLayout.rcField.adjusted(-3, -3, 3, 3), Qt::white);
 }
 
+QString WordWithSpeed(const WordResult& r) {
+    return QStringLiteral("%1 %2").arg(r.word).arg(r.nSpeed);
+}
+
 QString WordsWithSpeeds(const std::vector<WordResult>& words) {
     QStringList parts;
-    for (const WordResult& r : words) parts << QStringLiteral("%1 %2").arg(r.word).arg(r.nSpeed);
+    for (const WordResult& r : words) parts << WordWithSpeed(r);
     return parts.join(QStringLiteral(" · "));
+}
+
+// The last words typed, each with its speed, centred in a row; a missed one in red.
+void DrawRecentWords(QPainter& dc, const std::vector<WordResult>& results) {
+    constexpr int kGap = 18;
+    const auto recent = results.end() - std::min<std::ptrdiff_t>(std::ssize(results), 5);
+    dc.setFont(UiFont(12));
+    const QFontMetrics metrics(dc.font());
+    int nWidth = 0;
+    for (auto it = recent; it != results.end(); ++it)
+        nWidth += metrics.horizontalAdvance(WordWithSpeed(*it)) + kGap;
+    int x = kRecentWords.center().x() - nWidth / 2;
+    for (auto it = recent; it != results.end(); ++it) {
+        const QString text = WordWithSpeed(*it);
+        dc.setPen(it->nErrors > 0 ? kMissedInk : kSoftInk);
+        dc.drawText(QRect(x, kRecentWords.top(), kRecentWords.width(), kRecentWords.height()),
+                    Qt::AlignLeft, text);
+        x += metrics.horizontalAdvance(text) + kGap;
+    }
 }
 
 }  // namespace
@@ -55,25 +78,7 @@ void DrawWordTyping(QPainter& dc, const CWordSession& session) {
         DrawCentred(dc, LineAt(kUpcomingTop, 24), upcoming.join(QStringLiteral("   ")), UiFont(17),
                     kSoftInk);
     }
-    // The last words typed, each with its speed; a missed one in red.
-    const std::vector<WordResult>& results = pRun->Results();
-    const size_t nShown = std::min<size_t>(results.size(), 5);
-    dc.setFont(UiFont(12));
-    const QFontMetrics metrics(dc.font());
-    QStringList texts;
-    int nWidth = 0;
-    for (size_t i = results.size() - nShown; i < results.size(); ++i) {
-        texts << QStringLiteral("%1 %2").arg(results[i].word).arg(results[i].nSpeed);
-        nWidth += metrics.horizontalAdvance(texts.back()) + 18;
-    }
-    int x = kRecentWords.center().x() - nWidth / 2;
-    for (size_t i = 0; i < nShown; ++i) {
-        const WordResult& r = results[results.size() - nShown + i];
-        dc.setPen(r.nErrors > 0 ? kMissedInk : kSoftInk);
-        dc.drawText(QRect(x, kRecentWords.top(), 400, kRecentWords.height()), Qt::AlignLeft,
-                    texts[int(i)]);
-        x += metrics.horizontalAdvance(texts[int(i)]) + 18;
-    }
+    DrawRecentWords(dc, pRun->Results());
 }
 
 void DrawWordFigures(QPainter& dc, const CWordSession& session) {
