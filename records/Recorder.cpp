@@ -54,7 +54,7 @@ CRecorder::~CRecorder() {
 // What this run could not write goes to the waiting file; what came from it is there still.
 void CRecorder::KeepForNextRun() {
     if (m_bOff || !HasNew()) return;
-    AddToWaitingFile(m_strWaitingPath, {m_pending, m_keys.Rows()});
+    AddToWaitingFile(m_strWaitingPath, {m_pending, m_keys.Rows(), m_words});
 }
 
 void CRecorder::Add(PracticeRecord record) {
@@ -108,7 +108,10 @@ void CRecorder::WritePending() {
     records.insert(records.end(), m_pending.begin(), m_pending.end());
     std::vector<KeyDayTally> keys = m_waiting.keys;
     keys.insert(keys.end(), m_keys.Rows().begin(), m_keys.Rows().end());
-    const DbStatus status = File().Append(records, keys, m_words);
+    WordWrites words = m_waiting.words;
+    words.words.insert(words.words.end(), m_words.words.begin(), m_words.words.end());
+    words.runs.insert(words.runs.end(), m_words.runs.begin(), m_words.runs.end());
+    const DbStatus status = File().Append(records, keys, words);
     if (status == DbStatus::kOk) {
         m_pending.clear();
         m_keys.Clear();

@@ -33,7 +33,7 @@ public:
     /// Adds a struck key to the sums waiting; they are written within kKeyWriteMs.
     void AddKeyStroke(int64_t nDay, const std::string& layout, const KeyStroke& stroke);
     /// Queues a finished word or run of word practice and schedules its write for after the
-    /// caller returns. Words that cannot be written before the program ends are lost.
+    /// caller returns.
     void AddWord(WordRecord word);
     void AddWordRun(WordRunRecord run);
     /// Schedules the write of whatever waits for after the caller returns.
