@@ -86,8 +86,7 @@ void DrawWordFigures(QPainter& dc, const CWordSession& session) {
     const int nDone = pRun ? pRun->Done() : 0;
     DrawNumber(dc, kWordLayout.ptAverage, std::to_string(pRun ? pRun->Speed() : 0));
     DrawNumber(dc, kAccuracyAt, std::to_string(pRun ? pRun->Accuracy() : 100) + "%");
-    DrawNumber(dc, kProgressAt,
-               std::to_string(nDone) + "/" + std::to_string(pRun ? pRun->Length() : 0));
+    DrawNumber(dc, kProgressAt, std::to_string(nDone) + "/" + std::to_string(session.RunWords()));
     DrawNumber(dc, kLastSpeedAt, std::to_string(nDone > 0 ? pRun->Results().back().nSpeed : 0));
 }
 

@@ -65,6 +65,8 @@ public:
     const CWordRun* Run() const { return m_pRun.get(); }
     CWordRun* MutableRun() { return m_pRun.get(); }
     const WordSetChoice& Set() const { return m_set; }
+    /// The words of a run.
+    int RunWords() const { return m_nRunWords; }
     /// The chooser's highlighted set.
     const WordSetChoice& Highlighted() const { return m_highlighted; }
     const WordRunSummary& Summary() const { return m_summary; }
