@@ -27,5 +27,9 @@ inline constexpr QRect kRecentWords = RectFromEdges(40, 226, 560, 246);
 inline constexpr QPoint kAccuracyAt(170, 303);   ///< 정확도
 inline constexpr QPoint kProgressAt(266, 303);   ///< 낱말: done / of the run
 inline constexpr QPoint kLastSpeedAt(394, 303);  ///< 이번 낱말
+/// The set chooser: two columns (Korean, English) of a row per set.
+inline constexpr int kChooserColumnWidth = 220, kChooserRowHeight = 20;
+inline constexpr int kChooserTop = kWordBand.top() + 52;
+inline constexpr int kChooserLeft = kWordBand.center().x() - kChooserColumnWidth;
 /// The figures' panel.
 inline constexpr QRect kWordPanel = RectFromEdges(14, 256, 586, 372);

@@ -65,6 +65,22 @@ void DrawRecentWords(QPainter& dc, const std::vector<WordResult>& results) {
 
 }  // namespace
 
+QRect ChooserRow(const WordSetChoice& choice) {
+    const int nLeft = kChooserLeft + (choice.bKorean ? 0 : kChooserColumnWidth) + 10;
+    const int nTop = kChooserTop + static_cast<int>(choice.source) * kChooserRowHeight;
+    return QRect(nLeft, nTop, kChooserColumnWidth - 20, kChooserRowHeight - 2);
+}
+
+std::optional<WordSetChoice> ChooserSetAt(QPoint point) {
+    for (const bool bKorean : {true, false}) {
+        for (int nRow = 0; nRow < kWordSources; ++nRow) {
+            const WordSetChoice choice{static_cast<EWordSource>(nRow), bKorean};
+            if (ChooserRow(choice).contains(point)) return choice;
+        }
+    }
+    return std::nullopt;
+}
+
 void DrawWordTyping(QPainter& dc, const CWordSession& session) {
     const CWordRun* pRun = session.Run();
     if (!pRun) return;
@@ -93,16 +109,13 @@ void DrawWordFigures(QPainter& dc, const CWordSession& session) {
 void DrawWordChooser(QPainter& dc, const CWordSession& session) {
     CoverField(dc);
     DrawCentred(dc, LineAt(kWordBand.top() + 2, 24), Utf8("낱말 고르기"), UiFont(17, true), kInk);
-    const int nColumnWidth = 220, nRowHeight = 20, nTop = kWordBand.top() + 52;
-    const int nLeft = kWordBand.center().x() - nColumnWidth;
-    for (int nColumn = 0; nColumn < 2; ++nColumn) {
-        const bool bKorean = nColumn == 0;
-        const QRect head(nLeft + nColumn * nColumnWidth, nTop - 24, nColumnWidth, 20);
+    for (const bool bKorean : {true, false}) {
+        const QRect head(kChooserLeft + (bKorean ? 0 : kChooserColumnWidth), kChooserTop - 24,
+                         kChooserColumnWidth, 20);
         DrawCentred(dc, head, Utf8(bKorean ? "한글" : "English"), UiFont(13, true), kSoftInk);
         for (int nRow = 0; nRow < kWordSources; ++nRow) {
             const WordSetChoice choice{static_cast<EWordSource>(nRow), bKorean};
-            const QRect rc(head.left() + 10, nTop + nRow * nRowHeight, nColumnWidth - 20,
-                           nRowHeight - 2);
+            const QRect rc = ChooserRow(choice);
             if (choice == session.Highlighted()) {
                 dc.setPen(Qt::NoPen);
                 dc.setBrush(kHighlight);

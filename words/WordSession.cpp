@@ -38,6 +38,12 @@ WordAction CWordSession::OnKey(WordKey key) {
     return WordAction::kNone;
 }
 
+WordAction CWordSession::PickSet(const WordSetChoice& choice) {
+    if (m_mode != WordMode::kChoosing) return WordAction::kNone;
+    m_highlighted = choice;
+    return Choose(choice);
+}
+
 WordAction CWordSession::MoveHighlight(WordKey key) {
     int nSource = static_cast<int>(m_highlighted.source);
     switch (key) {

@@ -55,6 +55,8 @@ public:
 
     /// A key the field passed on, or any key outside typing.
     WordAction OnKey(WordKey key);
+    /// A set clicked in the chooser: chosen as Enter on it chooses it.
+    WordAction PickSet(const WordSetChoice& choice);
     /// One tick with the field's text (typing only).
     TickResult Tick(std::string_view typed, int nElapsed);
     /// A paint found the mark request: records it.

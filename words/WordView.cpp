@@ -171,6 +171,9 @@ void CWordView::OnMouseMove(QPoint point) {
 
 void CWordView::OnLButtonDown(QPoint point) {
     if (g_bSound) PlaySoundAsync("click.wav");
+    if (m_session.Mode() == WordMode::kChoosing) {
+        if (const auto choice = ChooserSetAt(point)) return Do(m_session.PickSet(*choice));
+    }
     const int nButton = ButtonAt(point);
     if (nButton == kSelectButton) PressKey(WordKey::kChoose);
     if (nButton == kHomeButton) PostToFrame(WM_SHOW_START);

@@ -12,6 +12,7 @@
 #include "platform/TypingField.h"
 #include "testing/Fakes.h"
 #include "words/WordLayout.h"
+#include "words/WordPainter.h"
 #include "words/WordView.h"
 
 namespace {
@@ -136,6 +137,12 @@ TEST_F(WordViewTest, F2ChoosesTheSetAndEscGoesBackToTheStartScreen) {
     Paint();
     EXPECT_EQ(view->Session().Mode(), WordMode::kTyping);
     EXPECT_TRUE(m_frame.m_messages.empty());
+    // A click on a set chooses it as Enter does.
+    view->OnLButtonDown(kWordLayout.rcSelect.center());
+    ASSERT_EQ(view->Session().Mode(), WordMode::kChoosing);
+    view->OnLButtonDown(ChooserRow({EWordSource::Long, true}).center());
+    EXPECT_EQ(view->Session().Set(), (WordSetChoice{EWordSource::Long, true}));
+    EXPECT_EQ(view->Session().Mode(), WordMode::kTyping);
     QTest::keyClick(&view->Field(), Qt::Key_Escape);
     Paint();
     EXPECT_EQ(m_frame.m_messages, std::vector<int>{WM_SHOW_START});
