@@ -69,8 +69,9 @@ WordAction CWordSession::Choose(const WordSetChoice& choice) {
     m_strNotice.clear();
     std::vector<WeightedWord> words = m_links.words(choice);
     if (words.size() < kMinSetWords && choice.source != EWordSource::Frequent) {
-        m_strNotice = QString::fromUtf8("%1: 아직 기록에 낱말이 없어 자주 쓰는 낱말로 연습합니다.")
-                          .arg(SourceName(choice.source));
+        m_strNotice =
+            QString::fromUtf8("%1: 이 모음에 아직 낱말이 없어 자주 쓰는 낱말로 연습합니다.")
+                .arg(SourceName(choice.source));
         m_set.source = EWordSource::Frequent;
         words = m_links.words(m_set);
     }
