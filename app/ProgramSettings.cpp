@@ -4,10 +4,13 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "words/RunLength.h"
+
 namespace {
 
 const QString kScreenSizeKey = QStringLiteral("screen-size");
 const QString kFitValue = QStringLiteral("fit");
+const QString kWordRunKey = QStringLiteral("word-run");
 
 }  // namespace
 
@@ -60,6 +63,16 @@ int CProgramSettings::ScreenSize() const {
 
 void CProgramSettings::SetScreenSize(int nSize) {
     SetValue(kScreenSizeKey, nSize == kFit ? kFitValue : QString::number(nSize));
+}
+
+int CProgramSettings::WordRunLength() const {
+    bool bOk = false;
+    const int n = Value(kWordRunKey).toInt(&bOk);
+    return bOk ? std::clamp(n, 1, kMaxRunWords) : kDefaultRunWords;
+}
+
+void CProgramSettings::SetWordRunLength(int nWords) {
+    SetValue(kWordRunKey, QString::number(std::clamp(nWords, 1, kMaxRunWords)));
 }
 
 int FirstScreenSize(QSize available, QSize frameBorder) {

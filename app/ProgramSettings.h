@@ -24,6 +24,9 @@ public:
     /// One of kScreenSizes, or kUnchosen when the learner has not chosen one.
     int ScreenSize() const;
     void SetScreenSize(int nSize);
+    /// Words in a run of word practice, 1 to kMaxRunWords; kDefaultRunWords when unset.
+    int WordRunLength() const;
+    void SetWordRunLength(int nWords);
 
 private:
     QString Value(const QString& strKey) const;

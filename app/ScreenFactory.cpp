@@ -4,6 +4,7 @@
 #include "long/LongView.h"
 #include "records/RecordsView.h"
 #include "short/ShortView.h"
+#include "words/WordView.h"
 
 CScreenView* CreatePracticeScreen(Screen screen, QWidget* pParent) {
     switch (screen) {
@@ -15,6 +16,8 @@ CScreenView* CreatePracticeScreen(Screen screen, QWidget* pParent) {
             return new CRecordsView(pParent);
         case Screen::Keys:
             return new CKeyView(pParent);
+        case Screen::Words:
+            return new CWordView(pParent);
         case Screen::Start:
             break;
     }

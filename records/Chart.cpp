@@ -70,15 +70,21 @@ void DrawLegend(QPainter& p, const QRectF& box, const ChartAxes& axes) {
     p.setFont(RecordsFont(10));
     const QFontMetricsF fm(p.font());
     double x = box.right() - 8;
-    for (auto it = axes.series.rbegin(); it != axes.series.rend(); ++it) {
-        x -= fm.horizontalAdvance(it->strName);
+    const auto entry = [&](const QString& name, const QPen& line) {
+        x -= fm.horizontalAdvance(name);
         p.setPen(kDimText);
-        p.drawText(QPointF(x, box.top() + 15), it->strName);
+        p.drawText(QPointF(x, box.top() + 15), name);
         x -= 18;
-        p.setPen(QPen(PracticeColour(it->nPractice), 2, it->bDashed ? Qt::DashLine : Qt::SolidLine,
-                      Qt::FlatCap));
+        p.setPen(line);
         p.drawLine(QPointF(x, box.top() + 11), QPointF(x + 14, box.top() + 11));
         x -= 8;
+    };
+    if (!axes.strDashedNote.isEmpty())
+        entry(axes.strDashedNote, QPen(kDimText, 2, Qt::DashLine, Qt::FlatCap));
+    for (auto it = axes.series.rbegin(); it != axes.series.rend(); ++it) {
+        if (!it->bInLegend) continue;
+        entry(it->strName, QPen(PracticeColour(it->nPractice), 2,
+                                it->bDashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
     }
 }
 

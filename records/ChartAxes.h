@@ -8,8 +8,9 @@
 
 struct ChartSeries {
     QString strName;
-    size_t nPractice = 0;  ///< whose colour it is drawn in (0 short, 1 long)
+    size_t nPractice = 0;  ///< whose colour it is drawn in (0 short, 1 long, 2 words)
     bool bDashed = false;
+    bool bInLegend = true;
     std::vector<QPointF> points;  ///< x: days since the chart's first day; y: the value
 };
 
@@ -20,8 +21,9 @@ struct ChartAxes {
     int64_t nLastDay = 0;  ///< Julian days at the ends of the x axis
     double yMin = 0;
     double yMax = 100;
-    int nValueLines = 4;  ///< labelled lines above the bottom one
-    QString strEmpty;     ///< written across the chart when no series has a point
+    int nValueLines = 4;    ///< labelled lines above the bottom one
+    QString strEmpty;       ///< written across the chart when no series has a point
+    QString strDashedNote;  ///< the legend's last entry, beside a dashed line; none when empty
     std::vector<ChartSeries> series;
 };
 

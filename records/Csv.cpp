@@ -142,6 +142,60 @@ bool KeyDaysCsv(QSqlDatabase& db, QByteArray& csv, QSqlError& error, int64_t* pR
     return ReadToEnd(query, error);
 }
 
+namespace {
+
+// The columns of kWordRowsSql, in order.
+enum WordColumn {
+    kWordDay,
+    kWordLang,
+    kWordText,
+    kWordCount,
+    kWordStrokes,
+    kWordTicks,
+    kWordJudged,
+    kWordErrors,
+    kWordMissed
+};
+const char* const kWordRowsSql =
+    "SELECT day, lang, word, count, strokes, ticks, judged, errors, missed FROM word_day"
+    " ORDER BY day, lang, word";
+const char* const kWordHeader =
+    "날짜,언어,낱말,친 횟수,입력 수,시간(초),타수(분당),판정한 글자,오타,정확도(%),틀린 횟수\r\n";
+
+QString WordRow(const QSqlQuery& q) {
+    const int64_t nStrokes = q.value(kWordStrokes).toLongLong();
+    const int64_t nTicks = q.value(kWordTicks).toLongLong();
+    const int nJudged = q.value(kWordJudged).toInt(), nErrors = q.value(kWordErrors).toInt();
+    const QStringList fields{
+        QDate::fromJulianDay(q.value(kWordDay).toLongLong()).toString(Qt::ISODate),
+        q.value(kWordLang).toString() == QStringLiteral("en") ? QStringLiteral("English")
+                                                              : QString::fromUtf8("한글"),
+        CsvCell(q.value(kWordText).toString()),
+        QString::number(q.value(kWordCount).toLongLong()),
+        QString::number(nStrokes),
+        QString::number(static_cast<double>(nTicks) / 100, 'f', 2),
+        nTicks > 0 ? QString::number(nStrokes * 6000 / nTicks) : QString(),
+        QString::number(nJudged),
+        QString::number(nErrors),
+        AccuracyPercent(nJudged, nErrors),
+        QString::number(q.value(kWordMissed).toLongLong()),
+    };
+    return fields.join(u',') + QStringLiteral("\r\n");
+}
+
+}  // namespace
+
+bool WordDaysCsv(QSqlDatabase& db, QByteArray& csv, QSqlError& error, int64_t* pRows) {
+    QSqlQuery query(db);
+    if (!RunQuery(query, QString::fromUtf8(kWordRowsSql), {}, error)) return false;
+    QString text = QString::fromUtf8(kWordHeader);
+    int64_t nRows = 0;
+    for (; query.next(); ++nRows) text += WordRow(query);
+    csv += QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    if (pRows) *pRows = nRows;
+    return ReadToEnd(query, error);
+}
+
 bool RecordsCsv(QSqlDatabase& db, QByteArray& csv, QSqlError& error) {
     CCsvRows rows;
     if (!rows.Start(db, error)) return false;

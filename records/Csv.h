@@ -42,3 +42,6 @@ bool RecordsCsv(QSqlDatabase& db, QByteArray& csv, QSqlError& error);
 /// the records; nRows, when given, gets the rows written. False, with error, when they
 /// could not all be read.
 bool KeyDaysCsv(QSqlDatabase& db, QByteArray& csv, QSqlError& error, int64_t* pRows = nullptr);
+/// Word practice's sums as a CSV file of their own: a row per day, language and word, with
+/// the times typed, strokes, time, speed, characters judged, errors and the times missed.
+bool WordDaysCsv(QSqlDatabase& db, QByteArray& csv, QSqlError& error, int64_t* pRows = nullptr);

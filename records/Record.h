@@ -1,10 +1,10 @@
 #pragma once
 // One finished sentence (short practice) or line (long practice), as it is kept in the
-// records.
+// records; word practice is kept only in sums (records/WordRecords.h) under its own number.
 #include <cstdint>
 #include <string>
 
-enum class Practice { kShort = 1, kLong = 2 };
+enum class Practice { kShort = 1, kLong = 2, kWord = 3 };
 
 struct PracticeRecord {
     int64_t nWhenMs = 0;  ///< wall-clock time it finished, ms since 1970 (UTC)

@@ -54,13 +54,25 @@ CRecorder::~CRecorder() {
 // What this run could not write goes to the waiting file; what came from it is there still.
 void CRecorder::KeepForNextRun() {
     if (m_bOff || !HasNew()) return;
-    AddToWaitingFile(m_strWaitingPath, {m_pending, m_keys.Rows()});
+    AddToWaitingFile(m_strWaitingPath, {m_pending, m_keys.Rows(), m_words});
 }
 
 void CRecorder::Add(PracticeRecord record) {
     if (m_bOff) return;
     m_pending.push_back(std::move(record));
     Schedule(0);  // a retry already waiting for a locked file takes it along
+}
+
+void CRecorder::AddWord(WordRecord word) {
+    if (m_bOff) return;
+    m_words.words.push_back(std::move(word));
+    Schedule(0);
+}
+
+void CRecorder::AddWordRun(WordRunRecord run) {
+    if (m_bOff) return;
+    m_words.runs.push_back(std::move(run));
+    Schedule(0);
 }
 
 void CRecorder::AddKeyStroke(int64_t nDay, const std::string& layout, const KeyStroke& stroke) {
@@ -96,10 +108,14 @@ void CRecorder::WritePending() {
     records.insert(records.end(), m_pending.begin(), m_pending.end());
     std::vector<KeyDayTally> keys = m_waiting.keys;
     keys.insert(keys.end(), m_keys.Rows().begin(), m_keys.Rows().end());
-    const DbStatus status = File().Append(records, keys);
+    WordWrites words = m_waiting.words;
+    words.words.insert(words.words.end(), m_words.words.begin(), m_words.words.end());
+    words.runs.insert(words.runs.end(), m_words.runs.begin(), m_words.runs.end());
+    const DbStatus status = File().Append(records, keys, words);
     if (status == DbStatus::kOk) {
         m_pending.clear();
         m_keys.Clear();
+        m_words = {};
         m_nBusyTries = 0;
         if (!m_waiting.IsEmpty() || QFileInfo::exists(m_strWaitingPath)) OnWaitingWritten();
     }

@@ -32,6 +32,10 @@ public:
     void Add(PracticeRecord record);
     /// Adds a struck key to the sums waiting; they are written within kKeyWriteMs.
     void AddKeyStroke(int64_t nDay, const std::string& layout, const KeyStroke& stroke);
+    /// Queues a finished word or run of word practice and schedules its write for after the
+    /// caller returns.
+    void AddWord(WordRecord word);
+    void AddWordRun(WordRunRecord run);
     /// Schedules the write of whatever waits for after the caller returns.
     void WriteSoon() { Schedule(0); }
     /// Writes whatever waits, now.
@@ -57,7 +61,7 @@ private:
     void Schedule(int nDelayMs);
     bool HasPending() const { return HasNew() || !m_waiting.IsEmpty(); }
     /// Records and keys of this run not yet written.
-    bool HasNew() const { return !m_pending.empty() || !m_keys.IsEmpty(); }
+    bool HasNew() const { return !m_pending.empty() || !m_keys.IsEmpty() || !m_words.IsEmpty(); }
     void KeepForNextRun();
     void WritePending();
     void OnBusy();
@@ -72,6 +76,7 @@ private:
     WaitingRecords m_waiting;  ///< from the waiting file of an earlier run
     std::vector<PracticeRecord> m_pending;
     CKeyTallies m_keys;
+    WordWrites m_words;
     QString m_strToldMovedTo;
     bool m_bOff = false;
     bool m_bScheduled = false;

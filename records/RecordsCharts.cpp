@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kMaxPoints = 60;  // about 6 px apart on the chart
 
-const char* const kPracticeNames[RecordsSummary::kPractices] = {"단문", "장문"};
+const char* const kPracticeNames[RecordsSummary::kPractices] = {"단문", "장문", "낱말"};
 
 ChartAxes EmptyAxes(const RecordsSummary& summary, const char* title) {
     ChartAxes axes;
@@ -61,12 +61,15 @@ ChartAxes SpeedChart(const RecordsSummary& summary) {
     ChartAxes axes = EmptyAxes(summary, "타수 (분당)");
     int nTop = 0;
     for (size_t n = 0; n < RecordsSummary::kPractices; ++n) {
-        axes.series.push_back(Series(summary, n, " 평균", false,
-                                     [](const DayFigures& d) { return double(d.Average()); }));
+        // The legend names each practice once, by its average's line; one note for the dashes.
+        axes.series.push_back(
+            Series(summary, n, "", false, [](const DayFigures& d) { return double(d.Average()); }));
         axes.series.push_back(
             Series(summary, n, " 최고", true, [](const DayFigures& d) { return double(d.nBest); }));
+        axes.series.back().bInLegend = false;
         nTop = std::max(nTop, summary.period[n].nBest);
     }
+    axes.strDashedNote = QString::fromUtf8("점선 최고");
     axes.yMax = NiceCeiling(nTop);
     axes.nValueLines = 5;  // 20, 40, 100, 200, ... a line
     return axes;

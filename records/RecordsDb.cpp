@@ -245,19 +245,20 @@ bool CRecordsDb::MoveAside() {
 }
 
 DbStatus CRecordsDb::Append(const std::vector<PracticeRecord>& records,
-                            const std::vector<KeyDayTally>& keys) {
+                            const std::vector<KeyDayTally>& keys, const WordWrites& words) {
     if (const DbStatus status = Open(); status != DbStatus::kOk) return status;
     QSqlError error;
-    if (Insert(records, keys, &error)) return DbStatus::kOk;
+    if (Insert(records, keys, words, &error)) return DbStatus::kOk;
     const bool bDamaged = ClassifyFailure(error) == DbFailure::kDamaged;
     const DbStatus status = Fail(error);
     // A file found damaged while writing has been replaced by a fresh one: write there.
     if (!bDamaged || status != DbStatus::kOk) return status;
-    return Insert(records, keys, &error) ? DbStatus::kOk : Fail(error, false);
+    return Insert(records, keys, words, &error) ? DbStatus::kOk : Fail(error, false);
 }
 
 bool CRecordsDb::Insert(const std::vector<PracticeRecord>& records,
-                        const std::vector<KeyDayTally>& keys, QSqlError* pError) {
+                        const std::vector<KeyDayTally>& keys, const WordWrites& words,
+                        QSqlError* pError) {
     QSqlQuery query(m_db);
     bool bOk = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
     if (!bOk) {
@@ -273,6 +274,10 @@ bool CRecordsDb::Insert(const std::vector<PracticeRecord>& records,
     for (auto it = keys.begin(); bOk && !keys.empty() && it != keys.end(); ++it) {
         BindKeyTally(query, *it);
         bOk = query.exec();
+    }
+    if (bOk && !words.IsEmpty() && !InsertWords(m_db, words, pError)) {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return false;
     }
     bOk = bOk && query.exec(QStringLiteral("COMMIT"));
     if (bOk) return true;

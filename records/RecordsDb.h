@@ -9,6 +9,7 @@
 
 #include "records/KeyFigures.h"
 #include "records/Record.h"
+#include "records/WordRecords.h"
 
 class QSqlError;
 
@@ -39,9 +40,9 @@ public:
 
     /// Opens, creates or migrates the file; does nothing when it is open already.
     DbStatus Open();
-    /// Writes the records and adds the key sums in one transaction: all or none.
+    /// Writes the records and adds the key and word sums in one transaction: all or none.
     DbStatus Append(const std::vector<PracticeRecord>& records,
-                    const std::vector<KeyDayTally>& keys = {});
+                    const std::vector<KeyDayTally>& keys = {}, const WordWrites& words = {});
 
     /// After a read on Database() failed: a damaged file is moved aside and a fresh one
     /// started (kDamaged), a locked one is kBusy, anything else kOff.
@@ -59,7 +60,7 @@ private:
     /// Classifies the failure; a damaged file is moved aside and a fresh one opened, once.
     DbStatus Fail(const QSqlError& error, bool bMayMoveAside = true);
     bool Insert(const std::vector<PracticeRecord>& records, const std::vector<KeyDayTally>& keys,
-                QSqlError* pError);
+                const WordWrites& words, QSqlError* pError);
     bool MoveAside();
     void Close();
 

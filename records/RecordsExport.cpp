@@ -40,24 +40,29 @@ DbStatus WriteRows(CRecorder& recorder, CCsvRows& rows, QSaveFile& file, QProgre
     return DbStatus::kOk;
 }
 
-// Beside "<name>.csv", "<name>-keys.csv" takes the per-key figures of key practice: rows of
-// another shape, which a spreadsheet reads best as a table of their own.
-QString KeysPath(const QString& path) {
+// Beside "<name>.csv", "<name>-keys.csv" takes the per-key figures of key practice and
+// "<name>-words.csv" the per-word sums of word practice: rows of other shapes, which a
+// spreadsheet reads best as tables of their own.
+QString BesidePath(const QString& path, const char* suffix) {
     QString stem = path;
     if (stem.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) stem.chop(4);
-    return stem + QStringLiteral("-keys.csv");
+    return stem + QString::fromLatin1(suffix);
 }
+QString KeysPath(const QString& path) { return BesidePath(path, "-keys.csv"); }
+QString WordsPath(const QString& path) { return BesidePath(path, "-words.csv"); }
 
-// Writes the per-key figures when there are any: their file's path, empty when there were
+using SideCsv = bool (*)(QSqlDatabase&, QByteArray&, QSqlError&, int64_t*);
+
+// Writes a table beside the records when it has rows: its file's path, empty when there were
 // none to write; nothing when they could not be read or written.
-std::optional<QString> ExportKeys(CRecorder& recorder, const QString& path) {
+std::optional<QString> ExportBeside(CRecorder& recorder, const QString& sidePath, SideCsv write) {
     QByteArray csv;
     int64_t nRows = 0;
     const DbStatus status = recorder.Read(
-        [&](QSqlDatabase& db, QSqlError& error) { return KeyDaysCsv(db, csv, error, &nRows); });
+        [&](QSqlDatabase& db, QSqlError& error) { return write(db, csv, error, &nRows); });
     if (status != DbStatus::kOk) return std::nullopt;
     if (nRows == 0) return QString();
-    QSaveFile file(KeysPath(path));
+    QSaveFile file(sidePath);
     if (!file.open(QIODevice::WriteOnly) || !Save(file, csv) || !file.flush() || !file.commit())
         return std::nullopt;
     return file.fileName();
@@ -114,14 +119,22 @@ ExportResult ExportRecords(QWidget* pParent, const QString& path, int nRowsAtATi
                         .arg(rows.Written())
                         .arg(path));
     }
-    const std::optional<QString> keys = ExportKeys(*pRecorder, path);
+    const std::optional<QString> keys = ExportBeside(*pRecorder, KeysPath(path), KeyDaysCsv);
     if (!keys) {
         return Told(
             ExportResult::kPartly,
             QString::fromUtf8("기록은 내보냈지만 자리연습의 키 기록은 내보내지 못했습니다.\n%1")
                 .arg(KeysPath(path)));
     }
+    const std::optional<QString> words = ExportBeside(*pRecorder, WordsPath(path), WordDaysCsv);
+    if (!words) {
+        return Told(
+            ExportResult::kPartly,
+            QString::fromUtf8("기록은 내보냈지만 낱말연습의 낱말 기록은 내보내지 못했습니다.\n%1")
+                .arg(WordsPath(path)));
+    }
     QString text = QString::fromUtf8("기록을 내보냈습니다.\n%1").arg(path);
     if (!keys->isEmpty()) text += QString::fromUtf8("\n자리연습의 키 기록: %1").arg(*keys);
+    if (!words->isEmpty()) text += QString::fromUtf8("\n낱말연습의 낱말 기록: %1").arg(*words);
     return Told(ExportResult::kWritten, text);
 }

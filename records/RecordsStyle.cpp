@@ -6,6 +6,7 @@
 #include "platform/Drawing.h"
 
 QColor PracticeColour(size_t nPractice) {
+    if (nPractice == 2) return QColor(110, 225, 160);
     return nPractice == 0 ? QColor(100, 190, 255) : QColor(255, 175, 70);
 }
 

@@ -14,10 +14,10 @@ QString Percent(double accuracy) {
     return accuracy < 0 ? QStringLiteral("-") : QString::number(accuracy * 100, 'f', 1) + u'%';
 }
 
-DayFigures Both(const std::array<DayFigures, RecordsSummary::kPractices>& figures) {
-    DayFigures both = figures[0];
-    both.Add(figures[1]);
-    return both;
+DayFigures All(const std::array<DayFigures, RecordsSummary::kPractices>& figures) {
+    DayFigures all;
+    for (const DayFigures& one : figures) all.Add(one);
+    return all;
 }
 
 void DrawRow(QPainter& p, const QRectF& row, const QString& name, const QString& today,
@@ -40,7 +40,7 @@ void DrawTotals(QPainter& p, const QRectF& box, const RecordsSummary& s) {
     DrawRow(p, row, QString::fromUtf8("합계"), QString::fromUtf8("오늘"),
             QString::fromUtf8("기간"));
     p.setFont(RecordsFont(11));
-    const DayFigures today = Both(s.today), period = Both(s.period);
+    const DayFigures today = All(s.today), period = All(s.period);
     const QString rows[][3] = {
         {QString::fromUtf8("연습 시간"), PracticeTime(today.nTicks + s.nKeyTicksToday),
          PracticeTime(period.nTicks + s.nKeyTicksPeriod)},
@@ -48,6 +48,8 @@ void DrawTotals(QPainter& p, const QRectF& box, const RecordsSummary& s) {
          QString::number(s.period[0].nCount)},
         {QString::fromUtf8("장문 줄"), QString::number(s.today[1].nCount),
          QString::number(s.period[1].nCount)},
+        {QString::fromUtf8("낱말"), QString::number(s.today[2].nCount),
+         QString::number(s.period[2].nCount)},
         {QString::fromUtf8("평균 타수"), QString::number(today.Average()),
          QString::number(period.Average())},
         {QString::fromUtf8("최고 타수"), QString::number(today.nBest),

@@ -25,8 +25,8 @@ constexpr int kScreenPicture = 161, kExportPicture = 162, kHomePicture = 163;
 
 const QRectF kSpeedBox(12, 46, 372, 160);
 const QRectF kAccuracyBox(12, 212, 372, 158);
-const QRectF kTotalsBox(394, 46, 194, 128);
-const QRectF kBestBox(394, 180, 194, 124);
+const QRectF kTotalsBox(394, 46, 194, 146);
+const QRectF kBestBox(394, 198, 194, 106);
 const QRectF kHintBox(394, 344, 194, 32);  // two lines of 11 px under the buttons
 const QRectF kHeatBox(12, 46, 576, 260);
 const QRectF kHeatNotesBox(12, 312, 372, 58);

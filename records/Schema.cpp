@@ -71,6 +71,26 @@ const std::vector<Migration> kMigrations = {
         " timed_ms INTEGER NOT NULL, timed INTEGER NOT NULL,"
         " PRIMARY KEY (day, layout, key)) WITHOUT ROWID",
     },
+    {
+        // Word practice: per local day, language and word, and per language and word over
+        // all days, the times finished, strokes, ticks, characters judged, errors and the
+        // times finished with an error; and a row per finished run of a word set.
+        "CREATE TABLE word_day ("
+        " day INTEGER NOT NULL, lang TEXT NOT NULL, word TEXT NOT NULL,"
+        " count INTEGER NOT NULL, strokes INTEGER NOT NULL, ticks INTEGER NOT NULL,"
+        " judged INTEGER NOT NULL, errors INTEGER NOT NULL, missed INTEGER NOT NULL,"
+        " PRIMARY KEY (day, lang, word)) WITHOUT ROWID",
+        "CREATE TABLE word_total ("
+        " lang TEXT NOT NULL, word TEXT NOT NULL,"
+        " count INTEGER NOT NULL, strokes INTEGER NOT NULL, ticks INTEGER NOT NULL,"
+        " judged INTEGER NOT NULL, errors INTEGER NOT NULL, missed INTEGER NOT NULL,"
+        " PRIMARY KEY (lang, word)) WITHOUT ROWID",
+        "CREATE TABLE word_run ("
+        " id INTEGER PRIMARY KEY, at_ms INTEGER NOT NULL, day INTEGER NOT NULL,"
+        " word_set TEXT NOT NULL, speed INTEGER NOT NULL, accuracy INTEGER NOT NULL,"
+        " words INTEGER NOT NULL)",
+        "CREATE INDEX word_run_set ON word_run (word_set, speed)",
+    },
 };
 
 bool Exec(QSqlQuery& query, const QString& sql, QSqlError* pError) {

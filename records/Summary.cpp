@@ -130,6 +130,8 @@ int PracticeIndex(Practice practice) {
             return 0;
         case Practice::kLong:
             return 1;
+        case Practice::kWord:
+            return 2;
     }
     return -1;
 }

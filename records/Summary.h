@@ -39,7 +39,7 @@ struct TextBest {
 };
 
 struct RecordsSummary {
-    static constexpr size_t kPractices = 2;  ///< index 0 short, 1 long
+    static constexpr size_t kPractices = 3;  ///< index 0 short, 1 long, 2 words
     DaySpan span;
     std::array<std::vector<DayFigures>, kPractices> days;  ///< days with records, oldest first
     std::array<DayFigures, kPractices> period;

@@ -41,15 +41,51 @@ QByteArray Line(const KeyDayTally& k) {
     return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
 }
 
+QByteArray Line(const WordRecord& w) {
+    const QJsonObject o{
+        {QStringLiteral("word"), w.word},
+        {QStringLiteral("at"), double(w.nWhenMs)},
+        {QStringLiteral("lang"), QString::fromStdString(w.strLang)},
+        {QStringLiteral("strokes"), w.nStrokes},
+        {QStringLiteral("ticks"), w.nTicks},
+        {QStringLiteral("speed"), w.nSpeed},
+        {QStringLiteral("judged"), w.nJudged},
+        {QStringLiteral("errors"), w.nErrors},
+    };
+    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QByteArray Line(const WordRunRecord& r) {
+    const QJsonObject o{
+        {QStringLiteral("word_set"), QString::fromStdString(r.strSet)},
+        {QStringLiteral("at"), double(r.nWhenMs)},
+        {QStringLiteral("speed"), r.nSpeed},
+        {QStringLiteral("accuracy"), r.nAccuracy},
+        {QStringLiteral("words"), r.nWords},
+    };
+    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+}
+
 int64_t Int(const QJsonObject& o, const char* name) {
     return static_cast<int64_t>(o.value(QLatin1String(name)).toDouble());
 }
 
 int Small(const QJsonObject& o, const char* name) { return o.value(QLatin1String(name)).toInt(); }
 
+QString Text(const QJsonObject& o, const char* name) {
+    return o.value(QLatin1String(name)).toString();
+}
+
 void ReadLine(const QByteArray& line, WaitingRecords& waiting) {
     const QJsonObject o = QJsonDocument::fromJson(line).object();
-    if (o.contains(QStringLiteral("at"))) {
+    if (o.contains(QStringLiteral("word"))) {
+        waiting.words.words.push_back({Int(o, "at"), Text(o, "lang").toStdString(), Text(o, "word"),
+                                       Small(o, "strokes"), Small(o, "ticks"), Small(o, "speed"),
+                                       Small(o, "judged"), Small(o, "errors")});
+    } else if (o.contains(QStringLiteral("word_set"))) {
+        waiting.words.runs.push_back({Int(o, "at"), Text(o, "word_set").toStdString(),
+                                      Small(o, "speed"), Small(o, "accuracy"), Small(o, "words")});
+    } else if (o.contains(QStringLiteral("at"))) {
         PracticeRecord r;
         r.nWhenMs = Int(o, "at");
         r.practice =
@@ -91,6 +127,8 @@ bool AddToWaitingFile(const QString& path, const WaitingRecords& waiting) {
     if (!bytes.isEmpty() && !bytes.endsWith('\n')) bytes += '\n';  // a line cut short stays apart
     for (const PracticeRecord& r : waiting.records) bytes += Line(r);
     for (const KeyDayTally& k : waiting.keys) bytes += Line(k);
+    for (const WordRecord& w : waiting.words.words) bytes += Line(w);
+    for (const WordRunRecord& r : waiting.words.runs) bytes += Line(r);
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
            file.commit();

@@ -1,18 +1,20 @@
 #pragma once
 // Records that could not be written at exit, because another copy of the program held the
 // records file past the wait, kept beside it ("records-waiting.txt") until the next start:
-// one line per record or key sum, the file only ever added to, each addition written
-// atomically (a new whole file renamed over the old).
+// one line per record, key sum, finished word or word run, the file only ever added to, each
+// addition written atomically (a new whole file renamed over the old).
 #include <QString>
 #include <vector>
 
 #include "records/KeyFigures.h"
 #include "records/Record.h"
+#include "records/WordRecords.h"
 
 struct WaitingRecords {
     std::vector<PracticeRecord> records;
     std::vector<KeyDayTally> keys;
-    bool IsEmpty() const { return records.empty() && keys.empty(); }
+    WordWrites words;
+    bool IsEmpty() const { return records.empty() && keys.empty() && words.IsEmpty(); }
 };
 
 /// The waiting file beside the records file at strDbPath.

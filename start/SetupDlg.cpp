@@ -9,6 +9,7 @@ namespace {
 constexpr int kSoundCheck = 1000;
 constexpr int kRepeatEdit = 1001;
 constexpr int kScreenSizeList = 1002;
+constexpr int kWordRunEdit = 1003;
 constexpr int kMinRepeat = 1;  // 0 would ask to go on after every sentence
 constexpr int kMaxRepeat = 999;
 
@@ -32,6 +33,8 @@ void CSetupDlg::DoDataExchange(bool bSave) {
     DDX_Text(bSave, kRepeatEdit, m_strRepeat);
     DDV_MinMaxInt(bSave, m_strRepeat, kMinRepeat, kMaxRepeat,
                   QString::fromUtf8("단문연습반복횟수"));
+    DDX_Text(bSave, kWordRunEdit, m_strWordRun);
+    DDV_MinMaxInt(bSave, m_strWordRun, 1, kMaxRunWords, QString::fromUtf8("낱말연습 낱말 수"));
     DDX_Check(bSave, kSoundCheck, m_bSound);
     const auto& sizes = CProgramSettings::kScreenSizes;
     int nIndex =

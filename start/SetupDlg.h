@@ -1,10 +1,11 @@
 #pragma once
-// The settings dialog: sounds on or off, the sentences of one short practice run and the
-// size of the window. It only moves values between its members and its controls; the
-// caller takes them into the settings and saves them.
+// The settings dialog: sounds on or off, the sentences of one short practice run, the words
+// of one word practice run and the size of the window. It only moves values between its members and
+// its controls; the caller takes them into the settings and saves them.
 #include <string>
 
 #include "platform/Dialog.h"
+#include "words/RunLength.h"
 
 class CSetupDlg : public CDialog {
 public:
@@ -12,6 +13,8 @@ public:
 
     bool m_bOK = false;       ///< true when closed with 설정, false when cancelled
     std::string m_strRepeat;  ///< the repeat count as typed (code page 949)
+    /// The words of a word practice run as typed.
+    std::string m_strWordRun = std::to_string(kDefaultRunWords);
     int m_bSound = 0;         ///< the check box: 1 checked, 0 not
     int m_nScreenSize = 100;  ///< one of CProgramSettings::kScreenSizes
 

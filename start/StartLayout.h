@@ -12,8 +12,10 @@ inline constexpr QRect kSetupButton = RectFromEdges(67, 208, 183, 250);     ///<
 inline constexpr QRect kAboutButton = RectFromEdges(393, 209, 567, 251);    ///< 나래글판은 ...
 inline constexpr QRect kRecordsButton = RectFromEdges(488, 149, 568, 188);  ///< 기록
 inline constexpr QRect kKeysButton = RectFromEdges(64, 270, 536, 380);  ///< the keyboard: 자리연습
+/// 낱말연습, before 단문연습: the ladder from keys to words, sentences and texts.
+inline constexpr QRect kWordsButton = RectFromEdges(26, 149, 138, 187);
 
-/// The buttons in the order of the start screen's hover codes (1 to 7).
-inline constexpr std::array<QRect, 7> kStartButtons = {kShortButton, kLongButton,  kGameButton,
+/// The buttons in the order of the start screen's hover codes (1 to 8).
+inline constexpr std::array<QRect, 8> kStartButtons = {kShortButton, kLongButton,  kGameButton,
                                                        kSetupButton, kAboutButton, kRecordsButton,
-                                                       kKeysButton};
+                                                       kKeysButton,  kWordsButton};

@@ -29,6 +29,7 @@ namespace {
 constexpr int kFirstPicture = 130;
 constexpr int kRecordsPicture = 160;  // the highlight of 기록
 constexpr int kKeysPicture = 152;     // the keyboard lit, with the key-position practice label
+constexpr int kWordsPicture = 183;    // the highlight of 낱말연습
 
 }  // namespace
 
@@ -47,10 +48,11 @@ void CNrgsView::OnInitialUpdate() {
     for (CDib* pDib : dibs) AttachBitmapResource(*pDib, nId++);
     AttachBitmapResource(m_dibRecords, kRecordsPicture);
     AttachBitmapResource(m_dibKeys, kKeysPicture);
+    AttachBitmapResource(m_dibWords, kWordsPicture);
 }
 
 QRect CNrgsView::ButtonRect(int nCode) const {
-    if (nCode < kShort || nCode > kKeys) return QRect();
+    if (nCode < kShort || nCode > kWords) return QRect();
     return kStartButtons[static_cast<size_t>(nCode - kShort)];
 }
 
@@ -68,6 +70,8 @@ const CDib& CNrgsView::HighlightOf(int nCode) const {
             return m_dibRecords;
         case kKeys:
             return m_dibKeys;
+        case kWords:
+            return m_dibWords;
         default:
             return m_dibAbout;
     }
@@ -75,10 +79,10 @@ const CDib& CNrgsView::HighlightOf(int nCode) const {
 
 NamedAreas CNrgsView::Areas() const {
     // In the order of the hover codes, as the buttons' labels on the picture read.
-    static const char* const kNames[] = {"단문연습",      "장문연습", "게임",    "환경설정",
-                                         "나래글판 정보", "기록",     "자리연습"};
+    static const char* const kNames[] = {"단문연습",      "장문연습", "게임",     "환경설정",
+                                         "나래글판 정보", "기록",     "자리연습", "낱말연습"};
     NamedAreas areas;
-    for (int nCode = kShort; nCode <= kKeys; ++nCode) {
+    for (int nCode = kShort; nCode <= kWords; ++nCode) {
         areas.push_back({QString::fromUtf8(kNames[nCode - kShort]), ButtonRect(nCode)});
     }
     return areas;
@@ -89,7 +93,7 @@ int CNrgsView::FocusedArea() const {
 }
 
 int CNrgsView::ButtonAt(QPoint point) const {
-    for (int nCode = kShort; nCode <= kKeys; ++nCode) {
+    for (int nCode = kShort; nCode <= kWords; ++nCode) {
         if (ButtonRect(nCode).contains(point)) return nCode;
     }
     return kNone;
@@ -139,6 +143,9 @@ void CNrgsView::Act(int nCode) {
             break;
         case kKeys:
             PostToFrame(WM_SHOW_KEYS);
+            break;
+        case kWords:
+            PostToFrame(WM_SHOW_WORDS);
             break;
         case kSetup:
             m_nHover = kNone;
@@ -212,10 +219,13 @@ void CNrgsView::RunSetupDialog() {
     dlg.m_bSound = g_bSound ? 1 : 0;
     dlg.m_strRepeat = std::to_string(g_nRepeat);
     dlg.m_nScreenSize = ScreenSizeInUse();
+    const int nWordRun = ProgramSettings().WordRunLength();
+    dlg.m_strWordRun = std::to_string(nWordRun);
     dlg.DoModal();
     if (dlg.m_bOK) {
         g_bSound = dlg.m_bSound;
         g_nRepeat = BoundedRepeat(std::atol(dlg.m_strRepeat.c_str()));
+        KeepWordRunLength(std::atoi(dlg.m_strWordRun.c_str()), nWordRun);
     }
     SaveConfigOrWarn();  // writes only what changed
     if (dlg.m_bOK && dlg.m_nScreenSize != ScreenSizeInUse()) ChangeScreenSize(dlg.m_nScreenSize);
@@ -239,6 +249,15 @@ void CNrgsView::ChangeScreenSize(int nSize) {
                            .arg(QString::fromLatin1(CProgramSettings::kFileName)));
     }
     if (auto* pFrame = qobject_cast<CMainFrame*>(window())) pFrame->ApplyScreenSize(nSize);
+}
+
+void CNrgsView::KeepWordRunLength(int nWords, int nWas) {
+    if (nWords == nWas) return;  // an unchanged setting writes nothing
+    ProgramSettings().SetWordRunLength(nWords);
+    if (!ProgramSettings().Save()) {
+        ShowMessageBox(QString::fromUtf8("낱말연습 낱말 수를 %1에 저장하지 못했습니다.")
+                           .arg(QString::fromLatin1(CProgramSettings::kFileName)));
+    }
 }
 
 void CNrgsView::RunAboutDialog() {

@@ -22,7 +22,8 @@ public:
         kSetup = 4,
         kAbout = 5,
         kRecords = 6,
-        kKeys = 7
+        kKeys = 7,
+        kWords = 8
     };
 
     /// Sets up the buttons and reads "nrgs.cfg".
@@ -62,10 +63,12 @@ private:
     int ScreenSizeInUse() const;
     /// Keeps the learner's choice in the program's settings and sizes the window to it.
     void ChangeScreenSize(int nSize);
+    /// Keeps a changed word-run length in the program's settings.
+    void KeepWordRunLength(int nWords, int nWas);
 
     int m_nLastHover = kNone;
     int m_nHover = kNone;
     bool m_bPlain = true;  ///< no highlight picture on the screen
     CDib m_dibBack, m_dibShort, m_dibLong, m_dibSetup, m_dibGame, m_dibAbout;
-    CDib m_dibRecords, m_dibKeys;
+    CDib m_dibRecords, m_dibKeys, m_dibWords;
 };

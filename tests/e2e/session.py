@@ -266,8 +266,8 @@ def short_practice(s, start_shot):
     hovered = s.until("the pointer lights 단문연습", lambda x: x.region(SHORT_BUTTON) != plain).region(SHORT_BUTTON)
     s.point(5, 5)
     s.until("moving off puts it out", lambda x: x.region(SHORT_BUTTON) == plain)
-    keys("Tab")
-    s.until("Tab lights 단문연습 as the pointer does", lambda x: x.region(SHORT_BUTTON) == hovered)
+    keys("Tab Tab")  # 낱말연습 first, then 단문연습
+    s.until("Tab twice lights 단문연습 as the pointer does", lambda x: x.region(SHORT_BUTTON) == hovered)
 
     keys("Return")
     s.wait_window("^단문연습 문장선택$")

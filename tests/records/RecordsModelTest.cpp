@@ -56,7 +56,7 @@ TEST_F(RecordsModelTest, EachPeriodReadsItsDaysUpToToday) {
         EXPECT_EQ(s.period[1].nCount, c.nLong);
         EXPECT_EQ(s.today[0].nCount, 2);
         EXPECT_EQ(s.today[0].Average(), 250);
-        ASSERT_EQ(m_model.SpeedChart().series.size(), 4u);  // average and best of each practice
+        ASSERT_EQ(m_model.SpeedChart().series.size(), 6u);  // average and best of each practice
         EXPECT_EQ(m_model.SpeedChart().series[0].points.size(), size_t(c.nShortAveragePoints));
         EXPECT_EQ(m_model.SpeedChart().nFirstDay, c.nFirstDay);
         EXPECT_EQ(m_model.AccuracyChart().nLastDay, nToday);
@@ -132,7 +132,8 @@ TEST_F(RecordsModelTest, AFileThatCannotBeOpenedWhileLockedSaysItIsBusyNotOff) {
     {
         CRecordsDb db(Path());
         ASSERT_EQ(db.Append({RecordOn(LocalToday(), Practice::kShort, 100)}), DbStatus::kOk);
-        Scalar(db, QStringLiteral("DROP TABLE key_day"));
+        for (const char* table : {"key_day", "word_day", "word_total", "word_run"})
+            Scalar(db, QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
         Scalar(db, QStringLiteral("PRAGMA user_version = 1"));
     }
     QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));

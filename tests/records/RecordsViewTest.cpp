@@ -211,6 +211,18 @@ TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
     QFile keys(keysPath);
     ASSERT_TRUE(keys.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(keys.readAll()).contains(QString::fromUtf8(",두벌식,f,ㄹ,3,1,")));
+    const QString wordsPath = m_work.Path() + QStringLiteral("/out-words.csv");
+    EXPECT_FALSE(QFile::exists(wordsPath)) << "no word practice, no file of words";
+
+    // Word practice goes into a third.
+    WordWrites words;
+    words.words = {{CurrentClock().WallMs(), "ko", QString::fromUtf8("하늘"), 6, 120, 300, 2, 1}};
+    ASSERT_EQ(m_recorder.Database()->Append({}, {}, words), DbStatus::kOk);
+    ASSERT_EQ(ExportRecords(view.get(), path), ExportResult::kWritten);
+    QFile wordsFile(wordsPath);
+    ASSERT_TRUE(wordsFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(wordsFile.readAll())
+                    .contains(QString::fromUtf8(",한글,하늘,1,6,1.20,300,2,1,50.0,1")));
     EXPECT_EQ(ExportRecords(view.get(), m_work.Path() + QStringLiteral("/no/such/folder/out.csv")),
               ExportResult::kFailed);
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/ProgramSettings.h"
 #include "app/nrgs.h"
 #include "platform/Modal.h"
 #include "start/AboutDlg.h"
@@ -49,6 +50,7 @@ const Button kButtons[] = {
     {CNrgsView::kShort, 147, 149, 259, 187}, {CNrgsView::kLong, 335, 149, 451, 188},
     {CNrgsView::kGame, 255, 209, 330, 250},  {CNrgsView::kSetup, 67, 208, 183, 250},
     {CNrgsView::kAbout, 393, 209, 567, 251}, {CNrgsView::kRecords, 488, 149, 568, 188},
+    {CNrgsView::kWords, 26, 149, 138, 187},
 };
 const QRect kWhole(0, 0, 600, 380);
 
@@ -162,6 +164,7 @@ TEST_F(StartViewTest, ClicksPlayTheClickSoundAndPostTheirScreenAfterReturning) {
         {"long, sound off", kButtons[1].Center(), 0, {WM_SHOW_LONG}},
         {"game", kButtons[2].Center(), 1, {}},
         {"records", kButtons[5].Center(), 1, {WM_SHOW_RECORDS}},
+        {"words", kButtons[6].Center(), 1, {WM_SHOW_WORDS}},
         {"short's right edge", {259, 160}, 1, {}},
         {"long's bottom edge", {400, 188}, 1, {}},
         {"outside", {5, 5}, 1, {}},
@@ -200,9 +203,9 @@ TEST_F(StartViewTest, KeysMoveTheHighlightAsThePointerDoesAndEnterActs) {
         Qt::Key key;
         int nHover;
     } steps[] = {
-        {Qt::Key_Tab, CNrgsView::kShort},  {Qt::Key_Right, CNrgsView::kLong},
-        {Qt::Key_Down, CNrgsView::kAbout}, {Qt::Key_Backtab, CNrgsView::kGame},
-        {Qt::Key_Up, CNrgsView::kShort},
+        {Qt::Key_Tab, CNrgsView::kWords},    {Qt::Key_Right, CNrgsView::kShort},
+        {Qt::Key_Right, CNrgsView::kLong},   {Qt::Key_Down, CNrgsView::kAbout},
+        {Qt::Key_Backtab, CNrgsView::kGame}, {Qt::Key_Up, CNrgsView::kShort},
     };
     for (const auto& step : steps) {
         QTest::keyClick(&View(), step.key);
@@ -214,8 +217,10 @@ TEST_F(StartViewTest, KeysMoveTheHighlightAsThePointerDoesAndEnterActs) {
     MoveTo(kButtons[0].Center());
     const QImage hovered = View().OffscreenPicture();
     MoveTo({5, 5});
-    QTest::keyClick(&View(), Qt::Key_Tab);
-    Flush();
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Right}) {  // 낱말연습 first, then 단문연습
+        QTest::keyClick(&View(), key);
+        Flush();
+    }
     EXPECT_TRUE(View().OffscreenPicture() == hovered);
     EXPECT_FALSE(View().OffscreenPicture() == plain);
 
@@ -353,12 +358,13 @@ TEST_F(StartViewTest, TheKeyboardButtonIsTheLastRowOfTheKeyboardHighlight) {
         Qt::Key key;
         int nHover;
     } steps[] = {
-        {Qt::Key_Tab, CNrgsView::kShort},       {Qt::Key_Down, CNrgsView::kSetup},
-        {Qt::Key_Down, CNrgsView::kKeys},       {Qt::Key_Down, CNrgsView::kKeys},
-        {Qt::Key_Up, CNrgsView::kGame},         {Qt::Key_Backtab, CNrgsView::kSetup},
-        {Qt::Key_Backtab, CNrgsView::kRecords}, {Qt::Key_Backtab, CNrgsView::kLong},
-        {Qt::Key_Backtab, CNrgsView::kShort},   {Qt::Key_Backtab, CNrgsView::kKeys},
-        {Qt::Key_Tab, CNrgsView::kShort},       {Qt::Key_Left, CNrgsView::kKeys},
+        {Qt::Key_Tab, CNrgsView::kWords},     {Qt::Key_Right, CNrgsView::kShort},
+        {Qt::Key_Down, CNrgsView::kSetup},    {Qt::Key_Down, CNrgsView::kKeys},
+        {Qt::Key_Down, CNrgsView::kKeys},     {Qt::Key_Up, CNrgsView::kGame},
+        {Qt::Key_Backtab, CNrgsView::kSetup}, {Qt::Key_Backtab, CNrgsView::kRecords},
+        {Qt::Key_Backtab, CNrgsView::kLong},  {Qt::Key_Backtab, CNrgsView::kShort},
+        {Qt::Key_Backtab, CNrgsView::kWords}, {Qt::Key_Backtab, CNrgsView::kKeys},
+        {Qt::Key_Tab, CNrgsView::kWords},     {Qt::Key_Left, CNrgsView::kKeys},
     };
     for (const auto& step : steps) {
         QTest::keyClick(&View(), step.key);
@@ -388,8 +394,9 @@ TEST_F(StartViewTest, AScreenReaderNamesTheButtonsAndTheOneHighlighted) {
         EXPECT_EQ(pScreen->indexOfChild(pChild), i);
         EXPECT_EQ(pChild->parent(), pScreen);
     }
-    EXPECT_EQ(names.join(QLatin1Char('|')),
-              QString::fromUtf8("단문연습|장문연습|게임|환경설정|나래글판 정보|기록|자리연습"));
+    EXPECT_EQ(
+        names.join(QLatin1Char('|')),
+        QString::fromUtf8("단문연습|장문연습|게임|환경설정|나래글판 정보|기록|자리연습|낱말연습"));
 
     const QRect rcSetup = kButtons[3].Rect();
     EXPECT_EQ(pScreen->child(3)->rect(),
@@ -397,7 +404,7 @@ TEST_F(StartViewTest, AScreenReaderNamesTheButtonsAndTheOneHighlighted) {
     const QAccessibleInterface* pNone = pScreen->focusChild();  // nothing highlighted yet
     EXPECT_TRUE(!pNone || pNone->role() != QAccessible::Button);
     View().setFocus();
-    for (int i = 0; i < 4; ++i) View().OnKeyDown(Qt::Key_Tab);  // 단문, 장문, 기록, 환경설정
+    for (int i = 0; i < 5; ++i) View().OnKeyDown(Qt::Key_Tab);  // 낱말, 단문, 장문, 기록, 환경설정
     ASSERT_EQ(View().Hover(), CNrgsView::kSetup);
     QAccessibleInterface* pFocused = pScreen->focusChild();
     ASSERT_TRUE(pFocused);
@@ -420,6 +427,31 @@ TEST_F(StartViewTest, TheChosenScreenSizeIsKeptInTheProgramsOwnSettings) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("screen-size=150\n"));
     EXPECT_EQ(ReadConfigFile(), kOwnConfig);  // the catalogue keeps its bytes
+}
+
+TEST_F(StartViewTest, TheWordRunLengthIsKeptInTheProgramsOwnSettings) {
+    m_dir.Write("nrgs.cfg", kOwnConfig);
+    ProgramSettings().Load(QStringLiteral("none.ini"));  // every setting unchosen
+    const auto answer = [](const char* typed) {
+        return [typed](QDialog& dlg) {
+            auto* pWords = static_cast<QLineEdit*>(dynamic_cast<CSetupDlg&>(dlg).GetDlgItem(1003));
+            ASSERT_TRUE(pWords);
+            EXPECT_EQ(pWords->text(), QStringLiteral("50"));  // the default
+            pWords->setText(QString::fromLatin1(typed));
+            dlg.accept();
+        };
+    };
+    QueueModalAnswer(answer("50"));
+    View().OnLButtonDown(kButtons[3].Center());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("settings.ini"))) << "unchanged, nothing written";
+    QueueModalAnswer(answer("20"));
+    View().OnLButtonDown(kButtons[3].Center());
+    QFile file(QStringLiteral("settings.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("word-run=20\n"));
+    EXPECT_EQ(ProgramSettings().WordRunLength(), 20);
+    EXPECT_EQ(ReadConfigFile(), kOwnConfig);
+    ProgramSettings().Load(QStringLiteral("none.ini"));
 }
 
 }  // namespace

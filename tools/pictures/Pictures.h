@@ -18,12 +18,15 @@ struct IconSet {
     QList<QImage> images;  // 32 x 32 first, then 16 x 16
 };
 
-/// 130 (start screen), the highlights 131 to 135, 160 (기록) and 152 (the keyboard lit).
+/// 130 (start screen), the highlights 131 to 135, 160 (기록), 183 (낱말연습) and 152 (the
+/// keyboard lit).
 QList<Picture> StartScreenPictures();
 /// 136 (short practice screen) and the highlights 137 and 138.
 QList<Picture> ShortScreenPictures();
 /// 139 (long practice screen) and the highlights 140 and 141.
 QList<Picture> LongScreenPictures();
+/// 180 (word practice screen) and the highlights 181 (낱말선택) and 182 (시작화면).
+QList<Picture> WordScreenPictures();
 /// 161 (records screen) and the highlights 162 (내보내기) and 163 (시작화면).
 QList<Picture> RecordsScreenPictures();
 /// 147 (About) and 151 (the text chooser's banner).

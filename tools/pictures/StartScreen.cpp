@@ -1,4 +1,4 @@
-// The start screen: a night sky, the stone title, the seal, the five menu labels and a
+// The start screen: a night sky, the stone title, the seal, the menu labels and a
 // softly lit keyboard; and the highlight pictures drawn over the labels.
 #include <QPainter>
 #include <cmath>
@@ -23,6 +23,7 @@ const MenuItem kItems[] = {
     {131, kShortButton, "단문연습"},       {132, kLongButton, "장문연습"},
     {133, kSetupButton, "환경설정"},       {134, kGameButton, "게임"},
     {135, kAboutButton, "나래글판은 ..."}, {160, kRecordsButton, "기록"},
+    {183, kWordsButton, "낱말연습"},
 };
 
 QColor Mix(QColor a, QColor b, double t) {

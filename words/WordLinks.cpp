@@ -1,0 +1,108 @@
+#include "words/WordLinks.h"
+
+#include "keys/DrillStore.h"
+#include "keys/KeyLayout.h"
+#include "keys/ShippedCorpus.h"
+#include "platform/Clock.h"
+#include "platform/HangulComposer.h"
+#include "records/KeySummary.h"
+#include "records/Recorder.h"
+#include "records/RecordsDb.h"
+#include "records/WordRecords.h"
+#include "words/WeakWords.h"
+#include "words/WordSets.h"
+
+namespace {
+
+/// A set of the texts' words takes at most this many of the most frequent.
+constexpr size_t kSetWords = 300;
+/// The weak keys a set is built on, and the days of key practice they are judged over.
+constexpr size_t kWeakKeys = 6;
+constexpr int kWeakKeyDays = 90;
+
+CKeyLayout LayoutOf(const WordSetChoice& choice) {
+    return choice.bKorean ? CKeyLayout::Hangul(HangulLayout()) : CKeyLayout::English();
+}
+
+std::string Language(bool bKorean) { return bKorean ? "ko" : "en"; }
+
+std::vector<WeightedWord> TextWords(const CKeyLayout& layout, EWordSet set) {
+    std::string introduced;
+    if (set == EWordSet::KnownKeys) {
+        if (auto state = CDrillFile().Load(layout.Id())) introduced = state->introduced;
+    }
+    return Unweighted(WordsOfSet(ShippedCorpus(layout), set, introduced, kSetWords));
+}
+
+std::vector<WeightedWord> MyWeakWords(bool bKorean) {
+    std::vector<WordTally> tallies;
+    if (CRecorder* pRecorder = Recorder()) {
+        pRecorder->Read([&](QSqlDatabase& db, QSqlError& error) {
+            return LoadWordTallies(db, Language(bKorean), tallies, error);
+        });
+    }
+    return WeakWords(tallies);
+}
+
+std::vector<WeightedWord> MyWeakJamo(const CKeyLayout& layout) {
+    KeyFigures figures;
+    if (CRecorder* pRecorder = Recorder()) {
+        const int64_t nToday = LocalToday();
+        const DaySpan span{nToday - kWeakKeyDays + 1, nToday, false};
+        pRecorder->Read([&](QSqlDatabase& db, QSqlError& error) {
+            return LoadKeyFigures(db, span, figures, error);
+        });
+    }
+    const std::string weak = WeakKeys(figures.layouts[layout.Id()], kWeakKeys);
+    if (weak.empty()) return {};
+    return WordsRichIn(ShippedCorpus(layout), weak);
+}
+
+std::vector<WeightedWord> WordsOf(const WordSetChoice& choice) {
+    const CKeyLayout layout = LayoutOf(choice);
+    switch (choice.source) {
+        case EWordSource::Frequent:
+            return TextWords(layout, EWordSet::Frequent);
+        case EWordSource::Short:
+            return TextWords(layout, EWordSet::Short);
+        case EWordSource::Long:
+            return TextWords(layout, EWordSet::Long);
+        case EWordSource::KnownKeys:
+            return TextWords(layout, EWordSet::KnownKeys);
+        case EWordSource::WeakWords:
+            return MyWeakWords(choice.bKorean);
+        case EWordSource::WeakJamo:
+            return MyWeakJamo(layout);
+    }
+    return {};
+}
+
+int BestRun(const WordSetChoice& choice) {
+    int nBest = 0;
+    if (CRecorder* pRecorder = Recorder()) {
+        pRecorder->Read([&](QSqlDatabase& db, QSqlError& error) {
+            return LoadBestWordRun(db, SetKey(choice), kBestRunAccuracy, nBest, error);
+        });
+    }
+    return nBest;
+}
+
+}  // namespace
+
+WordSessionLinks ProgramWordLinks() {
+    WordSessionLinks links;
+    links.words = WordsOf;
+    links.bestRun = BestRun;
+    links.recordWord = [](const WordSetChoice& choice, const WordResult& r) {
+        if (CRecorder* pRecorder = Recorder()) {
+            pRecorder->AddWord({CurrentClock().WallMs(), Language(choice.bKorean), r.word,
+                                r.nStrokes, r.nTicks, r.nSpeed, r.nJudged, r.nErrors});
+        }
+    };
+    links.recordRun = [](const WordSetChoice& choice, int nSpeed, int nAccuracy, int nWords) {
+        if (CRecorder* pRecorder = Recorder())
+            pRecorder->AddWordRun(
+                {CurrentClock().WallMs(), SetKey(choice), nSpeed, nAccuracy, nWords});
+    };
+    return links;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// A run of word practice without a screen: words drawn from a set one after another, each
+// typed in the field and finished by Space or Enter (the text grows longer than the word),
+// judged by the same check step as sentences. Each finished word gives its speed; the run
+// sums speed and accuracy and ends after its length in words.
+#include <QString>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/PracticeRun.h"
+
+/// The words after the current one the screen shows.
+inline constexpr size_t kUpcomingWords = 4;
+
+/// One finished word.
+struct WordResult {
+    QString word;
+    int nStrokes = 0;
+    int nTicks = 0;  ///< 10 ms units
+    int nSpeed = 0;  ///< strokes per minute
+    int nJudged = 0;
+    int nErrors = 0;
+};
+
+class CWordRun : public CPracticeRun {
+public:
+    using NextWord = std::function<QString(const QString& previous)>;
+    /// nLength words make the run; next draws each word from the set.
+    CWordRun(const ScreenConstants& marks, int nLength, NextWord next);
+
+    /// Not used: the run's words come from its set.
+    void Load(std::vector<std::string> /*lines*/) override {}
+    /// One tick with the field's text; a finished word joins Results().
+    TickResult TypeTick(std::string_view typed, int nElapsed);
+
+    const std::string& TargetLine() const override { return m_queue.front().bytes; }
+    const QString& Word() const { return m_queue.front().text; }
+    /// The words after the current one, at most kUpcomingWords.
+    std::vector<QString> Upcoming() const;
+
+    const std::vector<WordResult>& Results() const { return m_results; }
+    int Length() const { return m_nLength; }
+    int Done() const { return static_cast<int>(m_results.size()); }
+    bool IsOver() const { return Done() >= m_nLength; }
+    /// Strokes a minute over the run's words so far.
+    int Speed() const;
+    /// Characters typed right over those judged, in per cent; 100 before any.
+    int Accuracy() const;
+
+protected:
+    TickResult FinishLine() override;
+
+private:
+    struct Queued {
+        QString text;
+        std::string bytes;  ///< code page 949
+    };
+    void Fill();
+
+    const int m_nLength;
+    NextWord m_next;
+    std::deque<Queued> m_queue;
+    QString m_strFinishing;  ///< the word the tick finished
+    std::vector<WordResult> m_results;
+};

@@ -1,0 +1,138 @@
+#include "words/WordSession.h"
+
+#include <algorithm>
+
+#include "words/WordLayout.h"
+
+CWordSession::CWordSession(WordSessionLinks links, int nRunWords, WordSetChoice first)
+    : m_links(std::move(links)),
+      m_nRunWords(std::clamp(nRunWords, 1, kMaxRunWords)),
+      m_set(first),
+      m_highlighted(first) {}
+
+WordAction CWordSession::OnKey(WordKey key) {
+    switch (m_mode) {
+        case WordMode::kChoosing:
+            if (key == WordKey::kEnter) return Choose(m_highlighted);
+            if (key == WordKey::kEscape || key == WordKey::kChoose) {
+                // Closed without a choice: back to the run, or out when there is none.
+                if (!m_pRun) return WordAction::kLeave;
+                m_mode = m_pRun->IsOver() ? WordMode::kSummary : WordMode::kTyping;
+                return WordAction::kRepaint;
+            }
+            return MoveHighlight(key);
+        case WordMode::kTyping:
+        case WordMode::kSummary:
+            if (key == WordKey::kEscape) return WordAction::kLeave;
+            if (key == WordKey::kChoose) {
+                m_highlighted = m_set;
+                m_mode = WordMode::kChoosing;
+                return WordAction::kRepaint;
+            }
+            if (key == WordKey::kEnter && m_mode == WordMode::kSummary) {
+                StartRun();
+                return WordAction::kNewRun;
+            }
+            return WordAction::kNone;
+    }
+    return WordAction::kNone;
+}
+
+WordAction CWordSession::PickSet(const WordSetChoice& choice) {
+    if (m_mode != WordMode::kChoosing) return WordAction::kNone;
+    m_highlighted = choice;
+    return Choose(choice);
+}
+
+WordAction CWordSession::MoveHighlight(WordKey key) {
+    int nSource = static_cast<int>(m_highlighted.source);
+    switch (key) {
+        case WordKey::kUp:
+            nSource = (nSource + kWordSources - 1) % kWordSources;
+            break;
+        case WordKey::kDown:
+            nSource = (nSource + 1) % kWordSources;
+            break;
+        case WordKey::kLeft:
+        case WordKey::kRight:
+            m_highlighted.bKorean = !m_highlighted.bKorean;
+            break;
+        default:
+            return WordAction::kNone;
+    }
+    m_highlighted.source = static_cast<EWordSource>(nSource);
+    return WordAction::kRepaint;
+}
+
+WordAction CWordSession::Choose(const WordSetChoice& choice) {
+    m_set = choice;
+    m_strNotice.clear();
+    std::vector<WeightedWord> words = m_links.words(choice);
+    if (words.size() < kMinSetWords && choice.source != EWordSource::Frequent) {
+        m_strNotice =
+            QString::fromUtf8("%1: 이 모음에 아직 낱말이 없어 자주 쓰는 낱말로 연습합니다.")
+                .arg(SourceName(choice.source));
+        m_set.source = EWordSource::Frequent;
+        words = m_links.words(m_set);
+    }
+    if (words.empty()) {
+        m_strNotice = QString::fromUtf8("이 언어의 글이 없어 낱말을 고를 수 없습니다.");
+        return WordAction::kRepaint;
+    }
+    m_pDeck = std::make_unique<CWordDeck>(words);
+    StartRun();
+    return WordAction::kNewRun;
+}
+
+void CWordSession::StartRun() {
+    CWordDeck* pDeck = m_pDeck.get();
+    m_pRun = std::make_unique<CWordRun>(kWordLayout.marks, m_nRunWords,
+                                        [pDeck](const QString& prev) { return pDeck->Next(prev); });
+    m_summary = {};
+    m_mode = WordMode::kTyping;
+}
+
+TickResult CWordSession::Tick(std::string_view typed, int nElapsed) {
+    if (m_mode != WordMode::kTyping || !m_pRun) return {};
+    const size_t nDone = m_pRun->Results().size();
+    TickResult result = m_pRun->TypeTick(typed, nElapsed);
+    if (m_pRun->Results().size() > nDone && m_links.recordWord)
+        m_links.recordWord(m_set, m_pRun->Results().back());
+    if (result.bRunOver) EndRun();
+    return result;
+}
+
+void CWordSession::RecordMark() {
+    if (m_pRun) m_pRun->RecordMark();
+}
+
+void CWordSession::EndRun() {
+    const int nEarlierBest = m_links.bestRun ? m_links.bestRun(m_set) : 0;
+    m_summary = SummaryOf(*m_pRun, nEarlierBest, kSummaryWords);
+    if (m_links.recordRun)
+        m_links.recordRun(m_set, m_summary.nSpeed, m_summary.nAccuracy, m_summary.nWords);
+    m_mode = WordMode::kSummary;
+}
+
+WordRunSummary SummaryOf(const CWordRun& run, int nEarlierBest, size_t nWordsEach) {
+    WordRunSummary summary;
+    summary.nSpeed = run.Speed();
+    summary.nAccuracy = run.Accuracy();
+    summary.nWords = run.Done();
+    summary.nEarlierBest = nEarlierBest;
+    summary.bBest = summary.nAccuracy >= kBestRunAccuracy && summary.nSpeed > nEarlierBest;
+    std::vector<WordResult> byTime = run.Results();
+    // The slowest first; a word typed twice counts by its slower time.
+    std::stable_sort(byTime.begin(), byTime.end(),
+                     [](const WordResult& a, const WordResult& b) { return a.nSpeed < b.nSpeed; });
+    for (const WordResult& r : byTime) {
+        if (summary.slowest.size() >= nWordsEach) break;
+        const bool bNamed = std::any_of(summary.slowest.begin(), summary.slowest.end(),
+                                        [&](const WordResult& s) { return s.word == r.word; });
+        if (!bNamed) summary.slowest.push_back(r);
+    }
+    for (const WordResult& r : run.Results()) {
+        if (r.nErrors > 0 && summary.missed.size() < nWordsEach) summary.missed.push_back(r);
+    }
+    return summary;
+}

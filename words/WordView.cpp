@@ -1,0 +1,204 @@
+#include "words/WordView.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "app/ProgramSettings.h"
+#include "app/nrgs.h"
+#include "engine/Speed.h"
+#include "graphics/BitmapResource.h"
+#include "platform/Clock.h"
+#include "platform/Codec.h"
+#include "platform/Drawing.h"
+#include "platform/InputMode.h"
+#include "platform/Messages.h"
+#include "platform/Sound.h"
+#include "platform/TypingField.h"
+#include "words/WordLayout.h"
+#include "words/WordLinks.h"
+#include "words/WordPainter.h"
+
+namespace {
+
+enum { kNoButton = 0, kSelectButton = 1, kHomeButton = 2 };
+
+// The set the screen opens on: the last one chosen while the program runs, at first the
+// frequent Korean words.
+WordSetChoice g_lastSet{EWordSource::Frequent, true};
+
+// What was typed after the key that finished a word, when a fast learner's next keys come
+// within the same tick: letters and digits are kept for the next word. A syllable under
+// composition cannot be handed on, and is dropped as the sentence screens drop it.
+std::string TypedAfter(const std::string& typed, size_t nWordBytes) {
+    if (typed.size() <= nWordBytes + 1) return {};
+    const std::string rest = typed.substr(nWordBytes + 1);
+    const bool bPlain = std::all_of(rest.begin(), rest.end(), [](char c) {
+        return static_cast<unsigned char>(c) > ' ' && static_cast<unsigned char>(c) < 0x80;
+    });
+    return bPlain ? rest : std::string();
+}
+
+int ButtonAt(QPoint point) {
+    if (kWordLayout.rcSelect.contains(point)) return kSelectButton;
+    if (kWordLayout.rcHome.contains(point)) return kHomeButton;
+    return kNoButton;
+}
+
+}  // namespace
+
+CWordView::CWordView(QWidget* pParent, WordSessionLinks links)
+    : CScreenView(pParent),
+      m_session(links.words ? std::move(links) : ProgramWordLinks(),
+                ProgramSettings().WordRunLength(), g_lastSet) {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+CWordView::~CWordView() = default;
+
+void CWordView::OnInitialUpdate() {
+    AttachBitmapResource(m_dibScreen, kWordLayout.nScreenPicture);
+    AttachBitmapResource(m_dibSelect, kWordLayout.nSelectPicture);
+    AttachBitmapResource(m_dibHome, kWordLayout.nHomePicture);
+    m_pField = new CTypingField(this);
+    m_pField->Create(kWordLayout.rcField);
+    m_pField->SetDefaultCharFormat();
+    ShowFieldForMode();
+}
+
+NamedAreas CWordView::Areas() const {
+    return {{QString::fromUtf8("낱말선택"), kWordLayout.rcSelect},
+            {QString::fromUtf8("시작화면"), kWordLayout.rcHome}};
+}
+
+void CWordView::ShowFieldForMode() {
+    const bool bTyping = m_session.Mode() == WordMode::kTyping;
+    m_pField->SelectAllAndClear();
+    m_pField->setVisible(bTyping);
+    if (bTyping) {
+        SetInputMode(m_session.Set().bKorean ? InputMode::Hangul : InputMode::Alpha);
+        m_pField->SetFocus();
+        m_tickMeter = CTickMeter();
+        SetTimer(kWordLayout.nTimerId, 10);
+    } else {
+        KillTimer(kWordLayout.nTimerId);
+        setFocus(Qt::OtherFocusReason);
+    }
+    Invalidate();
+}
+
+void CWordView::PressKey(WordKey key) { Do(m_session.OnKey(key)); }
+
+void CWordView::Do(WordAction action) {
+    switch (action) {
+        case WordAction::kNone:
+            return;
+        case WordAction::kLeave:
+            return PostToFrame(WM_SHOW_START);
+        case WordAction::kNewRun:
+            g_lastSet = m_session.Set();
+            [[fallthrough]];
+        case WordAction::kRepaint:
+            return ShowFieldForMode();
+    }
+}
+
+void CWordView::OnTimer(int nId) {
+    if (nId != kWordLayout.nTimerId || m_session.Mode() != WordMode::kTyping) return;
+    const int nElapsed = m_tickMeter.Next(CurrentClock().NowMs());
+    const std::string typed = m_pField->GetText();
+    const size_t nWordBytes = ToCp949(m_session.Run()->Word()).size();
+    const TickResult result = m_session.Tick(typed, nElapsed);
+    if (result.repaint) InvalidateMark(*result.repaint);
+    if (result.bClearFields) ClearKeeping(TypedAfter(typed, nWordBytes));
+    if (result.bLineDone) Invalidate();
+    if (m_session.Mode() != WordMode::kTyping) ShowFieldForMode();
+}
+
+void CWordView::InvalidateMark(const MarkRect& rc) {
+    InvalidateRect(RectFromEdges(rc.left, rc.top, rc.right, rc.bottom));
+}
+
+void CWordView::ClearKeeping(const std::string& next) {
+    m_pField->SelectAllAndClear();
+    if (next.empty() || m_session.Mode() != WordMode::kTyping) return;
+    // Judged as if each key had come a tick later, from an empty field on.
+    for (size_t n = 0; n <= next.size() && m_session.Mode() == WordMode::kTyping; ++n) {
+        const TickResult result = m_session.Tick(std::string_view(next).substr(0, n), 1);
+        if (result.repaint) InvalidateMark(*result.repaint);
+    }
+    m_pField->SetText(next);
+}
+
+void CWordView::OnDraw(QPainter& dc) {
+    // Every paint while typing gives the focus back to the field, as on the other practices.
+    if (m_session.Mode() == WordMode::kTyping) m_pField->SetFocus();
+    m_dibScreen.Draw(dc, QPoint(0, 0), QSize(kWidth, kHeight));
+    switch (m_session.Mode()) {
+        case WordMode::kChoosing:
+            DrawWordChooser(dc, m_session);
+            break;
+        case WordMode::kTyping:
+            DrawWordTyping(dc, m_session);
+            break;
+        case WordMode::kSummary:
+            DrawWordSummary(dc, m_session);
+            break;
+    }
+    DrawWordFigures(dc, m_session);
+    if (m_nHover == kSelectButton)
+        m_dibSelect.Draw(dc, kWordLayout.rcSelect.topLeft(), kWordLayout.rcSelect.size());
+    if (m_nHover == kHomeButton)
+        m_dibHome.Draw(dc, kWordLayout.rcHome.topLeft(), kWordLayout.rcHome.size());
+    const CWordRun* pRun = m_session.Run();
+    if (pRun && pRun->Check().PaintRequest() == kPaintMark) DrawMarkAndRecord(dc);
+}
+
+void CWordView::DrawMarkAndRecord(QPainter& dc) {
+    const MarkRect rc = m_session.Run()->Check().PendingMarkRect();
+    DrawRing(dc, rc.left, rc.top);
+    m_session.RecordMark();
+    if (g_bSound) PlaySoundAsync("error.wav");
+}
+
+void CWordView::OnMouseMove(QPoint point) {
+    const int nButton = ButtonAt(point);
+    if (nButton == m_nHover) return;
+    InvalidateRect(m_nHover == kSelectButton ? kWordLayout.rcSelect : kWordLayout.rcHome);
+    InvalidateRect(nButton == kSelectButton ? kWordLayout.rcSelect : kWordLayout.rcHome);
+    m_nHover = nButton;
+}
+
+void CWordView::OnLButtonDown(QPoint point) {
+    if (g_bSound) PlaySoundAsync("click.wav");
+    if (m_session.Mode() == WordMode::kChoosing) {
+        if (const auto choice = ChooserSetAt(point)) return Do(m_session.PickSet(*choice));
+    }
+    const int nButton = ButtonAt(point);
+    if (nButton == kSelectButton) PressKey(WordKey::kChoose);
+    if (nButton == kHomeButton) PostToFrame(WM_SHOW_START);
+}
+
+void CWordView::keyPressEvent(QKeyEvent* pEvent) {
+    switch (pEvent->key()) {
+        case Qt::Key_Escape:
+            return PressKey(WordKey::kEscape);
+        case Qt::Key_F2:
+            return PressKey(WordKey::kChoose);
+        // Not Space: the spaces of a learner still typing as a run ends must not start the next.
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return PressKey(WordKey::kEnter);
+        case Qt::Key_Up:
+            return PressKey(WordKey::kUp);
+        case Qt::Key_Down:
+        case Qt::Key_Tab:
+            return PressKey(WordKey::kDown);
+        case Qt::Key_Left:
+            return PressKey(WordKey::kLeft);
+        case Qt::Key_Right:
+            return PressKey(WordKey::kRight);
+        default:
+            CScreenView::keyPressEvent(pEvent);
+    }
+}

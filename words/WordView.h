@@ -1,0 +1,50 @@
+#pragma once
+// The word practice screen (낱말연습): the word to type large, the next words after it, the
+// typing field under it, the run's figures in the panel; the set chooser (F2) and the run's
+// summary in place of the word. It binds a CWordSession, which decides what every key and
+// tick does, and paints it.
+#include "engine/Speed.h"
+#include "graphics/Dib.h"
+#include "platform/ScreenView.h"
+#include "words/WordSession.h"
+
+class CTypingField;
+
+class CWordView : public CScreenView {
+    Q_OBJECT
+public:
+    /// links: where the words come from and the records go; the program's own by default.
+    explicit CWordView(QWidget* pParent, WordSessionLinks links = {});
+    ~CWordView() override;
+
+    void OnInitialUpdate() override;
+    void OnTimer(int nId) override;
+    void OnMouseMove(QPoint point) override;
+    void OnLButtonDown(QPoint point) override;
+    NamedAreas Areas() const override;
+
+    const CWordSession& Session() const { return m_session; }
+    CTypingField& Field() { return *m_pField; }
+    /// A key of the screen, as the field passes it on or the screen takes it.
+    void PressKey(WordKey key);
+
+protected:
+    void OnDraw(QPainter& dc) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    bool focusNextPrevChild(bool /*bNext*/) override { return false; }
+
+private:
+    void Do(WordAction action);
+    /// The field is shown and takes the keys only while a run is typed.
+    void ShowFieldForMode();
+    /// Empties the field for the next word, which starts with next (typed after the last).
+    void ClearKeeping(const std::string& next);
+    void InvalidateMark(const MarkRect& rc);
+    void DrawMarkAndRecord(QPainter& dc);
+
+    CWordSession m_session;
+    CTypingField* m_pField = nullptr;
+    CDib m_dibScreen, m_dibSelect, m_dibHome;
+    int m_nHover = 0;  ///< 0 none, 1 낱말선택, 2 시작화면
+    CTickMeter m_tickMeter;
+};
