@@ -29,6 +29,7 @@ namespace {
 constexpr int kFirstPicture = 130;
 constexpr int kRecordsPicture = 160;  // the highlight of 기록
 constexpr int kKeysPicture = 152;     // the keyboard lit, with the key-position practice label
+constexpr int kGamePicture = 171;     // the highlight of 게임 (134, its old note, is not shown)
 
 }  // namespace
 
@@ -47,6 +48,7 @@ void CNrgsView::OnInitialUpdate() {
     for (CDib* pDib : dibs) AttachBitmapResource(*pDib, nId++);
     AttachBitmapResource(m_dibRecords, kRecordsPicture);
     AttachBitmapResource(m_dibKeys, kKeysPicture);
+    AttachBitmapResource(m_dibGame, kGamePicture);
 }
 
 QRect CNrgsView::ButtonRect(int nCode) const {
@@ -140,6 +142,9 @@ void CNrgsView::Act(int nCode) {
         case kKeys:
             PostToFrame(WM_SHOW_KEYS);
             break;
+        case kGame:
+            PostToFrame(WM_SHOW_GAME);
+            break;
         case kSetup:
             m_nHover = kNone;
             RunSetupDialog();
@@ -151,7 +156,7 @@ void CNrgsView::Act(int nCode) {
             HighlightButton(kAbout);
             break;
         default:
-            break;  // the game button only shows its note
+            break;
     }
 }
 

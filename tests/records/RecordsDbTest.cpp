@@ -61,12 +61,13 @@ TEST_F(RecordsDbTest, ReopeningKeepsRecordsAndSchema) {
 
 TEST_F(RecordsDbTest, FileOfTheFirstVersionKeepsItsRecordsAndGainsTheKeySums) {
     {
-        // The first version is today's file without the key sums.
+        // The first version is today's file without the key sums and the game's scores.
         CRecordsDb db(Path());
         ASSERT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100),
                              RecordOn(2461001, Practice::kLong, 150)}),
                   DbStatus::kOk);
         Scalar(db, QStringLiteral("DROP TABLE key_day"));
+        Scalar(db, QStringLiteral("DROP TABLE game_score"));
         Scalar(db, QStringLiteral("PRAGMA user_version = 1"));
     }
     CRecordsDb db(Path());

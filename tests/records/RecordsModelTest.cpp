@@ -133,6 +133,7 @@ TEST_F(RecordsModelTest, AFileThatCannotBeOpenedWhileLockedSaysItIsBusyNotOff) {
         CRecordsDb db(Path());
         ASSERT_EQ(db.Append({RecordOn(LocalToday(), Practice::kShort, 100)}), DbStatus::kOk);
         Scalar(db, QStringLiteral("DROP TABLE key_day"));
+        Scalar(db, QStringLiteral("DROP TABLE game_score"));
         Scalar(db, QStringLiteral("PRAGMA user_version = 1"));
     }
     QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
