@@ -172,7 +172,8 @@ void DrawBest(QPainter& dc, const CGameFlow& flow) {
 
 void DrawFallingWords(QPainter& dc, const CGameFlow& flow, const QRect& clip) {
     const CGameSession* pGame = flow.Game();
-    if (!pGame || flow.Phase() == EGamePhase::Choose || !clip.intersects(kPlayArea)) return;
+    // Paused or over, the words are hidden: a pause is no time to read them ahead.
+    if (!pGame || flow.Phase() != EGamePhase::Play || !clip.intersects(kPlayArea)) return;
     dc.save();
     dc.setRenderHint(QPainter::Antialiasing);
     dc.setFont(PracticeFontAt(DevicePixels(dc)));

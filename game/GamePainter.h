@@ -7,6 +7,7 @@
 class CGameFlow;
 class QPainter;
 
+/// The words and bursts of the game in play.
 void DrawFallingWords(QPainter& dc, const CGameFlow& flow, const QRect& clip);
 void DrawGameFigures(QPainter& dc, const CGameFlow& flow, const QRect& clip);
 /// The chooser, the pause or the game's end, as the phase asks; nothing while playing.

@@ -160,7 +160,7 @@ TEST_F(StartViewTest, ClicksPlayTheClickSoundAndPostTheirScreenAfterReturning) {
         {"short", kButtons[0].Center(), 1, {WM_SHOW_SHORT}},
         {"long", kButtons[1].Center(), 1, {WM_SHOW_LONG}},
         {"long, sound off", kButtons[1].Center(), 0, {WM_SHOW_LONG}},
-        {"game", kButtons[2].Center(), 1, {}},
+        {"game", kButtons[2].Center(), 1, {WM_SHOW_GAME}},
         {"records", kButtons[5].Center(), 1, {WM_SHOW_RECORDS}},
         {"short's right edge", {259, 160}, 1, {}},
         {"long's bottom edge", {400, 188}, 1, {}},
