@@ -33,8 +33,9 @@ std::string IntroducedKeys(const CKeyLayout& layout, const DrillCorpus& corpus) 
 
 // Nothing when the learner chose no text.
 std::optional<std::vector<QString>> OwnTextWords() {
+    // The short texts' chooser, with its 글 추가: a text added here is there to practise too.
     const TextSource source{g_shortKor,    g_shortEng, GroupHeader(0), GroupHeader(1),
-                            kOwnLineBytes, -1,         false};
+                            kOwnLineBytes, 0,          false};
     const auto chosen = ::ChooseText<CSchooseDlg>(source);
     if (!chosen) return std::nullopt;
     // The chooser has set the field's mode for the text.
