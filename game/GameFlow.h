@@ -10,17 +10,11 @@
 #include <optional>
 #include <vector>
 
+#include "game/GameScore.h"
 #include "game/GameSession.h"
 #include "game/GameWords.h"
 
 enum class EGamePhase { Choose, Play, Pause, Over };
-
-/// A finished game's score as the records keep it.
-struct GameScore {
-    QString set;  ///< GameSetKey of the set played
-    int nScore = 0, nLevel = 0, nWords = 0, nSpeed = 0, nAccuracy = 0;
-    int64_t nAtMs = 0;  ///< the wall clock when it ended
-};
 
 /// What the flow takes from around it.
 struct GameLinks {
@@ -42,9 +36,6 @@ struct GameAction {
     GameEvents events;    ///< kFrame: what the game's step or the word typed did
     bool bTyped = false;  ///< a word was submitted: the field empties
 };
-
-/// The ten best scores shown at the game's end.
-inline constexpr int kBestShown = 10;
 
 class CGameFlow {
 public:

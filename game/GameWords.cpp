@@ -46,6 +46,13 @@ QString GameSetName(EGameSet set) { return QString::fromUtf8(InfoOf(set).name); 
 
 const char* GameSetKey(EGameSet set) { return InfoOf(set).key; }
 
+QString GameSetNameOfKey(const QString& key) {
+    for (const SetInfo& info : kSets) {
+        if (key == QLatin1String(info.key)) return QString::fromUtf8(info.name);
+    }
+    return key;
+}
+
 bool IsKoreanSet(EGameSet set) { return set <= EGameSet::KoreanKnown; }
 
 std::vector<QString> GameWords(const DrillCorpus& corpus, EGameSet set,

@@ -23,6 +23,8 @@ inline constexpr int kGameSetCount = 7;
 QString GameSetName(EGameSet set);
 /// The set's key in the records, which never changes ("ko-short").
 const char* GameSetKey(EGameSet set);
+/// The name of the set a key of the records names; the key itself for one it does not know.
+QString GameSetNameOfKey(const QString& key);
 /// Korean sets are typed in Hangul mode; the learner's own text decides for itself.
 bool IsKoreanSet(EGameSet set);
 

@@ -4,7 +4,7 @@
 #include <QSqlError>
 #include <vector>
 
-#include "game/GameFlow.h"
+#include "game/GameScore.h"
 
 class QSqlDatabase;
 
@@ -15,6 +15,6 @@ bool ReadBestGameScores(QSqlDatabase& db, int nMost, std::vector<GameScore>& bes
 /// The best score of each word set played, by the set's key.
 bool ReadBestPerGameSet(QSqlDatabase& db, std::vector<GameScore>& best, QSqlError& error);
 
-/// Keeps a finished game's score in the session's records and gives the ten best; without
+/// Keeps a finished game's score in the session's records and gives the kBestShown best; without
 /// records (none, or off) the score alone.
 std::vector<GameScore> KeepGameScore(const GameScore& score);

@@ -1,6 +1,7 @@
 #include <QSqlQuery>
 
 #include "records/GameScores.h"
+#include "records/RecordsModel.h"
 #include "records/Schema.h"
 #include "testing/RecordsFixture.h"
 
@@ -55,4 +56,25 @@ TEST_F(GameScoresTest, WithoutRecordsTheScoreStandsAlone) {
     const std::vector<GameScore> best = KeepGameScore(Score("en-short", 120, 5));
     ASSERT_EQ(best.size(), 1u);
     EXPECT_EQ(best[0].nScore, 120);
+}
+
+namespace {
+
+using GameScoresKeptTest = RecorderFileTest;
+
+}  // namespace
+
+TEST_F(GameScoresKeptTest, AKeptScoreComesBackAmongTheBestAndOnTheRecordsScreen) {
+    MakeRecorder(Path());
+    for (const int nScore : {400, 100, 700}) KeepGameScore(Score("ko-short", nScore, nScore));
+    const std::vector<GameScore> best = KeepGameScore(Score("en-short", 500, 9));
+    std::vector<int> scores;
+    for (const GameScore& s : best) scores.push_back(s.nScore);
+    EXPECT_EQ(scores, (std::vector<int>{700, 500, 400, 100}));
+
+    CRecordsModel model("2");
+    model.Reload(m_pRecorder.get(), LocalToday());
+    ASSERT_EQ(model.GameBest().size(), 2u);
+    EXPECT_EQ(model.GameBest()[0].set, "en-short");
+    EXPECT_EQ(model.GameBest()[1].nScore, 700);
 }
