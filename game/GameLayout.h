@@ -20,4 +20,4 @@ inline constexpr QRect kPausePanel(190, 110, 220, 130);
 /// The game's end: the figures and the missed words on the left, the ten best on the right.
 inline constexpr QRect kOverPanel(30, 46, 540, 272);
 inline constexpr QRect kOverFigures(46, 80, 250, 190);
-inline constexpr QRect kOverBest(316, 80, 238, 190);
+inline constexpr QRect kOverBest(300, 80, 254, 190);

@@ -1,6 +1,7 @@
 #include "game/GamePainter.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -145,19 +146,23 @@ void DrawBest(QPainter& dc, const CGameFlow& flow) {
     dc.setFont(UiFont(13, true));
     dc.setPen(kButtonOn);
     dc.drawText(QRect(kOverBest.left(), kOverBest.top(), kOverBest.width(), 18), Qt::AlignLeft,
-                QString::fromUtf8("최고 점수 10"));
+                QString::fromUtf8("최고 점수"));
     int y = kOverBest.top() + 22;
     const auto& best = flow.Best();
     for (size_t i = 0; i < best.size() && i < size_t(kBestShown); ++i) {
         const bool bThis = static_cast<int>(i) == flow.BestRow();
-        dc.setFont(UiFont(12, bThis));
+        const QFont& font = UiFont(12, bThis);
+        dc.setFont(font);
         dc.setPen(bThis ? kButtonOn : kInk);
         const QString date =
             QDateTime::fromMSecsSinceEpoch(best[i].nAtMs).toString(QStringLiteral("yyyy-MM-dd"));
-        dc.drawText(QRect(kOverBest.left(), y, 24, 16), Qt::AlignRight, QString::number(i + 1));
-        dc.drawText(QRect(kOverBest.left() + 32, y, 70, 16), Qt::AlignRight,
-                    QString::number(best[i].nScore));
-        dc.drawText(QRect(kOverBest.left() + 116, y, 120, 16), Qt::AlignLeft, date);
+        const QString set =
+            QFontMetrics(font).elidedText(GameSetNameOfKey(best[i].set), Qt::ElideRight, 86);
+        const int x = kOverBest.left();
+        dc.drawText(QRect(x, y, 18, 16), Qt::AlignRight, QString::number(i + 1));
+        dc.drawText(QRect(x + 22, y, 50, 16), Qt::AlignRight, QString::number(best[i].nScore));
+        dc.drawText(QRect(x + 80, y, 90, 16), Qt::AlignLeft, set);
+        dc.drawText(QRect(x + 170, y, kOverBest.width() - 170, 16), Qt::AlignRight, date);
         y += 16;
     }
     if (best.empty()) {
