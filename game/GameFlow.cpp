@@ -162,7 +162,10 @@ GameAction CGameFlow::Hide(int64_t nNowMs) {
 GameAction CGameFlow::Submit(const QString& typed, int64_t nNowMs) {
     if (m_phase != EGamePhase::Play) return {};
     GameAction action{GameAction::kFrame, m_pGame->Submit(typed, nNowMs), true};
-    if (m_pGame->IsOver()) Finish();
+    if (m_pGame->IsOver()) {  // the step to now landed the last word
+        Finish();
+        action.what = GameAction::kAll;
+    }
     return action;
 }
 

@@ -116,3 +116,14 @@ TEST_F(GameFlowTest, ButtonsLieInsideTheirPanels) {
     EXPECT_TRUE(m_flow.Select(3));
     EXPECT_FALSE(m_flow.Select(3));
 }
+
+TEST_F(GameFlowTest, AGameThatEndsAsAWordIsTypedEndsAsAFrameEndsIt) {
+    m_flow.Press(static_cast<int>(EGameSet::EnglishShort), m_nNow);
+    while (m_flow.Game()->Lives() > 1) m_flow.Frame(m_nNow += 16);
+    GameAction action;
+    while (m_flow.Phase() == EGamePhase::Play) action = m_flow.Submit("zzz", m_nNow += 16);
+    EXPECT_EQ(action.what, GameAction::kAll);  // the whole screen shows the end
+    EXPECT_TRUE(action.events.bOver);
+    EXPECT_EQ(m_flow.Phase(), EGamePhase::Over);
+    EXPECT_EQ(m_kept.size(), 1u);
+}
