@@ -67,8 +67,11 @@ def play_korean(s, start_shot):
     hud = s.shot().region(HUD)
     effect_seen = False
     # A word a second and a bit: as fast as they come at the first levels.
-    for _ in range(30):
-        special = not effect_seen and has_special(s.shot())
+    for n in range(30):
+        shot = s.shot()
+        if n == 20:
+            s.save(shot, "mid-level, words falling")
+        special = not effect_seen and has_special(shot)
         keys(WORD_KEYS, 40)
         if special:
             s.save(s.shot(), "a coloured word's effect")
