@@ -200,6 +200,8 @@ void CGameView::OnMouseMove(QPoint point) {
 }
 
 void CGameView::OnLButtonDown(QPoint point) {
+    // A click on the sky while playing leaves the keys with the field.
+    if (m_flow.Phase() == EGamePhase::Play) m_pField->SetFocus();
     const int nButton = m_flow.ButtonAt(point);
     if (nButton < 0) return;
     if (g_bSound) PlaySoundAsync("click.wav");
