@@ -117,7 +117,8 @@ void DrawFigureRows(QPainter& dc, const CGameSession& game) {
         {QString::fromUtf8("단계"), QString::number(game.Level())},
         {QString::fromUtf8("맞힌 낱말"), QString::number(game.Cleared())},
         {QString::fromUtf8("타수"), QString::fromUtf8("%1타/분").arg(game.Speed())},
-        {QString::fromUtf8("정확도"), QString::fromUtf8("%1%").arg(game.Accuracy())},
+        {QString::fromUtf8("정확도"),
+         game.Typed() ? QString::fromUtf8("%1%").arg(game.Accuracy()) : QStringLiteral("-")},
     };
     int y = kOverFigures.top();
     for (const auto& row : rows) {

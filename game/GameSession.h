@@ -64,6 +64,8 @@ public:
     int Cleared() const { return m_nCleared; }
     /// Strokes a minute over the time played.
     int Speed() const;
+    /// The words submitted.
+    int Typed() const { return m_nTyped; }
     /// The words typed that cleared one, in per cent of all typed; 100 before any.
     int Accuracy() const;
     /// The words that landed, in the order they did, each once.

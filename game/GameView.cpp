@@ -90,7 +90,10 @@ void CGameView::Show(const GameAction& action) {
             return ShowFrame(action);
         case GameAction::kAll:
             Sound(action.events);
-            if (action.bTyped || m_flow.Phase() != EGamePhase::Play) m_pField->SelectAllAndClear();
+            if (action.bTyped || m_flow.Phase() != EGamePhase::Play) {
+                m_pField->SelectAllAndClear();
+                m_pField->SetModify(false);  // emptied by the screen: no stroke
+            }
             m_painted = MovingParts();
             Invalidate();
             FollowPhase();

@@ -141,7 +141,8 @@ TEST_F(GameViewTest, NoFramesWhilePausedOrHiddenAndTheEndKeepsTheScore) {
     m_sound.m_played.clear();
     ASSERT_TRUE(Frames([&] { return m_pView->Flow().Phase() == EGamePhase::Over; }));
     EXPECT_FALSE(m_pView->IsTimerRunning(CGameView::kFrameTimer));
-    EXPECT_EQ(m_kept.size(), 1u);
+    ASSERT_EQ(m_kept.size(), 1u);
+    EXPECT_EQ(m_kept[0].nSpeed, 0) << "nothing typed, no strokes";
     EXPECT_EQ(m_sound.m_played.back(), "gameover.wav");
     Key(m_pView.get(), Qt::Key_Escape);
     Flush();
