@@ -21,7 +21,7 @@ void PrintHelp() {
         "\n"
         "The program works in its working folder, $XDG_DATA_HOME/nrgs (~/.local/share/nrgs):\n"
         "it creates the folder and copies the shipped practice texts (*.nrg) and sounds\n"
-        "(click.wav, error.wav, update.wav) there when missing, never overwriting a file, and\n"
+        "(*.wav) there when missing, never overwriting a file, and\n"
         "keeps the settings and the catalogue of practice texts in \"nrgs.cfg\" there.\n"
         "\n"
         "  --data-dir DIR  work in DIR instead\n"

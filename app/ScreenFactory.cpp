@@ -1,5 +1,6 @@
 #include "app/ScreenFactory.h"
 
+#include "game/GameView.h"
 #include "keys/KeyView.h"
 #include "long/LongView.h"
 #include "records/RecordsView.h"
@@ -18,6 +19,8 @@ CScreenView* CreatePracticeScreen(Screen screen, QWidget* pParent) {
             return new CKeyView(pParent);
         case Screen::Words:
             return new CWordView(pParent);
+        case Screen::Game:
+            return new CGameView(pParent);
         case Screen::Start:
             break;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "records/GameScores.h"
 #include "records/KeySummary.h"
 #include "records/Recorder.h"
 #include "records/RecordsCharts.h"
@@ -70,7 +71,8 @@ bool CRecordsModel::Read(QSqlDatabase& db, int64_t nToday, QSqlError& error) {
     std::optional<int64_t> first;
     if (kPeriodDays[m_nPeriod] == 0 && !ReadFirstRecordedDay(db, first, error)) return false;
     const DaySpan span = PeriodSpan(nToday, kPeriodDays[m_nPeriod], first);
-    return LoadSummary(db, span, m_summary, error) &&
+    m_gameBest.clear();
+    return LoadSummary(db, span, m_summary, error) && ReadBestPerGameSet(db, m_gameBest, error) &&
            (!m_bKeyboard || LoadKeyFigures(db, span, m_keys, error));
 }
 

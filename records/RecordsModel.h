@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameScore.h"
 #include "records/ChartAxes.h"
 #include "records/HeatScale.h"
 #include "records/KeyFigures.h"
@@ -35,6 +36,8 @@ public:
     const std::vector<std::string>& HeatLayouts() const { return m_heatLayouts; }
 
     const RecordsSummary& Summary() const { return m_summary; }
+    /// The game's best score of each word set, ever.
+    const std::vector<GameScore>& GameBest() const { return m_gameBest; }
     const KeyFigures& Keys() const { return m_keys; }
     const ChartAxes& SpeedChart() const { return m_speedChart; }
     const ChartAxes& AccuracyChart() const { return m_accuracyChart; }
@@ -54,6 +57,7 @@ private:
     int m_nHeatLayout = 0;
     std::vector<std::string> m_heatLayouts;
     RecordsSummary m_summary;
+    std::vector<GameScore> m_gameBest;
     KeyFigures m_keys;
     ChartAxes m_speedChart, m_accuracyChart;
     QString m_strUnreadable;

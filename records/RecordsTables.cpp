@@ -2,7 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
+#include "game/GameWords.h"
 #include "records/RecordsPeriod.h"
 #include "records/RecordsStyle.h"
 
@@ -62,23 +64,28 @@ void DrawTotals(QPainter& p, const QRectF& box, const RecordsSummary& s) {
     }
 }
 
-void DrawBestTexts(QPainter& p, const QRectF& box, const RecordsSummary& s) {
+void DrawBestTexts(QPainter& p, const QRectF& box, const RecordsSummary& s,
+                   const std::vector<GameScore>& gameBest) {
     DrawPanel(p, box);
     p.setFont(RecordsFont(12, true));
     p.setPen(kTitleText);
-    p.drawText(QRectF(box.left() + 8, box.top() + 4, box.width(), kRowHeight),
-               Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("글별 최고 타수"));
+    p.drawText(
+        QRectF(box.left() + 8, box.top() + 4, box.width(), kRowHeight),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        QString::fromUtf8(gameBest.empty() ? "글별 최고 타수" : "글별 최고 타수 · 게임 점수"));
     p.setFont(RecordsFont(11));
     const QFontMetricsF fm(p.font());
     const int nRows = static_cast<int>((box.height() - kRowHeight - 8) / kRowHeight);
-    if (s.best.empty()) {
+    if (s.best.empty() && gameBest.empty()) {
         p.setPen(kDimText);
         p.drawText(box.adjusted(0, kRowHeight, 0, 0), Qt::AlignCenter,
                    QString::fromUtf8("아직 기록이 없습니다"));
         return;
     }
     QRectF row(box.left() + 8, box.top() + 4, box.width() - 16, kRowHeight);
-    for (int i = 0; i < nRows && i < static_cast<int>(s.best.size()); ++i) {
+    // The game's sets take the last rows, so that they show however many texts there are.
+    const int nGameRows = std::min(nRows, static_cast<int>(gameBest.size()));
+    for (int i = 0; i < nRows - nGameRows && i < static_cast<int>(s.best.size()); ++i) {
         const TextBest& best = s.best[static_cast<size_t>(i)];
         row.translate(0, kRowHeight);
         p.setPen(PracticeColour(static_cast<size_t>(PracticeIndex(best.practice))));
@@ -89,5 +96,15 @@ void DrawBestTexts(QPainter& p, const QRectF& box, const RecordsSummary& s) {
         p.drawText(row.adjusted(18, 0, -40, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    fm.elidedText(title, Qt::ElideRight, row.width() - 58));
         p.drawText(row, Qt::AlignRight | Qt::AlignVCenter, QString::number(best.nBest));
+    }
+    for (int i = 0; i < nGameRows; ++i) {
+        const GameScore& best = gameBest[static_cast<size_t>(i)];
+        row.translate(0, kRowHeight);
+        p.setPen(kTitleText);
+        p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("게"));
+        p.setPen(kBodyText);
+        p.drawText(row.adjusted(18, 0, -40, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(GameSetNameOfKey(best.set), Qt::ElideRight, row.width() - 58));
+        p.drawText(row, Qt::AlignRight | Qt::AlignVCenter, QString::number(best.nScore));
     }
 }

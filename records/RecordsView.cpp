@@ -172,7 +172,7 @@ void CRecordsView::DrawCharts(QPainter& dc) {
     DrawChart(dc, kSpeedBox, m_model.SpeedChart());
     DrawChart(dc, kAccuracyBox, m_model.AccuracyChart());
     DrawTotals(dc, kTotalsBox, m_model.Summary());
-    DrawBestTexts(dc, kBestBox, m_model.Summary());
+    DrawBestTexts(dc, kBestBox, m_model.Summary(), m_model.GameBest());
 }
 
 void CRecordsView::DrawKeyboard(QPainter& dc) {

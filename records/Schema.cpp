@@ -91,6 +91,17 @@ const std::vector<Migration> kMigrations = {
         " words INTEGER NOT NULL)",
         "CREATE INDEX word_run_set ON word_run (word_set, speed)",
     },
+    {
+        // The falling-words game: a row per finished game, by the word set played.
+        "CREATE TABLE game_score ("
+        " id INTEGER PRIMARY KEY,"
+        " at_ms INTEGER NOT NULL,"  // wall clock, ms since 1970 UTC
+        " day INTEGER NOT NULL,"    // the local date it ended, as a Julian day
+        " word_set TEXT NOT NULL,"
+        " score INTEGER NOT NULL, level INTEGER NOT NULL, words INTEGER NOT NULL,"
+        " speed INTEGER NOT NULL, accuracy INTEGER NOT NULL)",
+        "CREATE INDEX game_score_best ON game_score (score DESC)",
+    },
 };
 
 bool Exec(QSqlQuery& query, const QString& sql, QSqlError* pError) {

@@ -30,6 +30,7 @@ constexpr int kFirstPicture = 130;
 constexpr int kRecordsPicture = 160;  // the highlight of 기록
 constexpr int kKeysPicture = 152;     // the keyboard lit, with the key-position practice label
 constexpr int kWordsPicture = 183;    // the highlight of 낱말연습
+constexpr int kGamePicture = 171;     // the highlight of 게임 (134, its old note, is not shown)
 
 }  // namespace
 
@@ -49,6 +50,7 @@ void CNrgsView::OnInitialUpdate() {
     AttachBitmapResource(m_dibRecords, kRecordsPicture);
     AttachBitmapResource(m_dibKeys, kKeysPicture);
     AttachBitmapResource(m_dibWords, kWordsPicture);
+    AttachBitmapResource(m_dibGame, kGamePicture);
 }
 
 QRect CNrgsView::ButtonRect(int nCode) const {
@@ -147,6 +149,9 @@ void CNrgsView::Act(int nCode) {
         case kWords:
             PostToFrame(WM_SHOW_WORDS);
             break;
+        case kGame:
+            PostToFrame(WM_SHOW_GAME);
+            break;
         case kSetup:
             m_nHover = kNone;
             RunSetupDialog();
@@ -158,7 +163,7 @@ void CNrgsView::Act(int nCode) {
             HighlightButton(kAbout);
             break;
         default:
-            break;  // the game button only shows its note
+            break;
     }
 }
 

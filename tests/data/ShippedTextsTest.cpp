@@ -83,7 +83,8 @@ TEST(ShippedTextsTest, EveryCatalogueEntryNamesAShippedFile) {
         }
     }
     EXPECT_EQ(nEntries, 27);
-    for (const char* sound : {"click.wav", "error.wav", "update.wav"}) {
+    for (const char* sound : {"click.wav", "error.wav", "update.wav", "clear.wav", "miss.wav",
+                              "levelup.wav", "gameover.wav"}) {
         EXPECT_TRUE(QFile::exists(kDataDir + '/' + sound)) << sound;
     }
 }

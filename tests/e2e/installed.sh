@@ -2,7 +2,7 @@
 # Installs the built program into a temporary prefix and starts it twice as its desktop
 # entry's Exec line says, with an empty home folder: the first start makes the working
 # folder and fills it from the installed data folder; the second finds everything in place.
-# usage: installed.sh <build folder>   (needs a display: run under xvfb-run)
+# usage: installed.sh <build folder>   (needs a display: run under on_xvfb.sh)
 set -euo pipefail
 build=$1
 tmp=$(mktemp -d)

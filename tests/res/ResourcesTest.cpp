@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BitmapCase{139, 600, 380}, BitmapCase{140, 89, 34}, BitmapCase{141, 89, 34},
                       BitmapCase{147, 311, 215}, BitmapCase{151, 387, 32},
                       BitmapCase{152, 472, 110}, BitmapCase{160, 80, 39}, BitmapCase{161, 600, 380},
-                      BitmapCase{162, 92, 30}, BitmapCase{163, 92, 30}),
+                      BitmapCase{162, 92, 30}, BitmapCase{163, 92, 30}, BitmapCase{170, 600, 380},
+                      BitmapCase{171, 75, 41}),
     [](const auto& row) { return std::to_string(row.param.id); });
 
 TEST(IconResourceTest, EachIconHoldsItsTwoSizes) {

@@ -162,7 +162,7 @@ TEST_F(StartViewTest, ClicksPlayTheClickSoundAndPostTheirScreenAfterReturning) {
         {"short", kButtons[0].Center(), 1, {WM_SHOW_SHORT}},
         {"long", kButtons[1].Center(), 1, {WM_SHOW_LONG}},
         {"long, sound off", kButtons[1].Center(), 0, {WM_SHOW_LONG}},
-        {"game", kButtons[2].Center(), 1, {}},
+        {"game", kButtons[2].Center(), 1, {WM_SHOW_GAME}},
         {"records", kButtons[5].Center(), 1, {WM_SHOW_RECORDS}},
         {"words", kButtons[6].Center(), 1, {WM_SHOW_WORDS}},
         {"short's right edge", {259, 160}, 1, {}},

@@ -18,8 +18,9 @@ struct IconSet {
     QList<QImage> images;  // 32 x 32 first, then 16 x 16
 };
 
-/// 130 (start screen), the highlights 131 to 135, 160 (기록), 183 (낱말연습) and 152 (the
-/// keyboard lit).
+/// 130 (start screen), the highlights 131 to 135, 160 (기록), 183 (낱말연습), 152 (the keyboard
+/// lit) and 171 (게임; 134, the note the game button once showed, is kept unused so the
+/// numbers hold).
 QList<Picture> StartScreenPictures();
 /// 136 (short practice screen) and the highlights 137 and 138.
 QList<Picture> ShortScreenPictures();
@@ -29,6 +30,8 @@ QList<Picture> LongScreenPictures();
 QList<Picture> WordScreenPictures();
 /// 161 (records screen) and the highlights 162 (내보내기) and 163 (시작화면).
 QList<Picture> RecordsScreenPictures();
+/// 170 (the game screen).
+QList<Picture> GameScreenPictures();
 /// 147 (About) and 151 (the text chooser's banner).
 QList<Picture> AboutPictures();
 /// Icons 128, 146, 149 and 150.

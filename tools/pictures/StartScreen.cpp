@@ -107,6 +107,7 @@ void DrawSubtitle(QPainter& p, const QRectF& titleInk) {
 
 // The keyboard is a button to key-position practice; its highlight lights it up.
 constexpr int kKeysHighlightId = 152;
+constexpr int kGameHighlightId = 171;  // the game's label lit, in place of the note of 134
 
 QImage Background(bool bLitKeyboard) {
     QImage canvas =
@@ -239,5 +240,11 @@ QList<Picture> StartScreenPictures() {
         pictures.append({item.highlightId, lit});
     }
     pictures.append({kKeysHighlightId, KeysHighlight(background)});
+    QImage game = background.copy(kGameButton);
+    QPainter p(&game);
+    p.translate(-kGameButton.topLeft());
+    DrawLabel(p, kGameButton, QString::fromUtf8("게임"), true);
+    p.end();
+    pictures.append({kGameHighlightId, game});
     return pictures;
 }

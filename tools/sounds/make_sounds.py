@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the program's three sounds into a folder (default: data/ beside this tool).
+"""Writes the program's sounds into a folder (default: data/ beside this tool).
 
-click.wav  - a soft, short click for every click on a screen
-error.wav  - a low, dull buzz for a typing error
-update.wav - a bright rising chime for a new best speed
+click.wav    - a soft, short click for every click on a screen
+error.wav    - a low, dull buzz for a typing error
+update.wav   - a bright rising chime for a new best speed
+clear.wav    - the game: a short bright pop for a word cleared
+miss.wav     - the game: a soft falling thud for a word landed or typed wrong
+levelup.wav  - the game: a quick rising arpeggio for a new level
+gameover.wav - the game: a slow falling three-note phrase at the game's end
 
 All are 16-bit PCM mono at 44.1 kHz, under 0.4 s, with peaks at -12 dBFS so that
 hearing them hundreds of times in a lesson stays pleasant.
@@ -74,6 +78,45 @@ def chime():
     return fade_edges(out)
 
 
+def tones(notes, step, length, decay):
+    """Bell-like notes (Hz) starting step seconds apart, in a sound of length seconds."""
+    out = [0.0] * int(RATE * length)
+    for n, f in enumerate(notes):
+        start = int(RATE * step * n)
+        for i in range(len(out) - start):
+            t = i / RATE
+            bell = math.sin(2 * math.pi * f * t) + 0.25 * math.sin(2 * math.pi * 2 * f * t)
+            out[start + i] += bell * envelope(t, 0.003, decay)
+    return fade_edges(out)
+
+
+def pop():
+    out = []
+    for i in range(int(RATE * 0.09)):
+        t = i / RATE
+        f = 880 + 1400 * t / 0.09  # a quick upward sweep
+        out.append(math.sin(2 * math.pi * f * t) * envelope(t, 0.002, 0.025))
+    return fade_edges(out)
+
+
+def thud():
+    out = []
+    phase = 0.0
+    for i in range(int(RATE * 0.25)):
+        t = i / RATE
+        phase += 2 * math.pi * (220 - 500 * t) / RATE  # falling from 220 Hz
+        out.append((math.sin(phase) + 0.2 * math.sin(3 * phase)) * envelope(t, 0.004, 0.07))
+    return fade_edges(out)
+
+
+def levelup():
+    return tones((784.0, 988.0, 1175.0, 1568.0), 0.06, 0.42, 0.09)  # G5 B5 D6 G6
+
+
+def gameover():
+    return tones((392.0, 330.0, 262.0), 0.22, 1.0, 0.22)  # G4 E4 C4, falling
+
+
 def write(path, samples):
     top = max(abs(s) for s in samples)
     scale = PEAK * 32767 / top
@@ -88,7 +131,10 @@ def write(path, samples):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data")
-    for name, make in (("click.wav", click), ("error.wav", buzz), ("update.wav", chime)):
+    sounds = (("click.wav", click), ("error.wav", buzz), ("update.wav", chime),
+              ("clear.wav", pop), ("miss.wav", thud), ("levelup.wav", levelup),
+              ("gameover.wav", gameover))
+    for name, make in sounds:
         write(os.path.join(folder, name), make())
 
 

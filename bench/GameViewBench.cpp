@@ -1,0 +1,90 @@
+// The game screen's work per frame: the words moved on and the parts they left and took
+// repainted, at a level with many words falling; and a whole repaint for comparison.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "app/nrgs.h"
+#include "game/GameView.h"
+#include "platform/TypingField.h"
+#include "testing/Fakes.h"
+
+namespace {
+
+// A game of English words on screen at nPercent, played on the test clock up to level 4.
+class CBenchGame {
+public:
+    explicit CBenchGame(int nPercent) {
+        g_bSound = 1;
+        CScreenView::SetManualTimersForTesting(true);
+        GameLinks links;
+        links.words = [](EGameSet) {
+            return std::vector<QString>{"river", "stone", "cloud", "light", "quiet", "apple",
+                                        "green", "house", "music", "table", "water", "bread"};
+        };
+        links.keepScore = [](const GameScore& score) { return std::vector<GameScore>{score}; };
+        links.seed = [] { return 5u; };
+        links.wallMs = [] { return int64_t{0}; };
+        m_pView = std::make_unique<CGameView>(&m_frame, std::move(links));
+        const QSize size = QSize(CScreenView::kWidth, CScreenView::kHeight) * nPercent / 100;
+        m_frame.resize(size);
+        m_pView->resize(size);
+        m_frame.show();
+        m_pView->OnLButtonDown(m_pView->Flow().Buttons()[3].center());  // 영문 짧은 낱말
+        while (m_pView->Flow().Game()->Level() < 4) {
+            Frame();
+            const auto& words = m_pView->Flow().Game()->Words();
+            if (words.empty()) continue;
+            m_pView->Field().SetText(words.front().text.toStdString());
+            m_pView->SubmitField();
+        }
+        // On to a moment with many words falling.
+        while (m_pView->Flow().Game()->Words().size() < 5) Frame();
+        QApplication::processEvents();
+    }
+    ~CBenchGame() { CScreenView::SetManualTimersForTesting(false); }
+
+    void Frame() {
+        m_clock.Advance(CGameView::kFrameMs);
+        m_pView->OnTimer(CGameView::kFrameTimer);
+    }
+    /// Types the lowest word once it is near the ground, so that the game never ends.
+    void KeepAlive() {
+        const auto& words = m_pView->Flow().Game()->Words();
+        if (words.empty() || words.front().dY < 200) return;
+        m_pView->Field().SetText(words.front().text.toStdString());
+        m_pView->SubmitField();
+    }
+    CGameView& View() { return *m_pView; }
+
+private:
+    CTestClock m_clock;
+    CSoundRecorder m_sounds;
+    CFakeFrame m_frame;
+    std::unique_ptr<CGameView> m_pView;
+};
+
+// Argument: the window's size in per cent.
+void BM_GameFrame(benchmark::State& state) {
+    CBenchGame game(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        game.KeepAlive();
+        game.Frame();
+        QApplication::processEvents();  // the parts the frame asked for, painted
+    }
+    state.counters["words"] = double(game.View().Flow().Game()->Words().size());
+    state.counters["over"] = game.View().Flow().Game()->IsOver();
+}
+
+void BM_GameFullRepaint(benchmark::State& state) {
+    CBenchGame game(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        game.View().update();
+        game.View().repaint();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_GameFrame)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFullRepaint)->Arg(200)->Unit(benchmark::kMicrosecond);

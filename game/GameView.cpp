@@ -1,0 +1,230 @@
+#include "game/GameView.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "app/nrgs.h"
+#include "game/GameLayout.h"
+#include "game/GamePainter.h"
+#include "game/GameRules.h"
+#include "game/GameWordSource.h"
+#include "graphics/BitmapResource.h"
+#include "platform/Clock.h"
+#include "platform/Codec.h"
+#include "platform/Messages.h"
+#include "platform/Random.h"
+#include "platform/Sound.h"
+#include "platform/TypingField.h"
+#include "records/GameScores.h"
+
+namespace {
+
+constexpr int kBackgroundPicture = 170;
+/// A word typed that falls nowhere shakes the field this long, this far.
+constexpr int64_t kShakeMs = 240;
+constexpr int kShakePx = 3;
+
+GameLinks ProgramLinks() {
+    GameLinks links;
+    links.words = WordsForGame;
+    links.keepScore = KeepGameScore;
+    links.seed = NextSeed;
+    links.wallMs = [] { return CurrentClock().WallMs(); };
+    return links;
+}
+
+int Hud(const CGameFlow& flow) {
+    const CGameSession* pGame = flow.Game();
+    if (!pGame) return 0;
+    return ((pGame->Score() * 31 + pGame->Level()) * 7 + pGame->Lives()) * 2 + pGame->IsSlowed();
+}
+
+}  // namespace
+
+CGameView::CGameView(QWidget* pParent, GameLinks links)
+    : CScreenView(pParent), m_flow(links.words ? std::move(links) : ProgramLinks()) {
+    setFocusPolicy(Qt::StrongFocus);
+    AttachBitmapResource(m_dibBack, kBackgroundPicture);
+    m_pField = new CTypingField(this);
+    m_pField->Create(kGameField);
+    m_pField->SetDefaultCharFormat();
+    m_pField->installEventFilter(this);
+    FollowPhase();
+}
+
+void CGameView::OnInitialUpdate() { FollowPhase(); }
+
+void CGameView::showEvent(QShowEvent* pEvent) {
+    CScreenView::showEvent(pEvent);
+    FollowPhase();
+}
+
+void CGameView::hideEvent(QHideEvent* pEvent) {
+    Show(m_flow.Hide(CurrentClock().NowMs()));
+    KillTimer(kFrameTimer);
+    CScreenView::hideEvent(pEvent);
+}
+
+// The field takes the keys while a game is played; otherwise the screen's highlight does.
+// Frames run only while a game is played.
+void CGameView::FollowPhase() {
+    const bool bPlaying = m_flow.Phase() == EGamePhase::Play;
+    m_pField->SetTakesFocus(bPlaying);
+    if (bPlaying) {
+        m_pField->SetFocus();
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
+    if (m_flow.NeedsFrames() && isVisible() && !IsTimerRunning(kFrameTimer))
+        SetTimer(kFrameTimer, kFrameMs);
+    if (!m_flow.NeedsFrames()) KillTimer(kFrameTimer);
+}
+
+void CGameView::Show(const GameAction& action) {
+    switch (action.what) {
+        case GameAction::kNothing:
+            return;
+        case GameAction::kLeave:
+            return PostToFrame(WM_SHOW_START);
+        case GameAction::kFrame:
+            return ShowFrame(action);
+        case GameAction::kAll:
+            Sound(action.events);
+            if (action.bTyped || m_flow.Phase() != EGamePhase::Play) {
+                m_pField->SelectAllAndClear();
+                m_pField->SetModify(false);  // emptied by the screen: no stroke
+            }
+            m_painted = MovingParts();
+            Invalidate();
+            FollowPhase();
+            NotifyFocusedArea();
+            return;
+    }
+}
+
+void CGameView::ShowFrame(const GameAction& action) {
+    const int64_t nNow = CurrentClock().NowMs();
+    if (action.bTyped) {
+        m_pField->SelectAllAndClear();
+        m_pField->SetModify(false);
+    }
+    if (action.events.bWrong) m_nShakeUntilMs = nNow + kShakeMs;
+    Shake(nNow);
+    Sound(action.events);
+    const QRegion now = MovingParts();
+    for (const QRect& rc : m_painted | now) InvalidateRect(rc);
+    m_painted = now;
+    if (Hud(m_flow) != m_nHud || action.events.special != ESpecial::None) {
+        m_nHud = Hud(m_flow);
+        InvalidateRect(kGameHud);
+        InvalidateRect(kGameSetArea);
+    }
+    // While slowed the words' outlines change colour: every word repaints anyway.
+}
+
+QRegion CGameView::MovingParts() const {
+    QRegion region;
+    const CGameSession* pGame = m_flow.Game();
+    if (!pGame) return region;
+    for (const FallingWord& word : pGame->Words()) region += CGameSession::WordRect(word);
+    for (const GameBurst& burst : pGame->Bursts())
+        region += burst.rc.adjusted(-kBurstSpread, -kBurstSpread, kBurstSpread, kBurstSpread + 6);
+    return region;
+}
+
+void CGameView::Shake(int64_t nNowMs) {
+    const bool bShaking = nNowMs < m_nShakeUntilMs;
+    const int nOffset = bShaking ? ((nNowMs / 40) % 2 ? kShakePx : -kShakePx) : 0;
+    PlaceChild(*m_pField, kGameField.translated(nOffset, 0));
+}
+
+void CGameView::Sound(const GameEvents& events) {
+    if (!g_bSound) return;
+    if (events.bOver) return PlaySoundAsync("gameover.wav");
+    if (events.bLevelUp) return PlaySoundAsync("levelup.wav");
+    if (events.nLanded > 0 || events.bWrong) return PlaySoundAsync("miss.wav");
+    if (events.nCleared > 0) PlaySoundAsync("clear.wav");
+}
+
+void CGameView::OnTimer(int nId) {
+    if (nId != kFrameTimer) return;
+    CGameSession* pGame = m_flow.Game();
+    if (pGame && m_pField->GetModify()) {
+        pGame->OnStroke();  // every change of the field's text is a stroke
+        m_pField->SetModify(false);
+    }
+    Show(m_flow.Frame(CurrentClock().NowMs()));
+}
+
+void CGameView::SubmitField() {
+    const QString typed = FromCp949(m_pField->GetText());
+    if (CGameSession* pGame = m_flow.Game(); pGame && m_pField->GetModify()) pGame->OnStroke();
+    Show(m_flow.Submit(typed, CurrentClock().NowMs()));
+}
+
+bool CGameView::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pWatched == m_pField && pEvent->type() == QEvent::KeyPress) {
+        const auto* pKey = static_cast<QKeyEvent*>(pEvent);
+        const bool bEnter = pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter;
+        // Shift+Space is the field's Hangul/English toggle.
+        const bool bSpace = pKey->key() == Qt::Key_Space && pKey->modifiers() == Qt::NoModifier;
+        if (bEnter || bSpace) {
+            SubmitField();
+            return true;
+        }
+    }
+    return CScreenView::eventFilter(pWatched, pEvent);
+}
+
+bool CGameView::event(QEvent* pEvent) {
+    // Esc and the arrows are the screen's: no shortcut takes them away.
+    if (pEvent->type() == QEvent::ShortcutOverride) {
+        pEvent->accept();
+        return true;
+    }
+    return CScreenView::event(pEvent);
+}
+
+void CGameView::keyPressEvent(QKeyEvent* pEvent) {
+    pEvent->accept();
+    const GameAction action = m_flow.OnKey(pEvent->key(), CurrentClock().NowMs());
+    const bool bChose = m_flow.Phase() != EGamePhase::Play && action.what != GameAction::kNothing &&
+                        (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter ||
+                         pEvent->key() == Qt::Key_Space);
+    if (bChose && g_bSound) PlaySoundAsync("click.wav");
+    Show(action);
+}
+
+void CGameView::OnMouseMove(QPoint point) {
+    if (m_flow.Select(m_flow.ButtonAt(point))) {
+        Invalidate();
+        NotifyFocusedArea();
+    }
+}
+
+void CGameView::OnLButtonDown(QPoint point) {
+    // A click on the sky while playing leaves the keys with the field.
+    if (m_flow.Phase() == EGamePhase::Play) m_pField->SetFocus();
+    const int nButton = m_flow.ButtonAt(point);
+    if (nButton < 0) return;
+    if (g_bSound) PlaySoundAsync("click.wav");
+    Show(m_flow.Press(nButton, CurrentClock().NowMs()));
+}
+
+NamedAreas CGameView::Areas() const {
+    NamedAreas areas;
+    const std::vector<QRect> buttons = m_flow.Buttons();
+    for (size_t i = 0; i < buttons.size(); ++i)
+        areas.push_back({m_flow.ButtonLabel(static_cast<int>(i)), buttons[i]});
+    return areas;
+}
+
+int CGameView::FocusedArea() const { return m_flow.Buttons().empty() ? -1 : m_flow.Selected(); }
+
+void CGameView::OnDraw(QPainter& dc) {
+    const QRect clip = dc.clipBoundingRect().toAlignedRect();
+    m_dibBack.Draw(dc, QPoint(0, 0), QSize(kWidth, kHeight));
+    DrawFallingWords(dc, m_flow, clip);
+    DrawGameFigures(dc, m_flow, clip);
+    DrawGamePanel(dc, m_flow, clip);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The game screen (게임): words fall through the starry sky and the learner types them in
+// the program's typing field; Enter or Space submits a word. It binds a CGameFlow, which
+// decides what every key and button does, paints it, and redraws only what moved: each
+// frame, the boxes the words and bursts left and took. Frames run only while a game is
+// played and the screen shows.
+#include <QRegion>
+
+#include "game/GameFlow.h"
+#include "graphics/Dib.h"
+#include "platform/ScreenView.h"
+
+class CTypingField;
+
+class CGameView : public CScreenView {
+    Q_OBJECT
+public:
+    /// links: what the flow takes from around it; the program's own unless a test gives them.
+    explicit CGameView(QWidget* pParent, GameLinks links = {});
+
+    void OnInitialUpdate() override;
+    void OnTimer(int nId) override;
+    void OnMouseMove(QPoint point) override;
+    void OnLButtonDown(QPoint point) override;
+    NamedAreas Areas() const override;
+    int FocusedArea() const override;
+
+    const CGameFlow& Flow() const { return m_flow; }
+    CTypingField& Field() { return *m_pField; }
+    /// Submits what the field holds, as Enter does.
+    void SubmitField();
+
+    enum { kFrameTimer = 1 };
+    static constexpr int kFrameMs = 16;
+
+protected:
+    void OnDraw(QPainter& dc) override;
+    bool event(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    bool focusNextPrevChild(bool /*bNext*/) override { return false; }  // Tab moves the highlight
+    void showEvent(QShowEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
+
+private:
+    void Show(const GameAction& action);
+    void ShowFrame(const GameAction& action);
+    void Sound(const GameEvents& events);
+    /// The rectangles the words and bursts cover now.
+    QRegion MovingParts() const;
+    void Shake(int64_t nNowMs);
+    void FollowPhase();
+
+    CDib m_dibBack;
+    CGameFlow m_flow;
+    CTypingField* m_pField = nullptr;
+    QRegion m_painted;  ///< what the words and bursts covered at the last frame
+    int m_nHud = -1;    ///< a digest of the figures shown at the top
+    int64_t m_nShakeUntilMs = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The falling-words game's scores in the records file: a row per finished game, the best
+// of all and the best of each word set.
+#include <QSqlError>
+#include <vector>
+
+#include "game/GameScore.h"
+
+class QSqlDatabase;
+
+bool InsertGameScore(QSqlDatabase& db, const GameScore& score, QSqlError& error);
+/// The nMost best scores, the highest first (the earlier of two equal ones first).
+bool ReadBestGameScores(QSqlDatabase& db, int nMost, std::vector<GameScore>& best,
+                        QSqlError& error);
+/// The best score of each word set played, by the set's key.
+bool ReadBestPerGameSet(QSqlDatabase& db, std::vector<GameScore>& best, QSqlError& error);
+
+/// Keeps a finished game's score in the session's records and gives the kBestShown best; without
+/// records (none, or off) the score alone.
+std::vector<GameScore> KeepGameScore(const GameScore& score);

@@ -1,0 +1,129 @@
+// The game screen's steps without the screen: the word-set chooser, play, pause and the
+// game's end, by keys and buttons, and the score kept once at the end.
+#include <QtCore/qnamespace.h>
+#include <gtest/gtest.h>
+
+#include "game/GameFlow.h"
+
+namespace {
+
+class GameFlowTest : public ::testing::Test {
+protected:
+    GameFlowTest() : m_flow(Links()) {}
+
+    GameLinks Links() {
+        GameLinks links;
+        links.words = [this](EGameSet set) {
+            m_asked.push_back(set);
+            return set == EGameSet::EnglishKnown ? std::vector<QString>{}
+                                                 : std::vector<QString>{"cat", "dog"};
+        };
+        links.keepScore = [this](const GameScore& score) {
+            m_kept.push_back(score);
+            return std::vector<GameScore>{GameScore{"en-short", 9999, 9, 99, 300, 100, 5}, score};
+        };
+        links.seed = [] { return 17u; };
+        links.wallMs = [] { return int64_t{1234}; };
+        return links;
+    }
+    GameAction Key(int nKey) { return m_flow.OnKey(nKey, m_nNow += 16); }
+    void PlayToTheEnd() {
+        while (m_flow.Phase() == EGamePhase::Play) m_flow.Frame(m_nNow += 16);
+    }
+
+    std::vector<EGameSet> m_asked;
+    std::vector<GameScore> m_kept;
+    CGameFlow m_flow;
+    int64_t m_nNow = 1000;
+};
+
+}  // namespace
+
+TEST_F(GameFlowTest, KeysMoveThroughChooserPlayPauseAndEnd) {
+    const struct {
+        int nKey;
+        EGamePhase phase;
+        int nSelected;
+        GameAction::What what;
+    } steps[] = {
+        {Qt::Key_Down, EGamePhase::Choose, 1, GameAction::kAll},
+        {Qt::Key_Up, EGamePhase::Choose, 0, GameAction::kAll},
+        {Qt::Key_Up, EGamePhase::Choose, kGameSetCount - 1, GameAction::kAll},  // wraps round
+        {Qt::Key_Tab, EGamePhase::Choose, 0, GameAction::kAll},
+        {Qt::Key_Return, EGamePhase::Play, 0, GameAction::kAll},     // 한글 짧은 낱말
+        {Qt::Key_Space, EGamePhase::Play, 0, GameAction::kNothing},  // the field's
+        {Qt::Key_Escape, EGamePhase::Pause, 0, GameAction::kAll},
+        {Qt::Key_Escape, EGamePhase::Play, 0, GameAction::kAll},  // Esc again resumes
+        {Qt::Key_Escape, EGamePhase::Pause, 0, GameAction::kAll},
+        {Qt::Key_Down, EGamePhase::Pause, 1, GameAction::kAll},
+        {Qt::Key_Return, EGamePhase::Pause, 1, GameAction::kLeave},  // 시작화면
+    };
+    for (const auto& s : steps) {
+        const GameAction action = Key(s.nKey);
+        EXPECT_EQ(m_flow.Phase(), s.phase) << s.nKey;
+        EXPECT_EQ(m_flow.Selected(), s.nSelected) << s.nKey;
+        EXPECT_EQ(action.what, s.what) << s.nKey;
+    }
+    EXPECT_EQ(m_asked, std::vector<EGameSet>{EGameSet::KoreanShort});
+    EXPECT_TRUE(m_kept.empty());
+}
+
+TEST_F(GameFlowTest, ASetWithoutWordsKeepsTheChooser) {
+    EXPECT_EQ(m_flow.Press(static_cast<int>(EGameSet::EnglishKnown), m_nNow).what,
+              GameAction::kAll);
+    EXPECT_EQ(m_flow.Phase(), EGamePhase::Choose);
+    EXPECT_EQ(m_flow.Game(), nullptr);
+}
+
+TEST_F(GameFlowTest, NoFramesWhilePausedOrHidden) {
+    m_flow.Press(static_cast<int>(EGameSet::EnglishShort), m_nNow);
+    EXPECT_TRUE(m_flow.NeedsFrames());
+    m_flow.Frame(m_nNow += 3000);
+    const int64_t nPlayed = m_flow.Game()->GameMs();
+    m_flow.Hide(m_nNow);
+    EXPECT_EQ(m_flow.Phase(), EGamePhase::Pause);
+    EXPECT_FALSE(m_flow.NeedsFrames());
+    EXPECT_EQ(m_flow.Frame(m_nNow += 60000).what, GameAction::kNothing);
+    m_flow.Press(0, m_nNow);  // 계속하기
+    m_flow.Frame(m_nNow += 16);
+    EXPECT_EQ(m_flow.Game()->GameMs(), nPlayed + 16);
+}
+
+TEST_F(GameFlowTest, AnEndedGameKeepsItsScoreOnceAndShowsTheBest) {
+    m_flow.Press(static_cast<int>(EGameSet::EnglishShort), m_nNow);
+    m_flow.Frame(m_nNow += 16);
+    m_flow.Submit(m_flow.Game()->Words().front().text, m_nNow);
+    PlayToTheEnd();
+    EXPECT_EQ(m_flow.Phase(), EGamePhase::Over);
+    ASSERT_EQ(m_kept.size(), 1u);
+    EXPECT_EQ(m_kept[0].set, "en-short");
+    EXPECT_EQ(m_kept[0].nWords, 1);
+    EXPECT_EQ(m_kept[0].nScore, m_flow.Game()->Score());
+    EXPECT_EQ(m_kept[0].nAtMs, 1234);
+    EXPECT_EQ(m_flow.BestRow(), 1);
+    m_flow.Frame(m_nNow += 16);
+    EXPECT_EQ(m_kept.size(), 1u);
+    // 다시 하기: the chooser again, on the set just played.
+    EXPECT_EQ(m_flow.Press(0, m_nNow).what, GameAction::kAll);
+    EXPECT_EQ(m_flow.Phase(), EGamePhase::Choose);
+    EXPECT_EQ(m_flow.Selected(), static_cast<int>(EGameSet::EnglishShort));
+}
+
+TEST_F(GameFlowTest, ButtonsLieInsideTheirPanels) {
+    EXPECT_EQ(m_flow.Buttons().size(), size_t(kGameSetCount));
+    EXPECT_EQ(m_flow.ButtonAt(m_flow.Buttons()[2].center()), 2);
+    EXPECT_EQ(m_flow.ButtonAt(QPoint(0, 0)), -1);
+    EXPECT_TRUE(m_flow.Select(3));
+    EXPECT_FALSE(m_flow.Select(3));
+}
+
+TEST_F(GameFlowTest, AGameThatEndsAsAWordIsTypedEndsAsAFrameEndsIt) {
+    m_flow.Press(static_cast<int>(EGameSet::EnglishShort), m_nNow);
+    while (m_flow.Game()->Lives() > 1) m_flow.Frame(m_nNow += 16);
+    GameAction action;
+    while (m_flow.Phase() == EGamePhase::Play) action = m_flow.Submit("zzz", m_nNow += 16);
+    EXPECT_EQ(action.what, GameAction::kAll);  // the whole screen shows the end
+    EXPECT_TRUE(action.events.bOver);
+    EXPECT_EQ(m_flow.Phase(), EGamePhase::Over);
+    EXPECT_EQ(m_kept.size(), 1u);
+}
