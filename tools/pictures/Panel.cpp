@@ -84,3 +84,13 @@ void DrawCaption(QPainter& p, const QRectF& box, const QString& text, QColor col
     p.fillPath(path, color);
     p.restore();
 }
+
+void DrawButtonColumn(QPainter& p, const QRect& home, const QRect& select) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(6, 8, 12));
+    p.drawLine(478, 270, 478, 358);
+    p.setPen(QColor(80, 92, 115));
+    p.drawLine(479, 270, 479, 358);
+    DrawPlate(p, QRectF(home).adjusted(0, 0, -1, -1), 6);
+    DrawPlate(p, QRectF(select).adjusted(0, 0, -1, -1), 6);
+}

@@ -61,14 +61,7 @@ void DrawPanel(QPainter& p) {
     DrawCaption(p, QRectF(357, 328, 58, 14), QString::fromUtf8("현재타수"), caption);
     DrawCaption(p, QRectF(268, 298, 58, 16), QString::fromUtf8("평균타수"), caption);
     DrawCaption(p, QRectF(204, 332, 50, 16), QString::fromUtf8("오타수"), caption);
-    // A groove sets the buttons apart from the gauges.
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QColor(6, 8, 12));
-    p.drawLine(478, 270, 478, 358);
-    p.setPen(QColor(80, 92, 115));
-    p.drawLine(479, 270, 479, 358);
-    DrawPlate(p, QRectF(kHome).adjusted(0, 0, -1, -1), 6);
-    DrawPlate(p, QRectF(kSelect).adjusted(0, 0, -1, -1), 6);
+    DrawButtonColumn(p, kHome, kSelect);
 }
 
 QImage Background() {

@@ -54,14 +54,7 @@ void DrawPanel(QPainter& p) {
         DrawCaption(p, QRectF(cell.center().x() - 40, cell.bottom() + 8, 80, 14),
                     QString::fromUtf8(f.caption), caption);
     }
-    // A groove sets the buttons apart from the figures.
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QColor(6, 8, 12));
-    p.drawLine(478, 270, 478, 358);
-    p.setPen(QColor(80, 92, 115));
-    p.drawLine(479, 270, 479, 358);
-    DrawPlate(p, QRectF(kHome).adjusted(0, 0, -1, -1), 6);
-    DrawPlate(p, QRectF(kSelect).adjusted(0, 0, -1, -1), 6);
+    DrawButtonColumn(p, kHome, kSelect);
 }
 
 QImage Background() {
