@@ -3,8 +3,8 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QKeyEvent>
 
+#include "KeysToGlyph.h"
 #include "app/nrgs.h"
 #include "platform/Codec.h"
 #include "platform/Modal.h"
@@ -69,23 +69,7 @@ void BM_ShortFullRepaint(benchmark::State& state) {
 void BM_ShortKeyToGlyph(benchmark::State& state) {
     CBenchScreen screen(static_cast<int>(state.range(0)));
     CTypingField& field = screen.View().Field();
-    const struct {
-        Qt::Key key;
-        quint32 nXKeyCode;
-        const char* text;
-    } keys[] = {{Qt::Key_G, 42, "g"}, {Qt::Key_K, 45, "k"}, {Qt::Key_S, 39, "s"}};
-    size_t nKey = 0;
-    for (auto _ : state) {
-        const auto& key = keys[nKey % std::size(keys)];
-        QKeyEvent press(QEvent::KeyPress, key.key, Qt::NoModifier, key.nXKeyCode, 0, 0,
-                        QString::fromLatin1(key.text));
-        QApplication::sendEvent(&field, &press);
-        field.repaint();
-        if (++nKey == 48) {
-            nKey = 0;
-            field.SelectAllAndClear();
-        }
-    }
+    TypeKeysToGlyph(state, field, 48);
 }
 
 }  // namespace

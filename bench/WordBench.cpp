@@ -4,10 +4,10 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QKeyEvent>
 #include <QPixmap>
 #include <QTemporaryDir>
 
+#include "KeysToGlyph.h"
 #include "app/ProgramSettings.h"
 #include "app/nrgs.h"
 #include "platform/TypingField.h"
@@ -111,23 +111,7 @@ void BM_WordKeyToGlyph(benchmark::State& state) {
     view.PressKey(WordKey::kEnter);
     QApplication::processEvents();
     CTypingField& field = view.Field();
-    const struct {
-        Qt::Key key;
-        quint32 nXKeyCode;
-        const char* text;
-    } keys[] = {{Qt::Key_G, 42, "g"}, {Qt::Key_K, 45, "k"}, {Qt::Key_S, 39, "s"}};
-    size_t nKey = 0;
-    for (auto _ : state) {
-        const auto& key = keys[nKey % std::size(keys)];
-        QKeyEvent press(QEvent::KeyPress, key.key, Qt::NoModifier, key.nXKeyCode, 0, 0,
-                        QString::fromLatin1(key.text));
-        QApplication::sendEvent(&field, &press);
-        field.repaint();
-        if (++nKey == 24) {
-            nKey = 0;
-            field.SelectAllAndClear();
-        }
-    }
+    TypeKeysToGlyph(state, field, 24);
 }
 
 }  // namespace

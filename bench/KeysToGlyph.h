@@ -1,0 +1,10 @@
+#pragma once
+// A key typed into a typing field to the field repainted with its glyph, the same for every
+// screen that has a field.
+#include <benchmark/benchmark.h>
+
+class CTypingField;
+
+/// Types g k s over and over (ㅎ, 하, 한... on dubeolsik), one key an iteration, each followed
+/// by the field's repaint; the field is emptied every nClearEvery keys.
+void TypeKeysToGlyph(benchmark::State& state, CTypingField& field, int nClearEvery);
