@@ -58,10 +58,12 @@ bool ReadBestPerGameSet(QSqlDatabase& db, std::vector<GameScore>& best, QSqlErro
 std::vector<GameScore> KeepGameScore(const GameScore& score) {
     CRecorder* pRecorder = Recorder();
     if (!pRecorder) return {score};
+    // Queued like every record: a file another copy holds gets it later, or at the next start.
+    pRecorder->AddGameScore(score);
     std::vector<GameScore> best;
     const DbStatus status = pRecorder->Read([&](QSqlDatabase& db, QSqlError& error) {
         best.clear();
-        return InsertGameScore(db, score, error) && ReadBestGameScores(db, kBestShown, best, error);
+        return ReadBestGameScores(db, kBestShown, best, error);
     });
     if (status != DbStatus::kOk) return {score};
     return best;

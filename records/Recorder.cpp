@@ -54,7 +54,7 @@ CRecorder::~CRecorder() {
 // What this run could not write goes to the waiting file; what came from it is there still.
 void CRecorder::KeepForNextRun() {
     if (m_bOff || !HasNew()) return;
-    AddToWaitingFile(m_strWaitingPath, {m_pending, m_keys.Rows(), m_words});
+    AddToWaitingFile(m_strWaitingPath, {m_pending, m_keys.Rows(), m_words, m_games});
 }
 
 void CRecorder::Add(PracticeRecord record) {
@@ -72,6 +72,12 @@ void CRecorder::AddWord(WordRecord word) {
 void CRecorder::AddWordRun(WordRunRecord run) {
     if (m_bOff) return;
     m_words.runs.push_back(std::move(run));
+    Schedule(0);
+}
+
+void CRecorder::AddGameScore(GameScore score) {
+    if (m_bOff) return;
+    m_games.push_back(std::move(score));
     Schedule(0);
 }
 
@@ -111,11 +117,14 @@ void CRecorder::WritePending() {
     WordWrites words = m_waiting.words;
     words.words.insert(words.words.end(), m_words.words.begin(), m_words.words.end());
     words.runs.insert(words.runs.end(), m_words.runs.begin(), m_words.runs.end());
-    const DbStatus status = File().Append(records, keys, words);
+    std::vector<GameScore> games = m_waiting.games;
+    games.insert(games.end(), m_games.begin(), m_games.end());
+    const DbStatus status = File().Append(records, keys, words, games);
     if (status == DbStatus::kOk) {
         m_pending.clear();
         m_keys.Clear();
         m_words = {};
+        m_games.clear();
         m_nBusyTries = 0;
         if (!m_waiting.IsEmpty() || QFileInfo::exists(m_strWaitingPath)) OnWaitingWritten();
     }

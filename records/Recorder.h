@@ -36,6 +36,8 @@ public:
     /// caller returns.
     void AddWord(WordRecord word);
     void AddWordRun(WordRunRecord run);
+    /// Queues a finished game's score and schedules its write for after the caller returns.
+    void AddGameScore(GameScore score);
     /// Schedules the write of whatever waits for after the caller returns.
     void WriteSoon() { Schedule(0); }
     /// Writes whatever waits, now.
@@ -61,7 +63,9 @@ private:
     void Schedule(int nDelayMs);
     bool HasPending() const { return HasNew() || !m_waiting.IsEmpty(); }
     /// Records and keys of this run not yet written.
-    bool HasNew() const { return !m_pending.empty() || !m_keys.IsEmpty() || !m_words.IsEmpty(); }
+    bool HasNew() const {
+        return !m_pending.empty() || !m_keys.IsEmpty() || !m_words.IsEmpty() || !m_games.empty();
+    }
     void KeepForNextRun();
     void WritePending();
     void OnBusy();
@@ -77,6 +81,7 @@ private:
     std::vector<PracticeRecord> m_pending;
     CKeyTallies m_keys;
     WordWrites m_words;
+    std::vector<GameScore> m_games;
     QString m_strToldMovedTo;
     bool m_bOff = false;
     bool m_bScheduled = false;

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "platform/Clock.h"
+#include "records/GameScores.h"
 #include "records/Query.h"
 #include "records/Schema.h"
 
@@ -245,20 +246,21 @@ bool CRecordsDb::MoveAside() {
 }
 
 DbStatus CRecordsDb::Append(const std::vector<PracticeRecord>& records,
-                            const std::vector<KeyDayTally>& keys, const WordWrites& words) {
+                            const std::vector<KeyDayTally>& keys, const WordWrites& words,
+                            const std::vector<GameScore>& games) {
     if (const DbStatus status = Open(); status != DbStatus::kOk) return status;
     QSqlError error;
-    if (Insert(records, keys, words, &error)) return DbStatus::kOk;
+    if (Insert(records, keys, words, games, &error)) return DbStatus::kOk;
     const bool bDamaged = ClassifyFailure(error) == DbFailure::kDamaged;
     const DbStatus status = Fail(error);
     // A file found damaged while writing has been replaced by a fresh one: write there.
     if (!bDamaged || status != DbStatus::kOk) return status;
-    return Insert(records, keys, words, &error) ? DbStatus::kOk : Fail(error, false);
+    return Insert(records, keys, words, games, &error) ? DbStatus::kOk : Fail(error, false);
 }
 
 bool CRecordsDb::Insert(const std::vector<PracticeRecord>& records,
                         const std::vector<KeyDayTally>& keys, const WordWrites& words,
-                        QSqlError* pError) {
+                        const std::vector<GameScore>& games, QSqlError* pError) {
     QSqlQuery query(m_db);
     bool bOk = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
     if (!bOk) {
@@ -278,6 +280,12 @@ bool CRecordsDb::Insert(const std::vector<PracticeRecord>& records,
     if (bOk && !words.IsEmpty() && !InsertWords(m_db, words, pError)) {
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
         return false;
+    }
+    for (const GameScore& game : games) {
+        if (bOk && !InsertGameScore(m_db, game, *pError)) {
+            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+            return false;
+        }
     }
     bOk = bOk && query.exec(QStringLiteral("COMMIT"));
     if (bOk) return true;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "game/GameScore.h"
 #include "records/KeyFigures.h"
 #include "records/Record.h"
 #include "records/WordRecords.h"
@@ -40,9 +41,11 @@ public:
 
     /// Opens, creates or migrates the file; does nothing when it is open already.
     DbStatus Open();
-    /// Writes the records and adds the key and word sums in one transaction: all or none.
+    /// Writes the records and game scores and adds the key and word sums in one transaction:
+    /// all or none.
     DbStatus Append(const std::vector<PracticeRecord>& records,
-                    const std::vector<KeyDayTally>& keys = {}, const WordWrites& words = {});
+                    const std::vector<KeyDayTally>& keys = {}, const WordWrites& words = {},
+                    const std::vector<GameScore>& games = {});
 
     /// After a read on Database() failed: a damaged file is moved aside and a fresh one
     /// started (kDamaged), a locked one is kBusy, anything else kOff.
@@ -60,7 +63,7 @@ private:
     /// Classifies the failure; a damaged file is moved aside and a fresh one opened, once.
     DbStatus Fail(const QSqlError& error, bool bMayMoveAside = true);
     bool Insert(const std::vector<PracticeRecord>& records, const std::vector<KeyDayTally>& keys,
-                const WordWrites& words, QSqlError* pError);
+                const WordWrites& words, const std::vector<GameScore>& games, QSqlError* pError);
     bool MoveAside();
     void Close();
 

@@ -66,6 +66,16 @@ QByteArray Line(const WordRunRecord& r) {
     return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
 }
 
+QByteArray Line(const GameScore& g) {
+    const QJsonObject o{
+        {QStringLiteral("game_set"), g.set},       {QStringLiteral("at"), double(g.nAtMs)},
+        {QStringLiteral("score"), g.nScore},       {QStringLiteral("level"), g.nLevel},
+        {QStringLiteral("words"), g.nWords},       {QStringLiteral("speed"), g.nSpeed},
+        {QStringLiteral("accuracy"), g.nAccuracy},
+    };
+    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+}
+
 int64_t Int(const QJsonObject& o, const char* name) {
     return static_cast<int64_t>(o.value(QLatin1String(name)).toDouble());
 }
@@ -85,6 +95,10 @@ void ReadLine(const QByteArray& line, WaitingRecords& waiting) {
     } else if (o.contains(QStringLiteral("word_set"))) {
         waiting.words.runs.push_back({Int(o, "at"), Text(o, "word_set").toStdString(),
                                       Small(o, "speed"), Small(o, "accuracy"), Small(o, "words")});
+    } else if (o.contains(QStringLiteral("game_set"))) {
+        waiting.games.push_back({Text(o, "game_set"), Small(o, "score"), Small(o, "level"),
+                                 Small(o, "words"), Small(o, "speed"), Small(o, "accuracy"),
+                                 Int(o, "at")});
     } else if (o.contains(QStringLiteral("at"))) {
         PracticeRecord r;
         r.nWhenMs = Int(o, "at");
@@ -129,6 +143,7 @@ bool AddToWaitingFile(const QString& path, const WaitingRecords& waiting) {
     for (const KeyDayTally& k : waiting.keys) bytes += Line(k);
     for (const WordRecord& w : waiting.words.words) bytes += Line(w);
     for (const WordRunRecord& r : waiting.words.runs) bytes += Line(r);
+    for (const GameScore& g : waiting.games) bytes += Line(g);
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
            file.commit();

@@ -1,11 +1,12 @@
 #pragma once
 // Records that could not be written at exit, because another copy of the program held the
 // records file past the wait, kept beside it ("records-waiting.txt") until the next start:
-// one line per record, key sum, finished word or word run, the file only ever added to, each
-// addition written atomically (a new whole file renamed over the old).
+// one line per record, key sum, finished word or word run, game score, the file only ever added to,
+// each addition written atomically (a new whole file renamed over the old).
 #include <QString>
 #include <vector>
 
+#include "game/GameScore.h"
 #include "records/KeyFigures.h"
 #include "records/Record.h"
 #include "records/WordRecords.h"
@@ -14,7 +15,10 @@ struct WaitingRecords {
     std::vector<PracticeRecord> records;
     std::vector<KeyDayTally> keys;
     WordWrites words;
-    bool IsEmpty() const { return records.empty() && keys.empty() && words.IsEmpty(); }
+    std::vector<GameScore> games;
+    bool IsEmpty() const {
+        return records.empty() && keys.empty() && words.IsEmpty() && games.empty();
+    }
 };
 
 /// The waiting file beside the records file at strDbPath.
