@@ -1,9 +1,12 @@
 // The game screen's work per frame: the words moved on and the parts they left and took
-// repainted, at a level with many words falling; and a whole repaint for comparison.
+// repainted, at a level with many words falling; a whole repaint for comparison; a key to its
+// glyph in the game's field; and an hour of play, for the memory it keeps.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 
+#include "KeysToGlyph.h"
 #include "app/nrgs.h"
 #include "game/GameView.h"
 #include "platform/TypingField.h"
@@ -84,7 +87,49 @@ void BM_GameFullRepaint(benchmark::State& state) {
     }
 }
 
+void BM_GameKeyToGlyph(benchmark::State& state) {
+    CBenchGame game(static_cast<int>(state.range(0)));
+    TypeKeysToGlyph(state, game.View().Field(), 48);
+}
+
+// The program's resident memory in KiB, as the kernel counts it.
+double ResidentKib() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble();
+    }
+    return 0;
+}
+
+// An hour of play on the test clock, every frame painted, a new game whenever one ends: the
+// resident memory after the first minute and after the hour.
+void BM_GameHourSoak(benchmark::State& state) {
+    constexpr int kFramesAMinute = 60'000 / CGameView::kFrameMs;
+    for (auto _ : state) {
+        auto pGame = std::make_unique<CBenchGame>(100);
+        double dFirstMinuteKib = 0;
+        int nGames = 1;
+        for (int nFrame = 1; nFrame <= 60 * kFramesAMinute; ++nFrame) {
+            if (pGame->View().Flow().Game()->IsOver()) {
+                pGame.reset();
+                pGame = std::make_unique<CBenchGame>(100);
+                ++nGames;
+            }
+            pGame->KeepAlive();
+            pGame->Frame();
+            QApplication::processEvents();
+            if (nFrame == kFramesAMinute) dFirstMinuteKib = ResidentKib();
+        }
+        state.counters["rss_after_a_minute_MiB"] = dFirstMinuteKib / 1024;
+        state.counters["rss_after_an_hour_MiB"] = ResidentKib() / 1024;
+        state.counters["games"] = nGames;
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_GameFrame)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFullRepaint)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameKeyToGlyph)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameHourSoak)->Unit(benchmark::kSecond)->Iterations(1);
