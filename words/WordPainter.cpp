@@ -140,8 +140,11 @@ void DrawWordSummary(QPainter& dc, const CWordSession& session) {
         dc, LineAt(nTop + 30, 26),
         Utf8("타수 %1 · 정확도 %2% · 낱말 %3개").arg(s.nSpeed).arg(s.nAccuracy).arg(s.nWords),
         UiFont(18, true), kInk);
-    const QString best = s.bBest ? Utf8("이 모음에서 가장 빠른 연습입니다!")
-                                 : Utf8("이 모음의 최고 타수: %1").arg(s.nEarlierBest);
+    const QString best =
+        s.bBest ? Utf8("이 모음에서 가장 빠른 연습입니다!")
+        : s.nEarlierBest > 0
+            ? Utf8("이 모음의 최고 타수: %1").arg(s.nEarlierBest)
+            : Utf8("최고 기록은 정확도 %1% 이상인 연습만 남습니다.").arg(kBestRunAccuracy);
     DrawCentred(dc, LineAt(nTop + 60, 20), best, UiFont(13, s.bBest),
                 s.bBest ? kGoodInk : kSoftInk);
     DrawCentred(dc, LineAt(nTop + 92, 18), Utf8("느린 낱말: ") + WordsWithSpeeds(s.slowest),

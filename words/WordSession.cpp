@@ -114,6 +114,17 @@ void CWordSession::EndRun() {
     m_mode = WordMode::kSummary;
 }
 
+namespace {
+
+// Adds the word's result unless the list names the word already or is full.
+void AddOnce(std::vector<WordResult>& list, const WordResult& r, size_t nMost) {
+    const bool bNamed = std::any_of(list.begin(), list.end(),
+                                    [&](const WordResult& named) { return named.word == r.word; });
+    if (!bNamed && list.size() < nMost) list.push_back(r);
+}
+
+}  // namespace
+
 WordRunSummary SummaryOf(const CWordRun& run, int nEarlierBest, size_t nWordsEach) {
     WordRunSummary summary;
     summary.nSpeed = run.Speed();
@@ -122,17 +133,13 @@ WordRunSummary SummaryOf(const CWordRun& run, int nEarlierBest, size_t nWordsEac
     summary.nEarlierBest = nEarlierBest;
     summary.bBest = summary.nAccuracy >= kBestRunAccuracy && summary.nSpeed > nEarlierBest;
     std::vector<WordResult> byTime = run.Results();
-    // The slowest first; a word typed twice counts by its slower time.
+    // The slowest first; a word typed twice counts by its slower time, a word missed twice
+    // by the first miss.
     std::stable_sort(byTime.begin(), byTime.end(),
                      [](const WordResult& a, const WordResult& b) { return a.nSpeed < b.nSpeed; });
-    for (const WordResult& r : byTime) {
-        if (summary.slowest.size() >= nWordsEach) break;
-        const bool bNamed = std::any_of(summary.slowest.begin(), summary.slowest.end(),
-                                        [&](const WordResult& s) { return s.word == r.word; });
-        if (!bNamed) summary.slowest.push_back(r);
-    }
+    for (const WordResult& r : byTime) AddOnce(summary.slowest, r, nWordsEach);
     for (const WordResult& r : run.Results()) {
-        if (r.nErrors > 0 && summary.missed.size() < nWordsEach) summary.missed.push_back(r);
+        if (r.nErrors > 0) AddOnce(summary.missed, r, nWordsEach);
     }
     return summary;
 }

@@ -208,3 +208,14 @@ TEST(WordSessionTest, SummaryNamesTheSlowestAndMissedWords) {
     EXPECT_EQ(s.nAccuracy, 87);
     EXPECT_FALSE(s.bBest) << "the first run, but too careless to be the set's best";
 }
+
+TEST(WordSessionTest, AWordMissedTwiceIsNamedOnce) {
+    CWordRun run(kWordLayout.marks, 2, Cycle({"ef"}));
+    for (const char* text : {"", "x", "xf", "xf ", "", "x", "xf", "xf "}) {
+        run.TypeTick(text, 1);
+        if (run.Check().PaintRequest() == kPaintMark) run.RecordMark();
+    }
+    const WordRunSummary s = SummaryOf(run, 0, 5);
+    ASSERT_EQ(s.missed.size(), 1u);
+    EXPECT_EQ(s.missed[0].word, "ef");
+}
