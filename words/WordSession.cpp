@@ -69,11 +69,20 @@ WordAction CWordSession::Choose(const WordSetChoice& choice) {
     m_strNotice.clear();
     std::vector<WeightedWord> words = m_links.words(choice);
     if (words.size() < kMinSetWords && choice.source != EWordSource::Frequent) {
-        m_strNotice =
-            QString::fromUtf8("%1: 이 모음에 아직 낱말이 없어 자주 쓰는 낱말로 연습합니다.")
-                .arg(SourceName(choice.source));
-        m_set.source = EWordSource::Frequent;
-        words = m_links.words(m_set);
+        const WordSetChoice frequent{EWordSource::Frequent, choice.bKorean};
+        if (words.empty()) {
+            m_strNotice =
+                QString::fromUtf8("%1: 이 모음에 아직 낱말이 없어 자주 쓰는 낱말로 연습합니다.")
+                    .arg(SourceName(choice.source));
+            m_set = frequent;
+            words = m_links.words(m_set);
+        } else {
+            m_strNotice =
+                QString::fromUtf8("%1: 아직 낱말이 %2개뿐이라 자주 쓰는 낱말을 섞어 연습합니다.")
+                    .arg(SourceName(choice.source))
+                    .arg(words.size());
+            words = FilledUp(std::move(words), m_links.words(frequent), kMinSetWords);
+        }
     }
     if (words.empty()) {
         m_strNotice = QString::fromUtf8("이 언어의 글이 없어 낱말을 고를 수 없습니다.");
@@ -124,6 +133,17 @@ void AddOnce(std::vector<WordResult>& list, const WordResult& r, size_t nMost) {
 }
 
 }  // namespace
+
+std::vector<WeightedWord> FilledUp(std::vector<WeightedWord> words,
+                                   const std::vector<WeightedWord>& frequent, size_t nAtLeast) {
+    for (const WeightedWord& word : frequent) {
+        if (words.size() >= nAtLeast) break;
+        const bool bIn = std::any_of(words.begin(), words.end(),
+                                     [&](const WeightedWord& w) { return w.text == word.text; });
+        if (!bIn) words.push_back({word.text, 1});
+    }
+    return words;
+}
 
 WordRunSummary SummaryOf(const CWordRun& run, int nEarlierBest, size_t nWordsEach) {
     WordRunSummary summary;

@@ -13,9 +13,9 @@
 #include "words/WordDeck.h"
 #include "words/WordRun.h"
 
-/// A set needs this many words to make a run; with fewer (a new learner has no weak words
-/// yet) the frequent words are offered.
-inline constexpr size_t kMinSetWords = 1;
+/// A set of fewer words than this (a new learner has few weak words yet) is filled up with the
+/// most frequent words; a set of none gives way to the frequent words.
+inline constexpr size_t kMinSetWords = 10;
 
 /// A run counts towards the set's best speed only at this accuracy (per cent) or better.
 inline constexpr int kBestRunAccuracy = 90;
@@ -92,6 +92,10 @@ private:
     WordRunSummary m_summary;
     QString m_strNotice;
 };
+
+/// The set's words, then frequent words it lacks, at weight 1, until there are nAtLeast.
+std::vector<WeightedWord> FilledUp(std::vector<WeightedWord> words,
+                                   const std::vector<WeightedWord>& frequent, size_t nAtLeast);
 
 /// The summary of a finished run, given the best speed of earlier runs of its set.
 WordRunSummary SummaryOf(const CWordRun& run, int nEarlierBest, size_t nWordsEach);

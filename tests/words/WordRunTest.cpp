@@ -100,8 +100,9 @@ struct Recorded {
 WordSessionLinks Links(Recorded& recorded, int nEarlierBest) {
     WordSessionLinks links;
     links.words = [](const WordSetChoice& choice) {
-        if (choice.source == EWordSource::WeakWords) return Unweighted({});  // none yet
-        return Unweighted({"ab", "cd", "ef", "gh", "ij", "kl"});
+        if (choice.source == EWordSource::WeakWords) return Unweighted({});     // none yet
+        if (choice.source == EWordSource::WeakJamo) return Unweighted({"ij"});  // a few
+        return Unweighted({"ab", "cd", "ef", "gh", "ij", "kl", "mn", "op", "qr", "st"});
     };
     links.bestRun = [nEarlierBest](const WordSetChoice&) { return nEarlierBest; };
     links.recordWord = [&recorded](const WordSetChoice&, const WordResult& r) {
@@ -187,6 +188,22 @@ TEST(WordSessionTest, ASetOfTooFewWordsOffersTheFrequentOnes) {
     session.OnKey(WordKey::kEnter);
     EXPECT_EQ(session.Set(), (WordSetChoice{EWordSource::Short, true}));
     EXPECT_TRUE(session.Notice().isEmpty());
+    // A few weak words keep their set, mixed with frequent words, and say so.
+    session.OnKey(WordKey::kChoose);
+    session.OnKey(WordKey::kUp);
+    session.OnKey(WordKey::kUp);
+    session.OnKey(WordKey::kEnter);
+    EXPECT_EQ(session.Set(), (WordSetChoice{EWordSource::WeakJamo, true}));
+    EXPECT_TRUE(session.Notice().contains(QString::fromUtf8("섞어")))
+        << session.Notice().toStdString();
+}
+
+TEST(WordSessionTest, AFewWordsAreFilledUpWithFrequentOnesTheSetLacks) {
+    using W = std::vector<WeightedWord>;
+    const W frequent = {{"the", 1}, {"and", 1}, {"sky", 1}, {"sun", 1}};
+    EXPECT_EQ(FilledUp({{"sky", 6}}, frequent, 3), (W{{"sky", 6}, {"the", 1}, {"and", 1}}));
+    EXPECT_EQ(FilledUp({{"sky", 6}, {"sea", 5}}, frequent, 2), (W{{"sky", 6}, {"sea", 5}}));
+    EXPECT_EQ(FilledUp({{"sky", 6}}, {{"sky", 1}}, 3), (W{{"sky", 6}}));
 }
 
 TEST(WordSessionTest, SummaryNamesTheSlowestAndMissedWords) {
