@@ -67,8 +67,27 @@ void CWordView::OnInitialUpdate() {
 }
 
 NamedAreas CWordView::Areas() const {
-    return {{QString::fromUtf8("낱말선택"), kWordLayout.rcSelect},
-            {QString::fromUtf8("시작화면"), kWordLayout.rcHome}};
+    NamedAreas areas;
+    // While choosing, the sets first, Korean then English, named as a screen reader says them.
+    if (m_session.Mode() == WordMode::kChoosing) {
+        for (const bool bKorean : {true, false}) {
+            for (int nRow = 0; nRow < kWordSources; ++nRow) {
+                const WordSetChoice choice{static_cast<EWordSource>(nRow), bKorean};
+                areas.push_back(
+                    {QString::fromUtf8(bKorean ? "한글 " : "English ") + SourceName(choice.source),
+                     ChooserRow(choice)});
+            }
+        }
+    }
+    areas.push_back({QString::fromUtf8("낱말선택"), kWordLayout.rcSelect});
+    areas.push_back({QString::fromUtf8("시작화면"), kWordLayout.rcHome});
+    return areas;
+}
+
+int CWordView::FocusedArea() const {
+    if (m_session.Mode() != WordMode::kChoosing) return -1;
+    const WordSetChoice& choice = m_session.Highlighted();
+    return (choice.bKorean ? 0 : kWordSources) + static_cast<int>(choice.source);
 }
 
 void CWordView::ShowFieldForMode() {
@@ -87,7 +106,10 @@ void CWordView::ShowFieldForMode() {
     Invalidate();
 }
 
-void CWordView::PressKey(WordKey key) { Do(m_session.OnKey(key)); }
+void CWordView::PressKey(WordKey key) {
+    Do(m_session.OnKey(key));
+    NotifyFocusedArea();
+}
 
 void CWordView::Do(WordAction action) {
     switch (action) {

@@ -22,6 +22,8 @@ public:
     void OnMouseMove(QPoint point) override;
     void OnLButtonDown(QPoint point) override;
     NamedAreas Areas() const override;
+    /// The set the chooser's highlight is on, among Areas(); -1 when not choosing.
+    int FocusedArea() const override;
 
     const CWordSession& Session() const { return m_session; }
     CTypingField& Field() { return *m_pField; }

@@ -140,6 +140,10 @@ TEST_F(WordViewTest, F2ChoosesTheSetAndEscGoesBackToTheStartScreen) {
     // A click on a set chooses it as Enter does.
     view->OnLButtonDown(kWordLayout.rcSelect.center());
     ASSERT_EQ(view->Session().Mode(), WordMode::kChoosing);
+    // While choosing, the sets are named controls, the highlight the focused one.
+    const NamedAreas areas = view->Areas();
+    ASSERT_EQ(areas.size(), 2u * kWordSources + 2);
+    EXPECT_EQ(areas[size_t(view->FocusedArea())].strName, QString::fromUtf8("English 짧은 낱말"));
     view->OnLButtonDown(ChooserRow({EWordSource::Long, true}).center());
     EXPECT_EQ(view->Session().Set(), (WordSetChoice{EWordSource::Long, true}));
     EXPECT_EQ(view->Session().Mode(), WordMode::kTyping);
