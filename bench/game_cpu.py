@@ -5,7 +5,7 @@ Starts the program as the end-to-end game test does (every word 하늘), opens a
 types a word about once a second for a minute, and reads the program's CPU time from
 /proc/<pid>/stat before and after: user and system time over the minute's wall time.
 
-usage: xvfb-run -a -s "-screen 0 1920x1080x24" bench/game_cpu.py <nrgs executable> [seconds] [size %]
+usage: tests/e2e/on_xvfb.sh 1920x1080x24 bench/game_cpu.py <nrgs executable> [seconds] [size %, 100]
 """
 import os
 import sys
@@ -25,15 +25,9 @@ def cpu_seconds(pid):
 def main():
     program = sys.argv[1]
     seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 60
-    percent = int(sys.argv[3]) if len(sys.argv) > 3 else None
-    e2e.WIDTH, e2e.HEIGHT = (int(n) for n in e2e.run("xdotool", "getdisplaygeometry").split())
-    s = e2e.Session(program, "/tmp/nrgs-game-cpu-shots")
-    os.makedirs(s.shots, exist_ok=True)
+    percent = int(sys.argv[3]) if len(sys.argv) > 3 else 100
+    s = e2e.open_session(program, "/tmp/nrgs-game-cpu-shots", percent)
     try:
-        if percent:
-            e2e.SCALE = percent / 100
-            with open(s.path("settings.ini"), "w") as f:
-                f.write("screen-size=%d\n" % percent)
         s.write_text("commonk.nrg", ["하늘 하늘"] * 3)
         s.start()
         start_shot = s.shot()

@@ -17,7 +17,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import session as e2e  # noqa: E402  the shared window, screenshot and key helpers
-from session import Failure, expect, keys  # noqa: E402
+from session import expect, keys  # noqa: E402
 
 GAME_BUTTON = (255, 209, 330, 250)
 HUD = (236, 8, 588, 38)            # score, level and lives
@@ -113,34 +113,18 @@ def check_scores(s):
            "the untouched game's score: %r" % (english,))
 
 
-def main():
-    program, shots = sys.argv[1], sys.argv[2]
-    percent = int(sys.argv[3]) if len(sys.argv) > 3 else None
-    e2e.WIDTH, e2e.HEIGHT = (int(n) for n in e2e.run("xdotool", "getdisplaygeometry").split())
-    os.makedirs(shots, exist_ok=True)
-    s = e2e.Session(program, shots)
-    try:
-        if percent:
-            e2e.SCALE = percent / 100
-            with open(s.path("settings.ini"), "w") as f:
-                f.write("screen-size=%d\n" % percent)
-        s.write_text("commonk.nrg", ["하늘 하늘"] * 3)
-        s.start()
-        start_shot = s.shot()
-        over = play_korean(s, start_shot)
-        play_english_untouched(s, over)
-        s.until("back on the start screen",
-                lambda x: x.region(e2e.TITLE) == start_shot.region(e2e.TITLE))
-        s.close()
-        check_scores(s)
-    except Failure as failure:
-        print("FAILED:", failure, "(screenshots in %s)" % shots)
-        return 1
-    finally:
-        s.kill()
-    print("passed; screenshots in", shots)
-    return 0
+def game_session(s):
+    s.write_text("commonk.nrg", ["하늘 하늘"] * 3)
+    s.start()
+    start_shot = s.shot()
+    over = play_korean(s, start_shot)
+    play_english_untouched(s, over)
+    s.until("back on the start screen",
+            lambda x: x.region(e2e.TITLE) == start_shot.region(e2e.TITLE))
+    s.close()
+    check_scores(s)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(e2e.run_script(sys.argv[1], sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else None,
+                            game_session))

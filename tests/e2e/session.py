@@ -340,40 +340,27 @@ def check_records(s):
         expect(errors[0] == 0 and errors[1] >= 1 and errors[2] == 0, "short errors recorded: %r" % errors)
 
 
-def main():
+def open_session(program, shots, percent=None, more_settings=""):
+    """A session in a new working folder, on the X screen as it is: the window at percent of
+    600 x 380 (None: the program's own choice), with more lines of settings.ini if given."""
     global WIDTH, HEIGHT, SCALE
-    program, shots = sys.argv[1], sys.argv[2]
-    percent = int(sys.argv[3]) if len(sys.argv) > 3 else None
     WIDTH, HEIGHT = (int(n) for n in run("xdotool", "getdisplaygeometry").split())
+    SCALE = percent / 100 if percent else 1.0
     os.makedirs(shots, exist_ok=True)
     s = Session(program, shots)
-    try:
-        if percent:
-            SCALE = percent / 100
-            with open(s.path("settings.ini"), "w") as f:
-                f.write("screen-size=%d\n" % percent)
-        # The first start creates nrgs.cfg; a run of three sentences makes the session short.
-        s.write_text("commonk.nrg", [PROVERB] * 3)
-        s.write_text("cop.nrg", COP_LINES)
-        s.write_text("aesopl.nrg", AESOP_LINES)
-        s.start()
-        s.close()
-        expect(os.path.exists(s.path("error.wav")), "the shipped files were not copied")
-        lines = s.config_lines()
-        expect(lines[:2] == [b"1", b"30"], "a new nrgs.cfg begins %r" % lines[:2])
-        with open(s.path("nrgs.cfg"), "wb") as f:
-            f.write(b"\r\n".join([b"1", b"3"] + lines[2:]))
+    settings_ini = ("screen-size=%d\n" % percent if percent else "") + more_settings
+    if settings_ini:
+        with open(s.path("settings.ini"), "w") as f:
+            f.write(settings_ini)
+    return s
 
-        s.start()
-        start_shot = s.shot()
-        short_practice(s, start_shot)
-        settings(s)
-        long_practice(s, start_shot)
-        s.close()
-        expect(s.config_lines() == [b"0", b"5"] + lines[2:], "nrgs.cfg changed beyond its two settings")
-        with open(s.path("commonk.nrg"), "rb") as f:
-            expect(f.read().startswith(PROVERB.encode("cp949")), "a file of the learner's was overwritten")
-        check_records(s)
+
+def run_script(program, shots, percent, body, more_settings=""):
+    """Runs body on a session as open_session makes it; prints how it went and returns the
+    exit code: 0 when it passed, 1 on a failure."""
+    s = open_session(program, shots, percent, more_settings)
+    try:
+        body(s)
     except Failure as failure:
         print("FAILED:", failure, "(screenshots in %s)" % shots)
         return 1
@@ -383,5 +370,31 @@ def main():
     return 0
 
 
+def whole_session(s):
+    # The first start creates nrgs.cfg; a run of three sentences makes the session short.
+    s.write_text("commonk.nrg", [PROVERB] * 3)
+    s.write_text("cop.nrg", COP_LINES)
+    s.write_text("aesopl.nrg", AESOP_LINES)
+    s.start()
+    s.close()
+    expect(os.path.exists(s.path("error.wav")), "the shipped files were not copied")
+    lines = s.config_lines()
+    expect(lines[:2] == [b"1", b"30"], "a new nrgs.cfg begins %r" % lines[:2])
+    with open(s.path("nrgs.cfg"), "wb") as f:
+        f.write(b"\r\n".join([b"1", b"3"] + lines[2:]))
+
+    s.start()
+    start_shot = s.shot()
+    short_practice(s, start_shot)
+    settings(s)
+    long_practice(s, start_shot)
+    s.close()
+    expect(s.config_lines() == [b"0", b"5"] + lines[2:], "nrgs.cfg changed beyond its two settings")
+    with open(s.path("commonk.nrg"), "rb") as f:
+        expect(f.read().startswith(PROVERB.encode("cp949")), "a file of the learner's was overwritten")
+    check_records(s)
+
+
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_script(sys.argv[1], sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else None,
+                        whole_session))

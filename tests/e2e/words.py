@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import session  # noqa: E402
-from session import Failure, expect, keys, run  # noqa: E402
+from session import expect, keys  # noqa: E402
 
 WORDS_BUTTON = (26, 149, 138, 187)
 WORD_BAND = (40, 52, 560, 250)       # the word, the chooser or the summary
@@ -105,32 +105,17 @@ def check_records(s):
         expect(words.get(3) == 3 * RUN_WORDS, "word practice in the day totals: %r" % words)
 
 
-def main():
-    program, shots = sys.argv[1], sys.argv[2]
-    percent = int(sys.argv[3]) if len(sys.argv) > 3 else 100
-    session.WIDTH, session.HEIGHT = (int(n) for n in run("xdotool", "getdisplaygeometry").split())
-    session.SCALE = percent / 100
-    os.makedirs(shots, exist_ok=True)
-    s = session.Session(program, shots)
-    try:
-        with open(s.path("settings.ini"), "w") as f:
-            f.write("screen-size=%d\nword-run=%d\n" % (percent, RUN_WORDS))
-        with open(s.path("nrgs.cfg"), "wb") as f:
-            f.write(catalogue())
-        s.write_text("wordsk.nrg", ["%s %s" % (SKY, LAND)])
-        s.write_text("wordse.nrg", ["sky sun"])  # as long as each other, as the Korean two
-        s.start()
-        practise(s)
-        s.close()
-        check_records(s)
-    except Failure as failure:
-        print("FAILED:", failure, "(screenshots in %s)" % shots)
-        return 1
-    finally:
-        s.kill()
-    print("passed; screenshots in", shots)
-    return 0
+def word_session(s):
+    with open(s.path("nrgs.cfg"), "wb") as f:
+        f.write(catalogue())
+    s.write_text("wordsk.nrg", ["%s %s" % (SKY, LAND)])
+    s.write_text("wordse.nrg", ["sky sun"])  # as long as each other, as the Korean two
+    s.start()
+    practise(s)
+    s.close()
+    check_records(s)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(session.run_script(sys.argv[1], sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 100,
+                                word_session, "word-run=%d\n" % RUN_WORDS))
