@@ -131,18 +131,21 @@ QString KeyRow(const QSqlQuery& q) {
 
 }  // namespace
 
-bool KeyDaysCsv(QSqlDatabase& db, QByteArray& csv, QSqlError& error, int64_t* pRows) {
+namespace {
+
+// A table of sums as a CSV file of its own: a byte order mark, the header, a row each.
+bool SumsCsv(QSqlDatabase& db, const char* sql, const char* header,
+             QString (*rowOf)(const QSqlQuery&), QByteArray& csv, QSqlError& error,
+             int64_t* pRows) {
     QSqlQuery query(db);
-    if (!RunQuery(query, QString::fromUtf8(kKeyRowsSql), {}, error)) return false;
-    QString text = QString::fromUtf8(kKeyHeader);
+    if (!RunQuery(query, QString::fromUtf8(sql), {}, error)) return false;
+    QString text = QString::fromUtf8(header);
     int64_t nRows = 0;
-    for (; query.next(); ++nRows) text += KeyRow(query);
+    for (; query.next(); ++nRows) text += rowOf(query);
     csv += QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     if (pRows) *pRows = nRows;
     return ReadToEnd(query, error);
 }
-
-namespace {
 
 // The columns of kWordRowsSql, in order.
 enum WordColumn {
@@ -185,15 +188,12 @@ QString WordRow(const QSqlQuery& q) {
 
 }  // namespace
 
+bool KeyDaysCsv(QSqlDatabase& db, QByteArray& csv, QSqlError& error, int64_t* pRows) {
+    return SumsCsv(db, kKeyRowsSql, kKeyHeader, KeyRow, csv, error, pRows);
+}
+
 bool WordDaysCsv(QSqlDatabase& db, QByteArray& csv, QSqlError& error, int64_t* pRows) {
-    QSqlQuery query(db);
-    if (!RunQuery(query, QString::fromUtf8(kWordRowsSql), {}, error)) return false;
-    QString text = QString::fromUtf8(kWordHeader);
-    int64_t nRows = 0;
-    for (; query.next(); ++nRows) text += WordRow(query);
-    csv += QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    if (pRows) *pRows = nRows;
-    return ReadToEnd(query, error);
+    return SumsCsv(db, kWordRowsSql, kWordHeader, WordRow, csv, error, pRows);
 }
 
 bool RecordsCsv(QSqlDatabase& db, QByteArray& csv, QSqlError& error) {

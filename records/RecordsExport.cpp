@@ -119,22 +119,23 @@ ExportResult ExportRecords(QWidget* pParent, const QString& path, int nRowsAtATi
                         .arg(rows.Written())
                         .arg(path));
     }
-    const std::optional<QString> keys = ExportBeside(*pRecorder, KeysPath(path), KeyDaysCsv);
-    if (!keys) {
-        return Told(
-            ExportResult::kPartly,
-            QString::fromUtf8("기록은 내보냈지만 자리연습의 키 기록은 내보내지 못했습니다.\n%1")
-                .arg(KeysPath(path)));
-    }
-    const std::optional<QString> words = ExportBeside(*pRecorder, WordsPath(path), WordDaysCsv);
-    if (!words) {
-        return Told(
-            ExportResult::kPartly,
-            QString::fromUtf8("기록은 내보냈지만 낱말연습의 낱말 기록은 내보내지 못했습니다.\n%1")
-                .arg(WordsPath(path)));
-    }
+    // The sums of key and word practice, each in a file of its own beside the records.
+    const struct {
+        QString path;
+        SideCsv write;
+        const char* what;
+    } sides[] = {{KeysPath(path), KeyDaysCsv, "자리연습의 키 기록"},
+                 {WordsPath(path), WordDaysCsv, "낱말연습의 낱말 기록"}};
     QString text = QString::fromUtf8("기록을 내보냈습니다.\n%1").arg(path);
-    if (!keys->isEmpty()) text += QString::fromUtf8("\n자리연습의 키 기록: %1").arg(*keys);
-    if (!words->isEmpty()) text += QString::fromUtf8("\n낱말연습의 낱말 기록: %1").arg(*words);
+    for (const auto& side : sides) {
+        const std::optional<QString> written = ExportBeside(*pRecorder, side.path, side.write);
+        if (!written) {
+            return Told(ExportResult::kPartly,
+                        QString::fromUtf8("기록은 내보냈지만 %1은 내보내지 못했습니다.\n%2")
+                            .arg(QString::fromUtf8(side.what), side.path));
+        }
+        if (!written->isEmpty())
+            text += QString::fromUtf8("\n%1: %2").arg(QString::fromUtf8(side.what), *written);
+    }
     return Told(ExportResult::kWritten, text);
 }
