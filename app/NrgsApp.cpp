@@ -11,8 +11,8 @@
 #include "platform/Random.h"
 #include "platform/Translations.h"
 #include "platform/WorkingFolder.h"
-#include "records/Recorder.h"
-#include "records/RecordsSession.h"
+#include "records/db/Recorder.h"
+#include "records/view/RecordsSession.h"
 #include "start/Config.h"
 
 CNrgsApp::CNrgsApp(int& argc, char** argv) : QApplication(argc, argv) {}

@@ -3,7 +3,7 @@
 #include "game/GameView.h"
 #include "keys/KeyView.h"
 #include "long/LongView.h"
-#include "records/RecordsView.h"
+#include "records/view/RecordsView.h"
 #include "short/ShortView.h"
 #include "words/WordView.h"
 

@@ -12,12 +12,12 @@
 #include "keys/AdaptiveDrill.h"
 #include "keys/KeyLayout.h"
 #include "keys/KeyPlace.h"
+#include "keys/KeyRecords.h"
 #include "keys/KeyView.h"
 #include "platform/Codec.h"
 #include "platform/InputMode.h"
 #include "platform/UsKeyboard.h"
-#include "records/KeyRecords.h"
-#include "records/Recorder.h"
+#include "records/db/Recorder.h"
 #include "testing/Fakes.h"
 
 namespace {

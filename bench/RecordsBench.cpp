@@ -13,10 +13,10 @@
 #include <algorithm>
 
 #include "keys/KeyPlace.h"
-#include "records/Recorder.h"
-#include "records/RecordsDb.h"
-#include "records/RecordsExport.h"
-#include "records/RecordsView.h"
+#include "records/db/Recorder.h"
+#include "records/db/RecordsDb.h"
+#include "records/view/RecordsExport.h"
+#include "records/view/RecordsView.h"
 
 namespace {
 

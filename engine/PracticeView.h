@@ -19,7 +19,7 @@
 #include "engine/TextChoice.h"
 #include "graphics/Dib.h"
 #include "platform/ScreenView.h"
-#include "records/Record.h"
+#include "records/core/Record.h"
 
 class CTypingField;
 

@@ -15,7 +15,7 @@
 #include "platform/Random.h"
 #include "platform/Sound.h"
 #include "platform/TypingField.h"
-#include "records/GameScores.h"
+#include "records/db/GameScores.h"
 
 namespace {
 

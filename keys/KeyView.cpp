@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/nrgs.h"
+#include "keys/KeyRecords.h"
 #include "keys/KeyScreenLayout.h"
 #include "keys/KeyScreenPainter.h"
 #include "keys/KeyboardPainter.h"
@@ -15,7 +16,6 @@
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/UsKeyboard.h"
-#include "records/KeyRecords.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "keys/DrillCorpus.h"
-#include "records/KeyFigures.h"
+#include "records/core/KeyFigures.h"
 #include "words/WordChoice.h"
 
 /// A word's sums over the records.

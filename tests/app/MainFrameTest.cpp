@@ -13,7 +13,7 @@
 #include "long/LongView.h"
 #include "platform/Modal.h"
 #include "platform/TypingField.h"
-#include "records/RecordsView.h"
+#include "records/view/RecordsView.h"
 #include "short/ShortView.h"
 #include "start/nrgsView.h"
 #include "testing/DialogAnswers.h"

@@ -5,7 +5,7 @@
 #include "keys/AdaptiveDrill.h"
 #include "keys/KeyRun.h"
 #include "keys/StrikeTimer.h"
-#include "records/KeyFigures.h"
+#include "records/core/KeyFigures.h"
 #include "testing/KeyFakes.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <QSqlQuery>
 
-#include "records/GameScores.h"
-#include "records/RecordsModel.h"
-#include "records/Schema.h"
+#include "records/db/GameScores.h"
+#include "records/db/RecordsModel.h"
+#include "records/db/Schema.h"
 #include "testing/RecordsFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // colour scale.
 #include <gtest/gtest.h>
 
-#include "records/HeatScale.h"
-#include "records/KeyFigures.h"
+#include "records/core/HeatScale.h"
+#include "records/core/KeyFigures.h"
 
 namespace {
 

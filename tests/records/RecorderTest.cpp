@@ -1,8 +1,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "records/Csv.h"
-#include "records/Recorder.h"
+#include "records/db/Csv.h"
+#include "records/db/Recorder.h"
 #include "testing/RecordsFixture.h"
 
 namespace {

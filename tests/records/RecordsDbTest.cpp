@@ -4,8 +4,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "records/KeySummary.h"
-#include "records/Schema.h"
+#include "records/db/KeySummary.h"
+#include "records/db/Schema.h"
 #include "testing/RecordsFixture.h"
 
 namespace {

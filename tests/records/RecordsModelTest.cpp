@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
-#include "records/RecordsModel.h"
+#include "records/db/RecordsModel.h"
 #include "testing/RecordsFixture.h"
 
 namespace {

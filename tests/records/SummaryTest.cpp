@@ -1,4 +1,4 @@
-#include "records/Summary.h"
+#include "records/db/Summary.h"
 #include "testing/RecordsFixture.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "records/Recorder.h"
-#include "records/RecordsDb.h"
+#include "records/db/Recorder.h"
+#include "records/db/RecordsDb.h"
 #include "testing/TestClock.h"
 
 /// A record finished at noon (local time) of the given Julian day.

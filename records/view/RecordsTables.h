@@ -1,0 +1,14 @@
+#pragma once
+// The records screen's two tables: today's and the period's totals, and the best speed
+// per text followed by the game's best score per word set.
+#include <QRectF>
+#include <vector>
+
+#include "game/GameScore.h"
+#include "records/db/Summary.h"
+
+class QPainter;
+
+void DrawTotals(QPainter& p, const QRectF& box, const RecordsSummary& summary);
+void DrawBestTexts(QPainter& p, const QRectF& box, const RecordsSummary& summary,
+                   const std::vector<GameScore>& gameBest);
