@@ -9,9 +9,9 @@
 #include <limits>
 
 #include "engine/TextReader.h"
+#include "keyboard/KeyLayout.h"
+#include "keyboard/KeyPlace.h"
 #include "keys/AdaptiveDrill.h"
-#include "keys/KeyLayout.h"
-#include "keys/KeyPlace.h"
 #include "keys/KeyRecords.h"
 #include "keys/KeyView.h"
 #include "platform/Codec.h"

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "keys/KeyPlace.h"
+#include "keyboard/KeyPlace.h"
 #include "records/db/Recorder.h"
 #include "records/db/RecordsDb.h"
 #include "records/view/RecordsExport.h"

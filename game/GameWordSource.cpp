@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/TextChoice.h"
+#include "keyboard/KeyLayout.h"
 #include "keys/DrillCorpus.h"
 #include "keys/DrillStore.h"
-#include "keys/KeyLayout.h"
 #include "keys/ShippedCorpus.h"
 #include "platform/Codec.h"
 #include "platform/HangulComposer.h"

@@ -6,8 +6,8 @@
 #include <map>
 #include <unordered_map>
 
-#include "keys/KeyLayout.h"
-#include "keys/KeyPlace.h"
+#include "keyboard/KeyLayout.h"
+#include "keyboard/KeyPlace.h"
 #include "keys/KeyRun.h"
 
 namespace {

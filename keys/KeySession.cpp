@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "keys/KeyPlace.h"
+#include "keyboard/KeyPlace.h"
 #include "keys/StageLines.h"
 #include "platform/Random.h"
 

@@ -4,10 +4,10 @@
 #include <QPainter>
 
 #include "app/nrgs.h"
+#include "keyboard/KeyboardPainter.h"
 #include "keys/KeyRecords.h"
 #include "keys/KeyScreenLayout.h"
 #include "keys/KeyScreenPainter.h"
-#include "keys/KeyboardPainter.h"
 #include "keys/ShippedCorpus.h"
 #include "platform/Clock.h"
 #include "platform/HangulComposer.h"

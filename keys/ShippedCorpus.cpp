@@ -5,8 +5,8 @@
 
 #include "app/nrgs.h"
 #include "engine/TextReader.h"
+#include "keyboard/KeyLayout.h"
 #include "keys/DrillCorpus.h"
-#include "keys/KeyLayout.h"
 #include "platform/Codec.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "words/WordLinks.h"
 
+#include "keyboard/KeyLayout.h"
 #include "keys/DrillStore.h"
-#include "keys/KeyLayout.h"
 #include "keys/ShippedCorpus.h"
 #include "platform/Clock.h"
 #include "platform/HangulComposer.h"

@@ -3,7 +3,7 @@
 // middle, green for the best; and the span of figures the scale covers.
 #include <map>
 
-#include "keys/KeyColours.h"
+#include "keyboard/KeyColours.h"
 #include "records/core/KeyFigures.h"
 
 using HeatRgb = Rgb;

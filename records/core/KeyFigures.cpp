@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "keys/KeyLayout.h"
-#include "keys/KeyPlace.h"
+#include "keyboard/KeyLayout.h"
+#include "keyboard/KeyPlace.h"
 
 double KeyTally::Accuracy() const {
     const double dPercent = AccuracyPercent(nStrikes, nWrong);

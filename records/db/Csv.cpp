@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "keys/KeyLayout.h"
+#include "keyboard/KeyLayout.h"
 #include "records/core/KeyFigures.h"
 #include "records/core/Record.h"
 #include "records/db/Query.h"

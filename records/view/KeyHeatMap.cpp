@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <cmath>
 
-#include "keys/KeyLayout.h"
-#include "keys/KeyboardGeometry.h"
-#include "keys/KeyboardPainter.h"
+#include "keyboard/KeyLayout.h"
+#include "keyboard/KeyboardGeometry.h"
+#include "keyboard/KeyboardPainter.h"
 #include "records/view/RecordsStyle.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "keys/KeyboardPainter.h"
+#include "keyboard/KeyboardPainter.h"
 
 class QPainter;
 class QRectF;

@@ -5,7 +5,7 @@
 
 #include "app/nrgs.h"
 #include "graphics/BitmapResource.h"
-#include "keys/KeyLayout.h"
+#include "keyboard/KeyLayout.h"
 #include "platform/Clock.h"
 #include "platform/HangulComposer.h"
 #include "platform/Messages.h"

@@ -6,11 +6,11 @@
 #include <QPainter>
 
 #include "app/nrgs.h"
-#include "keys/KeyPlace.h"
+#include "keyboard/KeyPlace.h"
+#include "keyboard/KeyboardGeometry.h"
+#include "keyboard/KeyboardPainter.h"
 #include "keys/KeyScreenLayout.h"
 #include "keys/KeyView.h"
-#include "keys/KeyboardGeometry.h"
-#include "keys/KeyboardPainter.h"
 #include "platform/InputMode.h"
 #include "platform/Modal.h"
 #include "platform/UsKeyboard.h"

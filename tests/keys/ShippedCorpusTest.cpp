@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "app/nrgs.h"
+#include "keyboard/KeyLayout.h"
 #include "keys/DrillCorpus.h"
-#include "keys/KeyLayout.h"
 #include "keys/ShippedCorpus.h"
 #include "testing/StrangeFiles.h"
 

@@ -11,9 +11,9 @@
 #include <QTimer>
 
 #include "app/nrgs.h"
+#include "keyboard/KeyboardGeometry.h"
+#include "keyboard/KeyboardPainter.h"
 #include "keys/KeyView.h"
-#include "keys/KeyboardGeometry.h"
-#include "keys/KeyboardPainter.h"
 #include "long/LongView.h"
 #include "platform/Codec.h"
 #include "platform/InputMode.h"

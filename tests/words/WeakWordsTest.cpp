@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "keys/KeyLayout.h"
+#include "keyboard/KeyLayout.h"
 #include "platform/Random.h"
 #include "words/WeakWords.h"
 #include "words/WordDeck.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "keys/KeyLayout.h"
+#include "keyboard/KeyLayout.h"
 #include "words/WordSets.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <cstdio>
 
+#include "keyboard/KeyLayout.h"
 #include "keys/AdaptiveDrill.h"
-#include "keys/KeyLayout.h"
 #include "keys/ShippedCorpus.h"
 #include "start/Config.h"
 #include "tools/drillsim/SimLearner.h"

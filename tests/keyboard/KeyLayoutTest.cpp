@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "keys/KeyLayout.h"
-#include "keys/KeyPlace.h"
-#include "keys/KeyboardGeometry.h"
+#include "keyboard/KeyLayout.h"
+#include "keyboard/KeyPlace.h"
+#include "keyboard/KeyboardGeometry.h"
 #include "keys/Stages.h"
 
 TEST(KeyPlaceTest, FingerAndShiftOfKeys) {

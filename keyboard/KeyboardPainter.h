@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "keys/KeyColours.h"
+#include "keyboard/KeyColours.h"
 
 class CKeyLayout;
 class QPainter;

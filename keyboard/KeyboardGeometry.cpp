@@ -1,8 +1,8 @@
-#include "keys/KeyboardGeometry.h"
+#include "keyboard/KeyboardGeometry.h"
 
 #include <cstring>
 
-#include "keys/KeyPlace.h"
+#include "keyboard/KeyPlace.h"
 
 namespace {
 

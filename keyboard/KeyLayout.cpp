@@ -1,9 +1,9 @@
-#include "keys/KeyLayout.h"
+#include "keyboard/KeyLayout.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "keys/KeyPlace.h"
+#include "keyboard/KeyPlace.h"
 
 namespace {
 

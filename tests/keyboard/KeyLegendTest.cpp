@@ -2,7 +2,7 @@
 // against libhangul's own keyboard, one key on a fresh composer.
 #include <gtest/gtest.h>
 
-#include "keys/KeyLayout.h"
+#include "keyboard/KeyLayout.h"
 #include "platform/HangulComposer.h"
 
 TEST(KeyLegendTest, LegendsAreWhatTheComposerGivesForEachKey) {

@@ -1,13 +1,13 @@
-#include "keys/KeyboardPainter.h"
+#include "keyboard/KeyboardPainter.h"
 
 #include <QImage>
 #include <QPainter>
 #include <map>
 #include <string>
 
-#include "keys/KeyLayout.h"
-#include "keys/KeyPlace.h"
-#include "keys/KeyboardGeometry.h"
+#include "keyboard/KeyLayout.h"
+#include "keyboard/KeyPlace.h"
+#include "keyboard/KeyboardGeometry.h"
 #include "platform/Drawing.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "keys/KeyPlace.h"
+#include "keyboard/KeyPlace.h"
 
 #include <cstring>
 
