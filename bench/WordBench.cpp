@@ -9,6 +9,7 @@
 
 #include "KeysToGlyph.h"
 #include "app/ProgramSettings.h"
+#include "app/WordLinks.h"
 #include "app/nrgs.h"
 #include "platform/TypingField.h"
 #include "records/db/Recorder.h"
@@ -16,7 +17,6 @@
 #include "testing/Fakes.h"
 #include "words/WeakWords.h"
 #include "words/WordDeck.h"
-#include "words/WordLinks.h"
 #include "words/WordView.h"
 
 namespace {

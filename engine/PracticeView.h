@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Figures.h"
 #include "engine/PracticeLayout.h"
 #include "engine/PracticeRun.h"
-#include "engine/Speed.h"
 #include "engine/TextChoice.h"
 #include "graphics/Dib.h"
 #include "platform/ScreenView.h"

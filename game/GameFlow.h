@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "game/GameScore.h"
 #include "game/GameSession.h"
 #include "game/GameWords.h"
+#include "records/core/GameScore.h"
 
 enum class EGamePhase { Choose, Play, Pause, Over };
 

@@ -3,11 +3,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "app/GameWordSource.h"
 #include "app/nrgs.h"
 #include "game/GameLayout.h"
 #include "game/GamePainter.h"
 #include "game/GameRules.h"
-#include "game/GameWordSource.h"
 #include "graphics/BitmapResource.h"
 #include "platform/Clock.h"
 #include "platform/Codec.h"

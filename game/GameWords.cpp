@@ -4,7 +4,7 @@
 
 #include "game/GameRules.h"
 #include "game/GameSession.h"
-#include "words/WordSets.h"
+#include "keys/WordSets.h"
 
 namespace {
 

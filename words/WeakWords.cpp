@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Speed.h"
+#include "engine/Figures.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Speed.h"
+#include "engine/Figures.h"
 #include "platform/Codec.h"
 
 CWordRun::CWordRun(const ScreenConstants& marks, int nLength, NextWord next)

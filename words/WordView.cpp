@@ -5,8 +5,9 @@
 #include <algorithm>
 
 #include "app/ProgramSettings.h"
+#include "app/WordLinks.h"
 #include "app/nrgs.h"
-#include "engine/Speed.h"
+#include "engine/Figures.h"
 #include "graphics/BitmapResource.h"
 #include "platform/Clock.h"
 #include "platform/Codec.h"
@@ -16,7 +17,6 @@
 #include "platform/Sound.h"
 #include "platform/TypingField.h"
 #include "words/WordLayout.h"
-#include "words/WordLinks.h"
 #include "words/WordPainter.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // typing field under it, the run's figures in the panel; the set chooser (F2) and the run's
 // summary in place of the word. It binds a CWordSession, which decides what every key and
 // tick does, and paints it.
-#include "engine/Speed.h"
+#include "engine/Figures.h"
 #include "graphics/Dib.h"
 #include "platform/ScreenView.h"
 #include "words/WordSession.h"

@@ -4,7 +4,7 @@
 #include <QSqlError>
 #include <vector>
 
-#include "game/GameScore.h"
+#include "records/core/GameScore.h"
 
 class QSqlDatabase;
 

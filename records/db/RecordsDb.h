@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "game/GameScore.h"
+#include "records/core/GameScore.h"
 #include "records/core/KeyFigures.h"
 #include "records/core/Record.h"
 #include "records/db/WordRecords.h"

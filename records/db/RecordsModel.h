@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameScore.h"
+#include "records/core/GameScore.h"
 #include "records/core/HeatScale.h"
 #include "records/core/KeyFigures.h"
 #include "records/db/ChartAxes.h"

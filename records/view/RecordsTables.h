@@ -4,7 +4,7 @@
 #include <QRectF>
 #include <vector>
 
-#include "game/GameScore.h"
+#include "records/core/GameScore.h"
 #include "records/db/Summary.h"
 
 class QPainter;

@@ -1,4 +1,4 @@
-#include "game/GameWordSource.h"
+#include "app/GameWordSource.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "words/WordSets.h"
+#include "keys/WordSets.h"
 
 #include <algorithm>
 

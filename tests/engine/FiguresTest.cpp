@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Speed.h"
+#include "engine/Figures.h"
 
 TEST(SpeedTest, StrokesPerMinuteFromTenMillisecondTicks) {
     EXPECT_EQ(StrokesPerMinute(10, 100), 600);

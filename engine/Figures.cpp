@@ -1,4 +1,4 @@
-#include "engine/Speed.h"
+#include "engine/Figures.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "keyboard/KeyLayout.h"
-#include "words/WordSets.h"
+#include "keys/WordSets.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
-#include "words/WordLinks.h"
+#include "app/WordLinks.h"
 
 #include "keyboard/KeyLayout.h"
 #include "keys/DrillStore.h"
 #include "keys/ShippedCorpus.h"
+#include "keys/WordSets.h"
 #include "platform/Clock.h"
 #include "platform/HangulComposer.h"
 #include "records/db/KeySummary.h"
@@ -10,7 +11,6 @@
 #include "records/db/RecordsDb.h"
 #include "records/db/WordRecords.h"
 #include "words/WeakWords.h"
-#include "words/WordSets.h"
 
 namespace {
 
