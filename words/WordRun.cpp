@@ -81,6 +81,5 @@ int CWordRun::Accuracy() const {
         nJudged += r.nJudged;
         nErrors += r.nErrors;
     }
-    if (nJudged <= 0) return 100;
-    return std::max(0, (nJudged - nErrors) * 100 / nJudged);
+    return WholeAccuracy(nJudged, nErrors);
 }

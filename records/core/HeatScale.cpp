@@ -27,8 +27,7 @@ double HeatSpan::Position(double dValue) const {
 }
 
 double HeatValue(const KeyTally& tally, HeatMeasure measure) {
-    if (measure == HeatMeasure::kAccuracy)
-        return tally.Accuracy() < 0 ? -1 : tally.Accuracy() * 100;
+    if (measure == HeatMeasure::kAccuracy) return tally.Accuracy();
     return tally.nTimed >= kMinTimedStrikes ? tally.KeysPerMinute() : -1;
 }
 

@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/Figures.h"
 #include "keyboard/KeyLayout.h"
 #include "keyboard/KeyPlace.h"
 
-double KeyTally::Accuracy() const {
-    const double dPercent = AccuracyPercent(nStrikes, nWrong);
-    return dPercent < 0 ? -1 : dPercent / 100;
-}
+double KeyTally::Accuracy() const { return AccuracyPercent(nStrikes, nWrong); }
 
 int KeyTally::KeysPerMinute() const {
-    if (nTimed <= 0 || nTimedMs <= 0) return 0;
-    return static_cast<int>((60000 * nTimed + nTimedMs / 2) / nTimedMs);
+    return PerMinute(static_cast<double>(nTimed), static_cast<double>(nTimedMs));
 }
 
 void KeyTally::Add(const KeyTally& other) {

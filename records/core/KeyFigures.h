@@ -16,7 +16,7 @@ struct KeyTally {
     int64_t nTimedMs = 0;  ///< time to strike it right, summed over the timed strikes
     int64_t nTimed = 0;
 
-    /// Right presses over all presses, within 0..1; negative for none.
+    /// Right presses over all presses, in per cent; negative for none.
     double Accuracy() const;
     /// Keys a minute from the mean time to strike; 0 without a timed strike.
     int KeysPerMinute() const;

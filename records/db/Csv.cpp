@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "engine/Figures.h"
 #include "keyboard/KeyLayout.h"
 #include "records/core/KeyFigures.h"
 #include "records/core/Record.h"
@@ -27,10 +28,9 @@ QString PracticeName(int nPractice) {
                                                                : QString::fromUtf8("단문연습");
 }
 
-QString AccuracyPercent(int nJudged, int nErrors) {
-    if (nJudged <= 0) return QString();
-    const double ratio = std::max(0.0, 1.0 - static_cast<double>(nErrors) / nJudged);
-    return QString::number(ratio * 100, 'f', 1);
+// A percentage with one decimal; empty when there is none.
+QString PercentCell(double dPercent) {
+    return dPercent < 0 ? QString() : QString::number(dPercent, 'f', 1);
 }
 
 QString Row(const QSqlQuery& q) {
@@ -46,7 +46,7 @@ QString Row(const QSqlQuery& q) {
         QString::number(q.value(kSpeed).toLongLong()),
         QString::number(nJudged),
         QString::number(nErrors),
-        AccuracyPercent(nJudged, nErrors),
+        PercentCell(AccuracyPercent(nJudged, nErrors)),
         q.value(kEmpty).toInt() ? QString::fromUtf8("예") : QString::fromUtf8("아니오"),
     };
     return fields.join(u',') + QStringLiteral("\r\n");
@@ -114,7 +114,6 @@ QString KeyRow(const QSqlQuery& q) {
     tally.nTimedMs = q.value(kKeyTimedMs).toLongLong();
     tally.nTimed = q.value(kKeyTimed).toLongLong();
     const bool bNamed = key.size() == 1 && key[0].unicode() < 128 && CKeyLayout::Knows(layout);
-    const double dAccuracy = tally.Accuracy();
     const QStringList fields{
         QDate::fromJulianDay(q.value(kKeyDay).toLongLong()).toString(Qt::ISODate),
         CsvCell(LayoutName(layout)),
@@ -122,7 +121,7 @@ QString KeyRow(const QSqlQuery& q) {
         bNamed ? CsvCell(CKeyLayout::Of(layout).Legend(char(key[0].unicode()))) : QString(),
         QString::number(tally.nStrikes),
         QString::number(tally.nWrong),
-        dAccuracy < 0 ? QString() : QString::number(dAccuracy * 100, 'f', 1),
+        PercentCell(tally.Accuracy()),
         tally.nTimed > 0 ? QString::number(tally.nTimedMs / tally.nTimed) : QString(),
         tally.nTimed > 0 ? QString::number(tally.KeysPerMinute()) : QString(),
     };
@@ -177,10 +176,10 @@ QString WordRow(const QSqlQuery& q) {
         QString::number(q.value(kWordCount).toLongLong()),
         QString::number(nStrokes),
         QString::number(static_cast<double>(nTicks) / 100, 'f', 2),
-        nTicks > 0 ? QString::number(nStrokes * 6000 / nTicks) : QString(),
+        nTicks > 0 ? QString::number(StrokesPerMinute(nStrokes, nTicks)) : QString(),
         QString::number(nJudged),
         QString::number(nErrors),
-        AccuracyPercent(nJudged, nErrors),
+        PercentCell(AccuracyPercent(nJudged, nErrors)),
         QString::number(q.value(kWordMissed).toLongLong()),
     };
     return fields.join(u',') + QStringLiteral("\r\n");

@@ -81,7 +81,7 @@ ChartAxes AccuracyChart(const RecordsSummary& summary) {
     double lowest = 100;
     for (size_t n = 0; n < RecordsSummary::kPractices; ++n) {
         axes.series.push_back(
-            Series(summary, n, "", false, [](const DayFigures& d) { return d.Accuracy() * 100; }));
+            Series(summary, n, "", false, [](const DayFigures& d) { return d.Accuracy(); }));
         for (const QPointF& pt : axes.series.back().points) lowest = std::min(lowest, pt.y());
     }
     // Most learners stay above 80 %: start the scale at the nearest 20 below the lowest day.

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "engine/Figures.h"
 #include "records/db/Query.h"
 
 namespace {
@@ -110,10 +111,7 @@ bool ReadBest(QSqlDatabase& db, RecordsSummary& summary, QSqlError& error) {
 
 int DayFigures::Average() const { return nCount > 0 ? static_cast<int>(nSpeedSum / nCount) : 0; }
 
-double DayFigures::Accuracy() const {
-    if (nJudged <= 0) return -1;
-    return std::clamp(1.0 - static_cast<double>(nErrors) / static_cast<double>(nJudged), 0.0, 1.0);
-}
+double DayFigures::Accuracy() const { return AccuracyPercent(nJudged, nErrors); }
 
 void DayFigures::Add(const DayFigures& other) {
     nCount += other.nCount;

@@ -25,7 +25,7 @@ struct DayFigures {
 
     /// The mean speed; 0 for none.
     int Average() const;
-    /// 1 - errors / characters judged, within 0..1; negative when nothing was judged.
+    /// Characters judged right, in per cent; negative when nothing was judged.
     double Accuracy() const;
     void Add(const DayFigures& other);
 };

@@ -88,7 +88,7 @@ void DrawHeatNotes(QPainter& dc, const QRectF& box, const std::string& layoutId,
                     QString::fromUtf8("%1 자리연습 %2타   정확도 %3%   %4타/분")
                         .arg(LayoutName(layoutId))
                         .arg(total.nStrikes)
-                        .arg(std::lround(total.Accuracy() * 100))
+                        .arg(std::lround(total.Accuracy()))
                         .arg(total.KeysPerMinute()));
     }
     QString weakest;
@@ -100,7 +100,7 @@ void DrawHeatNotes(QPainter& dc, const QRectF& box, const std::string& layoutId,
     if (wrong && keys.at(wrong).nWrong > 0)
         weakest += QString::fromUtf8("가장 많이 틀린 키  %1 (%2%)")
                        .arg(KeyName(layout, wrong))
-                       .arg(std::lround(keys.at(wrong).Accuracy() * 100));
+                       .arg(std::lround(keys.at(wrong).Accuracy()));
     dc.setFont(RecordsFont(12));
     dc.setPen(kBodyText);
     dc.drawText(line.translated(0, 18), Qt::AlignLeft | Qt::AlignVCenter, weakest);

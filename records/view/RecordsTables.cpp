@@ -12,8 +12,8 @@ namespace {
 
 constexpr double kRowHeight = 17;
 
-QString Percent(double accuracy) {
-    return accuracy < 0 ? QStringLiteral("-") : QString::number(accuracy * 100, 'f', 1) + u'%';
+QString Percent(double dAccuracy) {
+    return dAccuracy < 0 ? QStringLiteral("-") : QString::number(dAccuracy, 'f', 1) + u'%';
 }
 
 DayFigures All(const std::array<DayFigures, RecordsSummary::kPractices>& figures) {

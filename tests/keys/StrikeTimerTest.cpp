@@ -38,16 +38,7 @@ TEST(StrikeTimerTest, ATimeRunsFromTheLastRightPressThroughWrongOnes) {
     }
 }
 
-TEST(StrikeTimerTest, AccuracyIsOneFigureForTheStageTheDrillAndTheRecords) {
-    const struct {
-        int64_t nPresses, nWrong;
-        double dPercent;
-    } cases[] = {
-        {0, 0, -1}, {4, 1, 75}, {100, 29, 71}, {100, 71, 29}, {3, 3, 0}, {3, 4, 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(AccuracyPercent(c.nPresses, c.nWrong), c.dPercent) << c.nPresses;
-
+TEST(StrikeTimerTest, AccuracyIsOneFigureForTheStageAndTheRecords) {
     // 29 right of 100: a whole 29 %, not 28 from a fraction a hair under.
     CScriptedLines lines({});  // every line a space
     CKeyRun run(lines);
@@ -56,7 +47,7 @@ TEST(StrikeTimerTest, AccuracyIsOneFigureForTheStageTheDrillAndTheRecords) {
     for (int i = 0; i < 29; ++i) run.Press(' ', nMs += 100);
     EXPECT_EQ(run.Accuracy(), 29);
     KeyTally tally{100, 71, 0, 0};
-    EXPECT_DOUBLE_EQ(tally.Accuracy() * 100, 29);
+    EXPECT_DOUBLE_EQ(tally.Accuracy(), 29);
 }
 
 // The same strokes into the drill and into the records' sums give each key the same time:

@@ -71,7 +71,7 @@ TEST(KeyFiguresTest, StrokesAreFoldedPerDayLayoutAndKey) {
 TEST(KeyFiguresTest, AccuracyAndSpeedComeFromTheSumsAndShiftedKeysJoinTheirPlace) {
     EXPECT_LT(KeyTally().Accuracy(), 0);
     EXPECT_EQ(KeyTally().KeysPerMinute(), 0);
-    EXPECT_DOUBLE_EQ(Tally(20, 5, 0, 0).Accuracy(), 0.75);
+    EXPECT_DOUBLE_EQ(Tally(20, 5, 0, 0).Accuracy(), 75);
     EXPECT_EQ(Tally(10, 0, 3000, 10).KeysPerMinute(), 200);  // 300 ms a key
 
     const auto places = ByPlace(

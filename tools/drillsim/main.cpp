@@ -6,6 +6,7 @@
 
 #include "keyboard/KeyLayout.h"
 #include "keys/AdaptiveDrill.h"
+#include "keys/DrillProgress.h"
 #include "keys/ShippedCorpus.h"
 #include "start/Config.h"
 #include "tools/drillsim/SimLearner.h"
@@ -19,8 +20,7 @@ void Report(int nKeys, const CAdaptiveDrill& drill, const DrillCorpus& corpus,
     const DrillState& state = drill.State();
     const char focus = drill.Focus();
     const auto it = state.stats.find(focus);
-    const int nFocusKpm =
-        it == state.stats.end() || it->second.dMs <= 0 ? 0 : int(60000 / it->second.dMs);
+    const int nFocusKpm = it == state.stats.end() ? 0 : KeyKpm(it->second);
     std::printf("%6d keys  introduced %2zu of %zu  passing %2d  target %d  focus %s (%c) %d\n",
                 nKeys, state.introduced.size(), corpus.keyOrder.size(), drill.KeysPassing(),
                 state.nTargetKpm, focus ? layout.Legend(focus).toStdString().c_str() : "-",
