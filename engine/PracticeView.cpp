@@ -11,8 +11,8 @@
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/TypingField.h"
+#include "records/core/LineRecord.h"
 #include "records/db/Recorder.h"
-#include "records/view/LineRecord.h"
 #include "start/Config.h"
 
 CPracticeView::CPracticeView(QWidget* pParent, const PracticeLayout& layout,

@@ -1,4 +1,4 @@
-#include "records/view/LineRecord.h"
+#include "records/core/LineRecord.h"
 
 #include "engine/PracticeRun.h"
 #include "platform/Codec.h"
