@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "corpus/DrillCorpus.h"
+#include "corpus/ShippedCorpus.h"
 #include "engine/TextChoice.h"
 #include "keyboard/KeyLayout.h"
-#include "keys/DrillCorpus.h"
 #include "keys/DrillStore.h"
-#include "keys/ShippedCorpus.h"
 #include "platform/Codec.h"
 #include "platform/HangulComposer.h"
 #include "platform/MessageBox.h"

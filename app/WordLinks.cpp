@@ -1,9 +1,9 @@
 #include "app/WordLinks.h"
 
+#include "corpus/ShippedCorpus.h"
+#include "corpus/WordSets.h"
 #include "keyboard/KeyLayout.h"
 #include "keys/DrillStore.h"
-#include "keys/ShippedCorpus.h"
-#include "keys/WordSets.h"
 #include "platform/Clock.h"
 #include "platform/HangulComposer.h"
 #include "records/db/KeySummary.h"

@@ -7,7 +7,7 @@
 // lesson, on the home row, measures their speed and sets the target just above it.
 #include <random>
 
-#include "keys/DrillCorpus.h"
+#include "corpus/DrillCorpus.h"
 #include "keys/KeyRun.h"
 #include "keys/KeyStat.h"
 #include "keys/StrikeTimer.h"

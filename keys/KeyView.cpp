@@ -4,11 +4,11 @@
 #include <QPainter>
 
 #include "app/nrgs.h"
+#include "corpus/ShippedCorpus.h"
 #include "keyboard/KeyboardPainter.h"
 #include "keys/KeyRecords.h"
 #include "keys/KeyScreenLayout.h"
 #include "keys/KeyScreenPainter.h"
-#include "keys/ShippedCorpus.h"
 #include "platform/Clock.h"
 #include "platform/HangulComposer.h"
 #include "platform/InputMode.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "keys/DrillCorpus.h"
+#include "corpus/DrillCorpus.h"
 #include "records/core/KeyFigures.h"
 #include "words/WordChoice.h"
 

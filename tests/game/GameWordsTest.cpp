@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "corpus/DrillCorpus.h"
 #include "game/GameWords.h"
 #include "keyboard/KeyLayout.h"
-#include "keys/DrillCorpus.h"
 
 TEST(GameWordsTest, SetsTakeTheirWordsFromTheCorpus) {
     const DrillCorpus korean = BuildDrillCorpus(

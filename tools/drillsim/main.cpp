@@ -4,10 +4,10 @@
 #include <QDir>
 #include <cstdio>
 
+#include "corpus/ShippedCorpus.h"
 #include "keyboard/KeyLayout.h"
 #include "keys/AdaptiveDrill.h"
 #include "keys/DrillProgress.h"
-#include "keys/ShippedCorpus.h"
 #include "start/Config.h"
 #include "tools/drillsim/SimLearner.h"
 

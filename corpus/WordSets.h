@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "keys/DrillCorpus.h"
+#include "corpus/DrillCorpus.h"
 
 enum class EWordSet {
     Frequent,   ///< every word, the most frequent first

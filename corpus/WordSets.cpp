@@ -1,4 +1,4 @@
-#include "keys/WordSets.h"
+#include "corpus/WordSets.h"
 
 #include <algorithm>
 

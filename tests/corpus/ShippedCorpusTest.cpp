@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "app/nrgs.h"
+#include "corpus/DrillCorpus.h"
+#include "corpus/ShippedCorpus.h"
 #include "keyboard/KeyLayout.h"
-#include "keys/DrillCorpus.h"
-#include "keys/ShippedCorpus.h"
 #include "testing/StrangeFiles.h"
 
 // The adaptive drill reads every text of its language: one that is no file (a FIFO would

@@ -1,4 +1,4 @@
-#include "keys/DrillCorpus.h"
+#include "corpus/DrillCorpus.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -8,7 +8,6 @@
 
 #include "keyboard/KeyLayout.h"
 #include "keyboard/KeyPlace.h"
-#include "keys/KeyRun.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "corpus/WordSets.h"
 #include "keyboard/KeyLayout.h"
-#include "keys/WordSets.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "keys/ShippedCorpus.h"
+#include "corpus/ShippedCorpus.h"
 
 #include <limits>
 #include <map>
 
 #include "app/nrgs.h"
+#include "corpus/DrillCorpus.h"
 #include "engine/TextReader.h"
 #include "keyboard/KeyLayout.h"
-#include "keys/DrillCorpus.h"
 #include "platform/Codec.h"
 
 namespace {
