@@ -1,8 +1,11 @@
 #include "app/NrgsApp.h"
 
+#include <QDir>
+#include <QTimer>
 #include <ctime>
 
 #include "app/MainFrm.h"
+#include "app/ScreenFactory.h"
 #include "keys/DrillStore.h"
 #include "platform/DisplayLoss.h"
 #include "platform/EndSignals.h"
@@ -12,7 +15,6 @@
 #include "platform/Translations.h"
 #include "platform/WorkingFolder.h"
 #include "records/db/Recorder.h"
-#include "records/view/RecordsSession.h"
 #include "start/Config.h"
 
 CNrgsApp::CNrgsApp(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -25,6 +27,8 @@ CNrgsApp::~CNrgsApp() {
 void CNrgsApp::CloseDown() {
     m_pEndSignals.reset();
     m_pFrame.reset();
+    m_pScreens.reset();
+    m_pDrillFile.reset();
     m_pRecorder.reset();
 }
 
@@ -37,6 +41,14 @@ bool SetUpWorkingFolder(const QString& chosen) {
         EnterWorkingFolder(WorkingFolderPath(chosen), ShippedDataFolder(), &problem);
     if (!problem.isEmpty()) ShowMessageBox(problem);
     return bEntered;
+}
+
+// "records.db" in the working folder, problems told in a message box once the event that met
+// them is over. The path is kept whole, whatever folder a dialog visits later.
+std::unique_ptr<CRecorder> MakeRecorder() {
+    return std::make_unique<CRecorder>(
+        QDir::current().absoluteFilePath(QStringLiteral("records.db")),
+        [](const QString& text) { QTimer::singleShot(0, [text] { ShowMessageBox(text); }); });
 }
 
 }  // namespace
@@ -53,8 +65,12 @@ bool CNrgsApp::InitInstance() {
     bool bFixed = false;
     const unsigned nSeed = qEnvironmentVariable("NRGS_RANDOM_SEED").toUInt(&bFixed);
     SeedRandom(bFixed ? nSeed : static_cast<unsigned>(std::time(nullptr)));
-    m_pRecorder = StartRecords();
-    m_pFrame = std::make_unique<CMainFrame>();
+    m_settings.Load();
+    m_pRecorder = MakeRecorder();
+    m_pDrillFile = std::make_unique<CDrillFile>(
+        QDir::current().absoluteFilePath(QString::fromLatin1(kDrillFileName)).toStdString());
+    m_pScreens = std::make_unique<CScreenFactory>(m_pRecorder.get(), *m_pDrillFile, m_settings);
+    m_pFrame = std::make_unique<CMainFrame>(*m_pScreens, m_settings);
     ExitAfterFirstPaintIfAsked(*m_pFrame);
     m_pFrame->show();
     // Logout and shutdown end the program as closing its window does; a lost display ends

@@ -4,9 +4,13 @@
 #include <QApplication>
 #include <memory>
 
+#include "app/ProgramSettings.h"
+
+class CDrillFile;
 class CEndSignals;
 class CMainFrame;
 class CRecorder;
+class CScreenFactory;
 
 class CNrgsApp : public QApplication {
     Q_OBJECT
@@ -21,7 +25,12 @@ public:
     void CloseDown();
 
 private:
+    // What the screens share for the run, made once the working folder is known, and gone
+    // after the window that uses them.
+    CProgramSettings m_settings;
     std::unique_ptr<CRecorder> m_pRecorder;
+    std::unique_ptr<CDrillFile> m_pDrillFile;
+    std::unique_ptr<CScreenFactory> m_pScreens;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<CEndSignals> m_pEndSignals;
 };

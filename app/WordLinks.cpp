@@ -1,6 +1,6 @@
 #include "app/WordLinks.h"
 
-#include "corpus/ShippedCorpus.h"
+#include "app/KeyLinks.h"
 #include "corpus/WordSets.h"
 #include "keyboard/KeyLayout.h"
 #include "keys/DrillStore.h"
@@ -26,17 +26,17 @@ CKeyLayout LayoutOf(const WordSetChoice& choice) {
 
 std::string Language(bool bKorean) { return bKorean ? "ko" : "en"; }
 
-std::vector<WeightedWord> TextWords(const CKeyLayout& layout, EWordSet set) {
+std::vector<WeightedWord> TextWords(IDrillStore& store, const CKeyLayout& layout, EWordSet set) {
     std::string introduced;
     if (set == EWordSet::KnownKeys) {
-        if (auto state = CDrillFile().Load(layout.Id())) introduced = state->introduced;
+        if (auto state = store.Load(layout.Id())) introduced = state->introduced;
     }
-    return Unweighted(WordsOfSet(ShippedCorpus(layout), set, introduced, kSetWords));
+    return Unweighted(WordsOfSet(CatalogueCorpus(layout), set, introduced, kSetWords));
 }
 
-std::vector<WeightedWord> MyWeakWords(bool bKorean) {
+std::vector<WeightedWord> MyWeakWords(CRecorder* pRecorder, bool bKorean) {
     std::vector<WordTally> tallies;
-    if (CRecorder* pRecorder = Recorder()) {
+    if (pRecorder) {
         pRecorder->Read([&](QSqlDatabase& db, QSqlError& error) {
             return LoadWordTallies(db, Language(bKorean), tallies, error);
         });
@@ -44,9 +44,9 @@ std::vector<WeightedWord> MyWeakWords(bool bKorean) {
     return WeakWords(tallies);
 }
 
-std::vector<WeightedWord> MyWeakJamo(const CKeyLayout& layout) {
+std::vector<WeightedWord> MyWeakJamo(CRecorder* pRecorder, const CKeyLayout& layout) {
     KeyFigures figures;
-    if (CRecorder* pRecorder = Recorder()) {
+    if (pRecorder) {
         const int64_t nToday = LocalToday();
         const DaySpan span{nToday - kWeakKeyDays + 1, nToday, false};
         pRecorder->Read([&](QSqlDatabase& db, QSqlError& error) {
@@ -55,31 +55,32 @@ std::vector<WeightedWord> MyWeakJamo(const CKeyLayout& layout) {
     }
     const std::string weak = WeakKeys(figures.layouts[layout.Id()], kWeakKeys);
     if (weak.empty()) return {};
-    return WordsRichIn(ShippedCorpus(layout), weak);
+    return WordsRichIn(CatalogueCorpus(layout), weak);
 }
 
-std::vector<WeightedWord> WordsOf(const WordSetChoice& choice) {
+std::vector<WeightedWord> WordsOf(CRecorder* pRecorder, IDrillStore& store,
+                                  const WordSetChoice& choice) {
     const CKeyLayout layout = LayoutOf(choice);
     switch (choice.source) {
         case EWordSource::Frequent:
-            return TextWords(layout, EWordSet::Frequent);
+            return TextWords(store, layout, EWordSet::Frequent);
         case EWordSource::Short:
-            return TextWords(layout, EWordSet::Short);
+            return TextWords(store, layout, EWordSet::Short);
         case EWordSource::Long:
-            return TextWords(layout, EWordSet::Long);
+            return TextWords(store, layout, EWordSet::Long);
         case EWordSource::KnownKeys:
-            return TextWords(layout, EWordSet::KnownKeys);
+            return TextWords(store, layout, EWordSet::KnownKeys);
         case EWordSource::WeakWords:
-            return MyWeakWords(choice.bKorean);
+            return MyWeakWords(pRecorder, choice.bKorean);
         case EWordSource::WeakJamo:
-            return MyWeakJamo(layout);
+            return MyWeakJamo(pRecorder, layout);
     }
     return {};
 }
 
-int BestRun(const WordSetChoice& choice) {
+int BestRun(CRecorder* pRecorder, const WordSetChoice& choice) {
     int nBest = 0;
-    if (CRecorder* pRecorder = Recorder()) {
+    if (pRecorder) {
         pRecorder->Read([&](QSqlDatabase& db, QSqlError& error) {
             return LoadBestWordRun(db, SetKey(choice), kBestRunAccuracy, nBest, error);
         });
@@ -89,20 +90,20 @@ int BestRun(const WordSetChoice& choice) {
 
 }  // namespace
 
-WordSessionLinks ProgramWordLinks() {
+WordSessionLinks ProgramWordLinks(CRecorder* pRecorder, IDrillStore& store) {
     WordSessionLinks links;
-    links.words = WordsOf;
-    links.bestRun = BestRun;
-    links.recordWord = [](const WordSetChoice& choice, const WordResult& r) {
-        if (CRecorder* pRecorder = Recorder()) {
-            pRecorder->AddWord({CurrentClock().WallMs(), Language(choice.bKorean), r.word,
-                                r.nStrokes, r.nTicks, r.nSpeed, r.nJudged, r.nErrors});
-        }
+    links.words = [pRecorder, &store](const WordSetChoice& choice) {
+        return WordsOf(pRecorder, store, choice);
     };
-    links.recordRun = [](const WordSetChoice& choice, int nSpeed, int nAccuracy, int nWords) {
-        if (CRecorder* pRecorder = Recorder())
-            pRecorder->AddWordRun(
-                {CurrentClock().WallMs(), SetKey(choice), nSpeed, nAccuracy, nWords});
+    links.bestRun = [pRecorder](const WordSetChoice& choice) { return BestRun(pRecorder, choice); };
+    if (!pRecorder) return links;
+    links.recordWord = [pRecorder](const WordSetChoice& choice, const WordResult& r) {
+        pRecorder->AddWord({CurrentClock().WallMs(), Language(choice.bKorean), r.word, r.nStrokes,
+                            r.nTicks, r.nSpeed, r.nJudged, r.nErrors});
+    };
+    links.recordRun = [pRecorder](const WordSetChoice& choice, int nSpeed, int nAccuracy,
+                                  int nWords) {
+        pRecorder->AddWordRun({CurrentClock().WallMs(), SetKey(choice), nSpeed, nAccuracy, nWords});
     };
     return links;
 }

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "keyboard/KeyPlace.h"
+#include "platform/Sound.h"
 #include "records/db/Recorder.h"
 #include "records/db/RecordsDb.h"
 #include "records/view/RecordsExport.h"
@@ -49,17 +50,18 @@ void FillRecords(const QString& path, int nRecords, int nDays) {
     }
 }
 
+const CSounds kQuiet([] { return false; });
+
 // Opens the records screen on the file up to its first full paint, each iteration with a
 // new recorder: the file is opened (and the driver's connection made) as on the first visit.
 void TimeOpeningTheScreen(benchmark::State& state, const QString& path) {
     for (auto _ : state) {
         CRecorder recorder(path, nullptr);
-        SetRecorder(&recorder);
-        CRecordsView view;
+        CRecordsView view(nullptr, {&recorder, "2", [](const QString& key) { return key; }},
+                          kQuiet);
         view.OnInitialUpdate();
         QPixmap shot = view.grab();
         benchmark::DoNotOptimize(shot);
-        SetRecorder(nullptr);
     }
 }
 
@@ -83,7 +85,7 @@ void BM_OpenRecordsScreen100k(benchmark::State& state) {
     const QString path = dir.filePath(QStringLiteral("records.db"));
     FillRecords(path, 100'000, 3 * 365);
     {
-        CRecordsView chooser;  // the screen opens on the period last chosen
+        CRecordsView chooser(nullptr, {}, kQuiet);  // the screen opens on the period last chosen
         chooser.SetPeriod(static_cast<int>(state.range(0)));
     }
     TimeOpeningTheScreen(state, path);
@@ -97,7 +99,6 @@ void BM_ExportMillionRecords(benchmark::State& state) {
     const QString path = dir.filePath(QStringLiteral("records.db"));
     FillRecords(path, 1'000'000, 3 * 365);
     CRecorder recorder(path, nullptr);
-    SetRecorder(&recorder);
     double dLongestGapMs = 0;
     for (auto _ : state) {
         QElapsedTimer sinceBeat;
@@ -109,12 +110,12 @@ void BM_ExportMillionRecords(benchmark::State& state) {
             sinceBeat.restart();
         });
         beat.start(10);
-        benchmark::DoNotOptimize(ExportRecords(nullptr, dir.filePath(QStringLiteral("out.csv"))));
+        benchmark::DoNotOptimize(
+            ExportRecords(nullptr, &recorder, dir.filePath(QStringLiteral("out.csv"))));
     }
     state.counters["longest_gap_ms"] = dLongestGapMs;
     state.counters["csv_MiB"] =
         static_cast<double>(QFileInfo(dir.filePath(QStringLiteral("out.csv"))).size()) / (1 << 20);
-    SetRecorder(nullptr);
 }
 BENCHMARK(BM_ExportMillionRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -158,12 +159,13 @@ void BM_OpenKeyHeatMapYear(benchmark::State& state) {
         }
     }
     {
-        CRecordsView chooser;  // the screen opens on the view and period last chosen
+        CRecordsView chooser(nullptr, {},
+                             kQuiet);  // the screen opens on the view and period last chosen
         chooser.ShowKeyboard(true);
         chooser.SetPeriod(static_cast<int>(state.range(0)));
     }
     TimeOpeningTheScreen(state, path);
-    CRecordsView chooser;
+    CRecordsView chooser(nullptr, {}, kQuiet);
     chooser.ShowKeyboard(false);
 }
 BENCHMARK(BM_OpenKeyHeatMapYear)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -16,6 +16,9 @@
 
 enum class EGamePhase { Choose, Play, Pause, Over };
 
+/// The best scores shown at a game's end.
+inline constexpr int kBestShown = 10;
+
 /// What the flow takes from around it.
 struct GameLinks {
     /// The words of a set, the learner's own text chosen first; none: the learner was told

@@ -3,8 +3,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "app/GameWordSource.h"
-#include "app/nrgs.h"
 #include "game/GameLayout.h"
 #include "game/GamePainter.h"
 #include "game/GameRules.h"
@@ -12,10 +10,8 @@
 #include "platform/Clock.h"
 #include "platform/Codec.h"
 #include "platform/Messages.h"
-#include "platform/Random.h"
 #include "platform/Sound.h"
 #include "platform/TypingField.h"
-#include "records/db/GameScores.h"
 
 namespace {
 
@@ -23,15 +19,6 @@ constexpr int kBackgroundPicture = 170;
 /// A word typed that falls nowhere shakes the field this long, this far.
 constexpr int64_t kShakeMs = 240;
 constexpr int kShakePx = 3;
-
-GameLinks ProgramLinks() {
-    GameLinks links;
-    links.words = WordsForGame;
-    links.keepScore = KeepGameScore;
-    links.seed = NextSeed;
-    links.wallMs = [] { return CurrentClock().WallMs(); };
-    return links;
-}
 
 int Hud(const CGameFlow& flow) {
     const CGameSession* pGame = flow.Game();
@@ -41,8 +28,8 @@ int Hud(const CGameFlow& flow) {
 
 }  // namespace
 
-CGameView::CGameView(QWidget* pParent, GameLinks links)
-    : CScreenView(pParent), m_flow(links.words ? std::move(links) : ProgramLinks()) {
+CGameView::CGameView(QWidget* pParent, GameLinks links, const CSounds& sounds)
+    : CScreenView(pParent), m_flow(std::move(links)), m_sounds(sounds) {
     setFocusPolicy(Qt::StrongFocus);
     AttachBitmapResource(m_dibBack, kBackgroundPicture);
     m_pField = new CTypingField(this);
@@ -139,11 +126,10 @@ void CGameView::Shake(int64_t nNowMs) {
 }
 
 void CGameView::Sound(const GameEvents& events) {
-    if (!g_bSound) return;
-    if (events.bOver) return PlaySoundAsync("gameover.wav");
-    if (events.bLevelUp) return PlaySoundAsync("levelup.wav");
-    if (events.nLanded > 0 || events.bWrong) return PlaySoundAsync("miss.wav");
-    if (events.nCleared > 0) PlaySoundAsync("clear.wav");
+    if (events.bOver) return m_sounds.Play("gameover.wav");
+    if (events.bLevelUp) return m_sounds.Play("levelup.wav");
+    if (events.nLanded > 0 || events.bWrong) return m_sounds.Play("miss.wav");
+    if (events.nCleared > 0) m_sounds.Play("clear.wav");
 }
 
 void CGameView::OnTimer(int nId) {
@@ -191,7 +177,7 @@ void CGameView::keyPressEvent(QKeyEvent* pEvent) {
     const bool bChose = m_flow.Phase() != EGamePhase::Play && action.what != GameAction::kNothing &&
                         (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter ||
                          pEvent->key() == Qt::Key_Space);
-    if (bChose && g_bSound) PlaySoundAsync("click.wav");
+    if (bChose) m_sounds.Play("click.wav");
     Show(action);
 }
 
@@ -207,7 +193,7 @@ void CGameView::OnLButtonDown(QPoint point) {
     if (m_flow.Phase() == EGamePhase::Play) m_pField->SetFocus();
     const int nButton = m_flow.ButtonAt(point);
     if (nButton < 0) return;
-    if (g_bSound) PlaySoundAsync("click.wav");
+    m_sounds.Play("click.wav");
     Show(m_flow.Press(nButton, CurrentClock().NowMs()));
 }
 

@@ -10,13 +10,14 @@
 #include "graphics/Dib.h"
 #include "platform/ScreenView.h"
 
+class CSounds;
 class CTypingField;
 
 class CGameView : public CScreenView {
     Q_OBJECT
 public:
-    /// links: what the flow takes from around it; the program's own unless a test gives them.
-    explicit CGameView(QWidget* pParent, GameLinks links = {});
+    /// links: what the flow takes from around it; sounds: where the game's sounds go.
+    CGameView(QWidget* pParent, GameLinks links, const CSounds& sounds);
 
     void OnInitialUpdate() override;
     void OnTimer(int nId) override;
@@ -53,6 +54,7 @@ private:
 
     CDib m_dibBack;
     CGameFlow m_flow;
+    const CSounds& m_sounds;
     CTypingField* m_pField = nullptr;
     QRegion m_painted;  ///< what the words and bursts covered at the last frame
     int m_nHud = -1;    ///< a digest of the figures shown at the top

@@ -3,10 +3,6 @@
 #include "records/db/Recorder.h"
 
 void CKeyRecords::OnKeyStroke(const KeyStroke& stroke) {
-    if (CRecorder* pRecorder = Recorder())
-        pRecorder->AddKeyStroke(LocalToday(), m_strLayout, stroke);
-}
-
-void WriteKeyRecordsSoon() {
-    if (CRecorder* pRecorder = Recorder()) pRecorder->WriteSoon();
+    const StrikeTime time = m_timer.Time(stroke);
+    m_recorder.AddKeyStrike(LocalToday(), m_strLayout, {stroke.expected, time.bRight, time.nMs});
 }

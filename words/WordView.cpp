@@ -4,9 +4,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/ProgramSettings.h"
-#include "app/WordLinks.h"
-#include "app/nrgs.h"
 #include "engine/Figures.h"
 #include "graphics/BitmapResource.h"
 #include "platform/Clock.h"
@@ -47,10 +44,8 @@ int ButtonAt(QPoint point) {
 
 }  // namespace
 
-CWordView::CWordView(QWidget* pParent, WordSessionLinks links)
-    : CScreenView(pParent),
-      m_session(links.words ? std::move(links) : ProgramWordLinks(),
-                ProgramSettings().WordRunLength(), g_lastSet) {
+CWordView::CWordView(QWidget* pParent, WordSessionLinks links, int nRunWords, const CSounds& sounds)
+    : CScreenView(pParent), m_session(std::move(links), nRunWords, g_lastSet), m_sounds(sounds) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -180,7 +175,7 @@ void CWordView::DrawMarkAndRecord(QPainter& dc) {
     const MarkRect rc = m_session.Run()->Check().PendingMarkRect();
     DrawRing(dc, rc.left, rc.top);
     m_session.RecordMark();
-    if (g_bSound) PlaySoundAsync("error.wav");
+    m_sounds.Play("error.wav");
 }
 
 void CWordView::OnMouseMove(QPoint point) {
@@ -192,7 +187,7 @@ void CWordView::OnMouseMove(QPoint point) {
 }
 
 void CWordView::OnLButtonDown(QPoint point) {
-    if (g_bSound) PlaySoundAsync("click.wav");
+    m_sounds.Play("click.wav");
     if (m_session.Mode() == WordMode::kChoosing) {
         if (const auto choice = ChooserSetAt(point)) return Do(m_session.PickSet(*choice));
     }

@@ -8,13 +8,15 @@
 #include "platform/ScreenView.h"
 #include "words/WordSession.h"
 
+class CSounds;
 class CTypingField;
 
 class CWordView : public CScreenView {
     Q_OBJECT
 public:
-    /// links: where the words come from and the records go; the program's own by default.
-    explicit CWordView(QWidget* pParent, WordSessionLinks links = {});
+    /// links: where the words come from and the records go; nRunWords: the words of a run;
+    /// sounds: where the screen's sounds go.
+    CWordView(QWidget* pParent, WordSessionLinks links, int nRunWords, const CSounds& sounds);
     ~CWordView() override;
 
     void OnInitialUpdate() override;
@@ -45,6 +47,7 @@ private:
     void DrawMarkAndRecord(QPainter& dc);
 
     CWordSession m_session;
+    const CSounds& m_sounds;
     CTypingField* m_pField = nullptr;
     CDib m_dibScreen, m_dibSelect, m_dibHome;
     int m_nHover = 0;  ///< 0 none, 1 낱말선택, 2 시작화면

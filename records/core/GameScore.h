@@ -4,10 +4,7 @@
 #include <cstdint>
 
 struct GameScore {
-    QString set;  ///< GameSetKey of the set played
+    QString set;  ///< the key of the set played, as the game names it
     int nScore = 0, nLevel = 0, nWords = 0, nSpeed = 0, nAccuracy = 0;
     int64_t nAtMs = 0;  ///< the wall clock when it ended
 };
-
-/// The best scores shown at a game's end.
-inline constexpr int kBestShown = 10;

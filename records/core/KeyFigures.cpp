@@ -29,14 +29,13 @@ KeyTally& CKeyTallies::Row(int64_t nDay, const std::string& layout, char key) {
     return m_rows.back().tally;
 }
 
-void CKeyTallies::Fold(int64_t nDay, const std::string& layout, const KeyStroke& stroke) {
-    KeyTally& tally = Row(nDay, layout, stroke.expected);
+void CKeyTallies::Fold(int64_t nDay, const std::string& layout, const KeyStrike& strike) {
+    KeyTally& tally = Row(nDay, layout, strike.key);
     ++tally.nStrikes;
-    const StrikeTime time = m_timer.Time(stroke);
-    if (!time.bRight) {
+    if (!strike.bRight) {
         ++tally.nWrong;
-    } else if (time.nMs >= 0) {
-        tally.nTimedMs += time.nMs;
+    } else if (strike.nTimedMs >= 0) {
+        tally.nTimedMs += strike.nTimedMs;
         ++tally.nTimed;
     }
 }

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "keys/KeyStroke.h"
-#include "keys/StrikeTimer.h"
+/// One struck key as key practice hands it to the records, timed as the drill times it.
+struct KeyStrike {
+    char key = 0;           ///< the key expected, by its US-QWERTY character
+    bool bRight = false;    ///< it was struck, not another key in its place
+    int64_t nTimedMs = -1;  ///< the time to strike it right; -1 when not timed
+};
 
 /// The sums kept for a key.
 struct KeyTally {
@@ -31,21 +35,19 @@ struct KeyDayTally {
     KeyTally tally;
 };
 
-/// Struck keys waiting to be written, already summed per day, layout and key, timed as
-/// CStrikeTimer times them.
+/// Struck keys waiting to be written, already summed per day, layout and key.
 class CKeyTallies {
 public:
-    void Fold(int64_t nDay, const std::string& layout, const KeyStroke& stroke);
+    void Fold(int64_t nDay, const std::string& layout, const KeyStrike& strike);
     const std::vector<KeyDayTally>& Rows() const { return m_rows; }
     bool IsEmpty() const { return m_rows.empty(); }
-    /// Forgets the sums once written; the time running to the next key goes on.
+    /// Forgets the sums once written.
     void Clear() { m_rows.clear(); }
 
 private:
     KeyTally& Row(int64_t nDay, const std::string& layout, char key);
 
     std::vector<KeyDayTally> m_rows;
-    CStrikeTimer m_timer;  ///< the same timing as the drill's
 };
 
 /// A period's figures: for each layout with any, each key's sums.

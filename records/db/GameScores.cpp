@@ -55,15 +55,14 @@ bool ReadBestPerGameSet(QSqlDatabase& db, std::vector<GameScore>& best, QSqlErro
            ReadScores(query, best, error);
 }
 
-std::vector<GameScore> KeepGameScore(const GameScore& score) {
-    CRecorder* pRecorder = Recorder();
+std::vector<GameScore> KeepGameScore(CRecorder* pRecorder, const GameScore& score, int nMost) {
     if (!pRecorder) return {score};
     // Queued like every record: a file another copy holds gets it later, or at the next start.
     pRecorder->AddGameScore(score);
     std::vector<GameScore> best;
     const DbStatus status = pRecorder->Read([&](QSqlDatabase& db, QSqlError& error) {
         best.clear();
-        return ReadBestGameScores(db, kBestShown, best, error);
+        return ReadBestGameScores(db, nMost, best, error);
     });
     if (status != DbStatus::kOk) return {score};
     return best;

@@ -6,6 +6,7 @@
 
 #include "records/core/GameScore.h"
 
+class CRecorder;
 class QSqlDatabase;
 
 bool InsertGameScore(QSqlDatabase& db, const GameScore& score, QSqlError& error);
@@ -15,7 +16,7 @@ bool ReadBestGameScores(QSqlDatabase& db, int nMost, std::vector<GameScore>& bes
 /// The best score of each word set played, by the set's key.
 bool ReadBestPerGameSet(QSqlDatabase& db, std::vector<GameScore>& best, QSqlError& error);
 
-/// Keeps a finished game's score in the session's records and gives the kBestShown best. When
-/// the records cannot be read now (none, off, or held by another copy) it gives the score
-/// alone; a held file gets the score later, like any record, or at the next start.
-std::vector<GameScore> KeepGameScore(const GameScore& score);
+/// Keeps a finished game's score in the records and gives the nMost best. When the records
+/// cannot be read now (none, off, or held by another copy) it gives the score alone; a held
+/// file gets the score later, like any record, or at the next start.
+std::vector<GameScore> KeepGameScore(CRecorder* pRecorder, const GameScore& score, int nMost);

@@ -5,10 +5,9 @@
 #include <QTimer>
 
 #include "platform/Clock.h"
+#include "records/core/LineRecord.h"
 
 namespace {
-
-CRecorder* g_pRecorder = nullptr;
 
 constexpr int kBusyRetryMs = 250;
 constexpr int kBusyTriesBeforeTelling = 20;  // about five seconds
@@ -48,7 +47,6 @@ CRecorder::~CRecorder() {
         Flush();
     }
     KeepForNextRun();
-    if (g_pRecorder == this) g_pRecorder = nullptr;
 }
 
 // What this run could not write goes to the waiting file; what came from it is there still.
@@ -81,9 +79,9 @@ void CRecorder::AddGameScore(GameScore score) {
     Schedule(0);
 }
 
-void CRecorder::AddKeyStroke(int64_t nDay, const std::string& layout, const KeyStroke& stroke) {
+void CRecorder::AddKeyStrike(int64_t nDay, const std::string& layout, const KeyStrike& strike) {
     if (m_bOff) return;
-    m_keys.Fold(nDay, layout, stroke);
+    m_keys.Fold(nDay, layout, strike);
     if (m_bKeyWriteDue) return;
     m_bKeyWriteDue = true;
     CurrentClock().CallAfter(kKeyWriteMs, this, [this] {
@@ -210,12 +208,13 @@ void CRecorder::Tell(const QString& text) {
     if (m_notify) m_notify(text);
 }
 
-void SetRecorder(CRecorder* pRecorder) { g_pRecorder = pRecorder; }
-
-CRecorder* Recorder() { return g_pRecorder; }
-
-void RecordFinished(PracticeRecord record) {
-    if (!g_pRecorder) return;
-    record.nWhenMs = CurrentClock().WallMs();
-    g_pRecorder->Add(std::move(record));
+std::function<void(const FinishedLine&, const std::string&, const std::string&)> KeepLines(
+    CRecorder* pRecorder, Practice practice) {
+    if (!pRecorder) return {};
+    return [pRecorder, practice](const FinishedLine& line, const std::string& strTitle,
+                                 const std::string& strFile) {
+        PracticeRecord record = RecordOfLine(line, practice, strTitle, strFile);
+        record.nWhenMs = CurrentClock().WallMs();
+        pRecorder->Add(std::move(record));
+    };
 }

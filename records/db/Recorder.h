@@ -1,6 +1,6 @@
 #pragma once
-// Keeps the records of the session: a finished sentence or line is queued by the practice
-// screen and written once control is back in the event loop, never inside the tick that
+// Keeps the records of a run of the program: a finished sentence or line is queued by the
+// practice screen and written once control is back in the event loop, never inside the tick that
 // finished it. Struck keys of key-position practice are summed as they come and written
 // a few seconds later, many keys to a write. Failures are told once through the notifier; records
 // that cannot be written because another copy holds the file wait and are written when it is free,
@@ -17,6 +17,8 @@
 #include "records/db/RecordsDb.h"
 #include "records/db/WaitingFile.h"
 
+struct FinishedLine;
+
 class CRecorder : public QObject {
 public:
     using Notifier = std::function<void(const QString&)>;
@@ -31,7 +33,7 @@ public:
     /// Queues a record and schedules its write for after the caller returns.
     void Add(PracticeRecord record);
     /// Adds a struck key to the sums waiting; they are written within kKeyWriteMs.
-    void AddKeyStroke(int64_t nDay, const std::string& layout, const KeyStroke& stroke);
+    void AddKeyStrike(int64_t nDay, const std::string& layout, const KeyStrike& strike);
     /// Queues a finished word or run of word practice and schedules its write for after the
     /// caller returns.
     void AddWord(WordRecord word);
@@ -90,10 +92,7 @@ private:
     int m_nBusyTries = 0;
 };
 
-/// The session's recorder, installed by the program at start-up (none under tests).
-void SetRecorder(CRecorder* pRecorder);
-CRecorder* Recorder();
-
-/// Records a finished sentence or line, stamped with the time now; does nothing without a
-/// recorder.
-void RecordFinished(PracticeRecord record);
+/// Where a practice screen's finished sentences or lines go: into the recorder as practice,
+/// each stamped with the time it is kept; nowhere without a recorder.
+std::function<void(const FinishedLine&, const std::string& strTitle, const std::string& strFile)>
+KeepLines(CRecorder* pRecorder, Practice practice);

@@ -76,18 +76,18 @@ ExportResult Told(ExportResult result, const QString& text) {
 
 }  // namespace
 
-void ChooseAndExport(QWidget* pParent) {
+void ChooseAndExport(QWidget* pParent, CRecorder* pRecorder) {
     QFileDialog dlg(pParent, QString::fromUtf8("기록 내보내기"), DefaultExportPath(),
                     QString::fromUtf8("CSV 파일 (*.csv)"));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QStringLiteral("csv"));
     ScaleToShownScreen(dlg);
     if (RunModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
-    ExportRecords(pParent, dlg.selectedFiles().constFirst());
+    ExportRecords(pParent, pRecorder, dlg.selectedFiles().constFirst());
 }
 
-ExportResult ExportRecords(QWidget* pParent, const QString& path, int nRowsAtATime) {
-    CRecorder* pRecorder = Recorder();
+ExportResult ExportRecords(QWidget* pParent, CRecorder* pRecorder, const QString& path,
+                           int nRowsAtATime) {
     CCsvRows rows;
     const auto start = [&](QSqlDatabase& db, QSqlError& error) { return rows.Start(db, error); };
     if (!pRecorder || pRecorder->Read(start) != DbStatus::kOk)

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "game/GameWords.h"
 #include "records/db/RecordsPeriod.h"
 #include "records/view/RecordsStyle.h"
 
@@ -65,7 +64,7 @@ void DrawTotals(QPainter& p, const QRectF& box, const RecordsSummary& s) {
 }
 
 void DrawBestTexts(QPainter& p, const QRectF& box, const RecordsSummary& s,
-                   const std::vector<GameScore>& gameBest) {
+                   const std::vector<GameScore>& gameBest, const GameSetNamer& setName) {
     DrawPanel(p, box);
     p.setFont(RecordsFont(12, true));
     p.setPen(kTitleText);
@@ -104,7 +103,7 @@ void DrawBestTexts(QPainter& p, const QRectF& box, const RecordsSummary& s,
         p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("게"));
         p.setPen(kBodyText);
         p.drawText(row.adjusted(18, 0, -40, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   fm.elidedText(GameSetNameOfKey(best.set), Qt::ElideRight, row.width() - 58));
+                   fm.elidedText(setName(best.set), Qt::ElideRight, row.width() - 58));
         p.drawText(row, Qt::AlignRight | Qt::AlignVCenter, QString::number(best.nScore));
     }
 }

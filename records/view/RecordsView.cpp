@@ -3,11 +3,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "app/nrgs.h"
 #include "graphics/BitmapResource.h"
 #include "keyboard/KeyLayout.h"
 #include "platform/Clock.h"
-#include "platform/HangulComposer.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "records/db/Recorder.h"
@@ -16,7 +14,6 @@
 #include "records/view/RecordsExport.h"
 #include "records/view/RecordsLayout.h"
 #include "records/view/RecordsStyle.h"
-#include "records/view/RecordsTables.h"
 
 namespace {
 
@@ -51,7 +48,11 @@ void DrawTab(QPainter& dc, const QRect& rc, const QString& label, bool bOn) {
 
 }  // namespace
 
-CRecordsView::CRecordsView(QWidget* pParent) : CScreenView(pParent), m_model(HangulLayout()) {
+CRecordsView::CRecordsView(QWidget* pParent, RecordsScreenLinks links, const CSounds& sounds)
+    : CScreenView(pParent),
+      m_links(std::move(links)),
+      m_sounds(sounds),
+      m_model(m_links.strHangulLayout) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -116,7 +117,7 @@ void CRecordsView::Act(const Control& control) {
         case Kind::kLayout:
             return SetHeatLayout(control.n);
         case Kind::kExport:
-            return ChooseAndExport(this);
+            return ChooseAndExport(this, m_links.pRecorder);
         case Kind::kHome:
             return PostToFrame(WM_SHOW_START);
     }
@@ -144,7 +145,7 @@ void CRecordsView::SetHeatLayout(int nLayout) {
 }
 
 void CRecordsView::Reload() {
-    m_model.Reload(Recorder(), LocalToday());
+    m_model.Reload(m_links.pRecorder, LocalToday());
     update();
 }
 
@@ -172,7 +173,7 @@ void CRecordsView::DrawCharts(QPainter& dc) {
     DrawChart(dc, kSpeedBox, m_model.SpeedChart());
     DrawChart(dc, kAccuracyBox, m_model.AccuracyChart());
     DrawTotals(dc, kTotalsBox, m_model.Summary());
-    DrawBestTexts(dc, kBestBox, m_model.Summary(), m_model.GameBest());
+    DrawBestTexts(dc, kBestBox, m_model.Summary(), m_model.GameBest(), m_links.gameSetName);
 }
 
 void CRecordsView::DrawKeyboard(QPainter& dc) {
@@ -214,7 +215,7 @@ void CRecordsView::OnMouseMove(QPoint point) {
 }
 
 void CRecordsView::OnLButtonDown(QPoint point) {
-    if (g_bSound) PlaySoundAsync("click.wav");
+    m_sounds.Play("click.wav");
     for (const Control& control : Controls()) {
         if (control.area.rc.contains(point)) return Act(control);
     }
@@ -248,7 +249,7 @@ void CRecordsView::keyPressEvent(QKeyEvent* pEvent) {
                               (pEvent->key() == Qt::Key_PageDown ? 1 : -1));
             return;
         case Qt::Key_E:
-            return ChooseAndExport(this);
+            return ChooseAndExport(this, m_links.pRecorder);
         default:
             CScreenView::keyPressEvent(pEvent);
     }

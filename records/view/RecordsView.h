@@ -11,11 +11,22 @@
 #include "graphics/Dib.h"
 #include "platform/ScreenView.h"
 #include "records/db/RecordsModel.h"
+#include "records/view/RecordsTables.h"
+
+class CRecorder;
+class CSounds;
+
+/// What the records screen takes from around it.
+struct RecordsScreenLinks {
+    CRecorder* pRecorder = nullptr;  ///< the run's records; none: there are none to show
+    std::string strHangulLayout;     ///< the learner's Korean layout, first on the heat map
+    GameSetNamer gameSetName;
+};
 
 class CRecordsView : public CScreenView {
     Q_OBJECT
 public:
-    explicit CRecordsView(QWidget* pParent = nullptr);
+    CRecordsView(QWidget* pParent, RecordsScreenLinks links, const CSounds& sounds);
 
     void OnInitialUpdate() override;
     void OnMouseMove(QPoint point) override;
@@ -53,6 +64,8 @@ private:
     void DrawKeyboard(QPainter& dc);
     bool IsOn(const Control& control) const;
 
+    RecordsScreenLinks m_links;
+    const CSounds& m_sounds;
     CRecordsModel m_model;
     Kind m_hover = Kind::kPeriod;  ///< kExport or kHome under the mouse; else nothing lit
     CDib m_dibScreen, m_dibExport, m_dibHome;

@@ -9,6 +9,9 @@
 #include <memory>
 
 #include "app/MainFrm.h"
+#include "app/ProgramSettings.h"
+#include "app/ScreenFactory.h"
+#include "keys/DrillStore.h"
 #include "keys/KeyView.h"
 #include "long/LongView.h"
 #include "platform/Modal.h"
@@ -37,9 +40,11 @@ protected:
     }
     void TearDown() override { SetModalTestMode(true); }
 
+    // The window as the program builds it, on the settings in the working folder, no records.
     CMainFrame& Frame() {
         if (!m_pFrame) {
-            m_pFrame = std::make_unique<CMainFrame>();
+            m_settings.Load();
+            m_pFrame = std::make_unique<CMainFrame>(m_screens, m_settings);
             m_pFrame->show();
             Flush();
         }
@@ -69,6 +74,9 @@ protected:
     CTempWorkDir m_dir;
     CTestClock m_clock;
     CSoundRecorder m_sound;
+    CProgramSettings m_settings;
+    CDrillFile m_drillFile;
+    CScreenFactory m_screens{nullptr, m_drillFile, m_settings};
     std::unique_ptr<CMainFrame> m_pFrame;
 };
 

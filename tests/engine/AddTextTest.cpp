@@ -14,6 +14,7 @@
 #include "long/longDlg.h"
 #include "platform/Codec.h"
 #include "short/SchooseDlg.h"
+#include "start/Catalogue.h"
 #include "start/Config.h"
 #include "testing/DialogDriver.h"
 #include "testing/Fakes.h"
@@ -57,6 +58,7 @@ TEST_F(AddTextTest, FileWithCharactersCodePage949CannotHold) {
     m_dir.Write("src.txt", "별 하나에 추억과 😀\n\n별 하나에 사랑과 𝄞 음악\n");
     CAddTextDlg dlg;
     dlg.m_nKorGroup = 2;
+    dlg.m_pCatalogue = &ProgramCatalogue();
     dlg.m_nWrapBytes = 57;
     QString warning;
     Answer<CAddTextDlg>([&](CAddTextDlg& d) {
@@ -86,6 +88,7 @@ TEST_F(AddTextTest, FileWithCharactersCodePage949CannotHold) {
 TEST_F(AddTextTest, NothingIsStoredUntilTheLearnerAgrees) {
     CAddTextDlg dlg;
     dlg.m_nKorGroup = 0;
+    dlg.m_pCatalogue = &ProgramCatalogue();
     Answer<CAddTextDlg>([&](CAddTextDlg& d) {
         QString text;
         AnswerYes(text);  // the message box of the empty text has only 확인
@@ -109,7 +112,15 @@ TEST_F(AddTextTest, NothingIsStoredUntilTheLearnerAgrees) {
 // its letters ask for; then taken out again, its file renamed aside, and the catalogue is
 // as it was.
 TEST_F(AddTextTest, ChooserAddsAndRemovesATextOfTheLearners) {
-    const TextSource source{g_shortKor, g_shortEng, GroupHeader(0), GroupHeader(1), 55, 0, false};
+    ICatalogue& catalogue = ProgramCatalogue();
+    const TextSource source{catalogue.Group(0),
+                            catalogue.Group(1),
+                            catalogue.Header(0),
+                            catalogue.Header(1),
+                            55,
+                            0,
+                            false,
+                            &catalogue};
     Answer<CChooserDlg>([&](CChooserDlg& d) {
         EXPECT_FALSE(d.GetDlgItem(kRemove)->isEnabled());
         Answer<CAddTextDlg>([](CAddTextDlg& a) {

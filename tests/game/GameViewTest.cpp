@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "app/nrgs.h"
 #include "game/GameLayout.h"
 #include "game/GameView.h"
 #include "platform/InputMode.h"
@@ -32,7 +31,6 @@ protected:
 class GameViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_bSound = 1;
         SetInputMode(InputMode::Alpha);
         CScreenView::SetManualTimersForTesting(true);
         GameLinks links;
@@ -43,7 +41,7 @@ protected:
         };
         links.seed = [] { return 3u; };
         links.wallMs = [] { return int64_t{0}; };
-        m_pView = std::make_unique<CRecordingGameView>(&m_frame, std::move(links));
+        m_pView = std::make_unique<CRecordingGameView>(&m_frame, std::move(links), m_sound.On());
         m_pView->OnInitialUpdate();
         m_frame.show();
         Flush();

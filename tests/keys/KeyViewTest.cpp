@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPainter>
 
+#include "app/KeyLinks.h"
 #include "app/nrgs.h"
 #include "keyboard/KeyPlace.h"
 #include "keyboard/KeyboardGeometry.h"
@@ -44,15 +45,17 @@ protected:
 class KeyViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_bSound = 1;
         g_shortKor.lastIndex = g_shortEng.lastIndex = g_longKor.lastIndex = g_longEng.lastIndex =
             -1;
         m_frame.show();
     }
 
+    /// The program's links, its drill kept in the working folder, no records.
+    KeySessionLinks Links() { return ProgramKeyLinks(nullptr, m_drillFile); }
+
     std::unique_ptr<CKeyView> Open(InputMode mode) {
         SetInputMode(mode);
-        auto view = std::make_unique<CKeyView>(&m_frame);
+        auto view = std::make_unique<CKeyView>(&m_frame, Links(), m_sounds.On());
         view->OnInitialUpdate();
         view->show();
         view->repaint();
@@ -94,6 +97,7 @@ protected:
     }
 
     CTempWorkDir m_work;
+    CDrillFile m_drillFile;
     CTestClock m_clock;
     CSoundRecorder m_sounds;
     CFakeFrame m_frame;
@@ -193,7 +197,7 @@ TEST_F(KeyViewTest, ADrillThatCannotBeKeptIsToldAndThePracticeGoesOn) {
     g_shortEng.lastIndex = 0;
     g_shortEng.files[0] = "e.nrg";
     SetInputMode(InputMode::Alpha);
-    CKeyView view(&m_frame, &store);
+    CKeyView view(&m_frame, ProgramKeyLinks(nullptr, store), m_sounds.On());
     view.ChooseStage(Stage::Adaptive);
     view.ChooseStage(Stage::HomeRow);
     EXPECT_TRUE(told.contains(QStringLiteral("disk full"))) << told.toStdString();
@@ -203,7 +207,7 @@ TEST_F(KeyViewTest, ADrillThatCannotBeKeptIsToldAndThePracticeGoesOn) {
 
 TEST_F(KeyViewTest, AKeyRepaintsOnlyTheLineKeyboardAndFiguresAroundIt) {
     SetInputMode(InputMode::Alpha);
-    CRecordingKeyView view(&m_frame);
+    CRecordingKeyView view(&m_frame, Links(), m_sounds.On());
     view.show();
     view.repaint();
     QApplication::processEvents();

@@ -2,7 +2,6 @@
 // the records, so that the drill's state and the records agree about every key.
 #include <gtest/gtest.h>
 
-#include "keys/AdaptiveDrill.h"
 #include "keys/KeyRun.h"
 #include "keys/StrikeTimer.h"
 #include "records/core/KeyFigures.h"
@@ -48,29 +47,4 @@ TEST(StrikeTimerTest, AccuracyIsOneFigureForTheStageAndTheRecords) {
     EXPECT_EQ(run.Accuracy(), 29);
     KeyTally tally{100, 71, 0, 0};
     EXPECT_DOUBLE_EQ(tally.Accuracy(), 29);
-}
-
-// The same strokes into the drill and into the records' sums give each key the same time:
-// a key struck once has the time the records summed for it.
-TEST(StrikeTimerTest, TheDrillAndTheRecordsTimeAKeyAlike) {
-    const DrillCorpus corpus{"asdfjkl;", {}, {}};
-    CAdaptiveDrill drill(corpus, DrillState{}, 1);
-    CKeyTallies tallies;
-    const KeyStroke strokes[] = {
-        {'a', 'a', -1},   {'s', 'd', 900}, {'s', 's', 300},  // s: 1200 ms, missed first
-        {'d', 'd', 4000},                                    // slow, yet no pause
-        {'f', 'f', 7000},                                    // a pause
-        {'j', 'j', 250},
-    };
-    for (const KeyStroke& stroke : strokes) {
-        drill.OnKeyStroke(stroke);
-        tallies.Fold(1, "en", stroke);
-    }
-    for (const KeyDayTally& row : tallies.Rows()) {
-        const KeyStat& stat = drill.State().stats.at(row.key);
-        EXPECT_EQ(stat.dMs, double(row.tally.nTimedMs)) << row.key;
-        EXPECT_EQ(stat.nSamples, row.tally.nStrikes - row.tally.nWrong) << row.key;
-    }
-    EXPECT_EQ(drill.State().stats.at('d').dMs, 4000);
-    EXPECT_GT(drill.State().stats.at('s').dErrorRate, 0);
 }

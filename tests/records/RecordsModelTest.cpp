@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
+#include "engine/PracticeRun.h"
 #include "records/db/RecordsModel.h"
 #include "testing/RecordsFixture.h"
 
@@ -69,8 +70,8 @@ TEST_F(RecordsModelTest, EachPeriodReadsItsDaysUpToToday) {
 // last day of a month is yesterday's once the clock has passed midnight.
 TEST_F(RecordsModelTest, TodayFollowsTheClockAcrossMidnightAndTheMonthsEnd) {
     m_clock.SetWall(QDateTime(QDate(2026, 3, 31), QTime(23, 59, 58)));
-    MakeRecorder(Path());
-    RecordFinished(RecordOn(0, Practice::kShort, 200));
+    KeepLines(&MakeRecorder(Path()), Practice::kShort)(FinishedLine{20, 600, 200, 10, 0, false},
+                                                       "title", "a.nrg");
     QCoreApplication::processEvents();
     m_model.SetPeriod(0);
     EXPECT_EQ(Reload().Summary().today[0].nCount, 1);
@@ -82,7 +83,7 @@ TEST_F(RecordsModelTest, TodayFollowsTheClockAcrossMidnightAndTheMonthsEnd) {
 
 TEST_F(RecordsModelTest, KeysAreReadOnlyWhileTheHeatMapIsShown) {
     CRecorder& recorder = MakeRecorder(Path());
-    recorder.AddKeyStroke(LocalToday(), "en", KeyStroke{'a', 'a', -1});
+    recorder.AddKeyStrike(LocalToday(), "en", KeyStrike{'a', true, -1});
     recorder.Flush();
     EXPECT_TRUE(Reload().Keys().layouts.empty());
     m_model.ShowKeyboard(true);

@@ -10,12 +10,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/KeyLinks.h"
 #include "app/nrgs.h"
+#include "game/GameWords.h"
 #include "keyboard/KeyboardGeometry.h"
 #include "keyboard/KeyboardPainter.h"
 #include "keys/KeyView.h"
 #include "long/LongView.h"
 #include "platform/Codec.h"
+#include "platform/HangulComposer.h"
 #include "platform/InputMode.h"
 #include "platform/Modal.h"
 #include "platform/Random.h"
@@ -34,21 +37,17 @@ namespace {
 
 class RecordsViewTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetRecorder(&m_recorder);
-        m_frame.show();
-    }
-    void TearDown() override {
-        SetRecorder(nullptr);
-        SetModalTestMode(true);
-    }
+    void SetUp() override { m_frame.show(); }
+    void TearDown() override { SetModalTestMode(true); }
     qint64 Count(const QString& sql) {
         QSqlQuery query(m_recorder.Database()->Database());
         EXPECT_TRUE(query.exec(sql));
         return query.next() ? query.value(0).toLongLong() : -1;
     }
     std::unique_ptr<CRecordsView> OpenRecords() {
-        auto view = std::make_unique<CRecordsView>(&m_frame);
+        auto view = std::make_unique<CRecordsView>(
+            &m_frame, RecordsScreenLinks{&m_recorder, HangulLayout(), GameSetNameOfKey},
+            m_sounds.On());
         view->OnInitialUpdate();
         view->show();
         QApplication::processEvents();
@@ -56,6 +55,7 @@ protected:
     }
     PracticeRecord Today(Practice practice, int nSpeed) {
         PracticeRecord r;
+        r.nWhenMs = m_clock.WallMs();
         r.practice = practice;
         r.strTitle = "애국가";
         r.strFile = "a.nrg";
@@ -84,7 +84,7 @@ TEST_F(RecordsViewTest, ShortPracticeRecordsEachSentenceOnceTheTickHasReturned) 
     g_nRepeat = 30;
     SeedRandom(7);
     QueueModalAnswer(PressEnter);
-    CShortView view(&m_frame);
+    CShortView view(&m_frame, &m_recorder);
     view.OnInitialUpdate();
     for (const char* text : {"", "a", "ab", "abc", "abc\r"}) {
         view.Field().SetText(text);
@@ -111,7 +111,7 @@ TEST_F(RecordsViewTest, ShortPracticeRecordsEachSentenceOnceTheTickHasReturned) 
     EXPECT_FALSE(q.next());
 
     const QString csv = m_work.Path() + QStringLiteral("/out.csv");
-    ASSERT_EQ(ExportRecords(&view, csv), ExportResult::kWritten);
+    ASSERT_EQ(ExportRecords(&view, &m_recorder, csv), ExportResult::kWritten);
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(
@@ -125,7 +125,7 @@ TEST_F(RecordsViewTest, LongPracticeRecordsEachLineWithItsErrors) {
     g_longKor.files[0] = "long.nrg";
     g_longEng.lastIndex = -1;
     QueueModalAnswer(PressEnter);
-    CLongView view(&m_frame);
+    CLongView view(&m_frame, &m_recorder);
     view.OnInitialUpdate();
     view.show();
     const struct {
@@ -151,9 +151,9 @@ TEST_F(RecordsViewTest, LongPracticeRecordsEachLineWithItsErrors) {
 }
 
 TEST_F(RecordsViewTest, ScreenShowsTodayAndTheKeysChooseThePeriodAndLeave) {
-    RecordFinished(Today(Practice::kShort, 200));
-    RecordFinished(Today(Practice::kShort, 300));
-    RecordFinished(Today(Practice::kLong, 250));
+    m_recorder.Add(Today(Practice::kShort, 200));
+    m_recorder.Add(Today(Practice::kShort, 300));
+    m_recorder.Add(Today(Practice::kLong, 250));
     auto view = OpenRecords();
     view->SetPeriod(0);
     EXPECT_EQ(view->Model().Summary().today[0].nCount, 2);
@@ -188,12 +188,12 @@ TEST_F(RecordsViewTest, EmptyRecordsOpenWithNothingToShow) {
 }
 
 TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
-    RecordFinished(Today(Practice::kShort, 200));
-    RecordFinished(Today(Practice::kLong, 250));
+    m_recorder.Add(Today(Practice::kShort, 200));
+    m_recorder.Add(Today(Practice::kLong, 250));
     auto view = OpenRecords();
     const QString path = m_work.Path() + QStringLiteral("/out.csv");
     const int nBoxes = UnansweredModalRuns();
-    ASSERT_EQ(ExportRecords(view.get(), path), ExportResult::kWritten);
+    ASSERT_EQ(ExportRecords(view.get(), &m_recorder, path), ExportResult::kWritten);
     EXPECT_EQ(UnansweredModalRuns(), nBoxes + 1) << "one message box";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -207,7 +207,7 @@ TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
     // Key practice goes into a second file beside the first.
     ASSERT_EQ(m_recorder.Database()->Append({}, {{LocalToday(), "2", 'f', {3, 1, 900, 2}}}),
               DbStatus::kOk);
-    ASSERT_EQ(ExportRecords(view.get(), path), ExportResult::kWritten);
+    ASSERT_EQ(ExportRecords(view.get(), &m_recorder, path), ExportResult::kWritten);
     QFile keys(keysPath);
     ASSERT_TRUE(keys.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(keys.readAll()).contains(QString::fromUtf8(",두벌식,f,ㄹ,3,1,")));
@@ -218,12 +218,13 @@ TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
     WordWrites words;
     words.words = {{CurrentClock().WallMs(), "ko", QString::fromUtf8("하늘"), 6, 120, 300, 2, 1}};
     ASSERT_EQ(m_recorder.Database()->Append({}, {}, words), DbStatus::kOk);
-    ASSERT_EQ(ExportRecords(view.get(), path), ExportResult::kWritten);
+    ASSERT_EQ(ExportRecords(view.get(), &m_recorder, path), ExportResult::kWritten);
     QFile wordsFile(wordsPath);
     ASSERT_TRUE(wordsFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(wordsFile.readAll())
                     .contains(QString::fromUtf8(",한글,하늘,1,6,1.20,300,2,1,50.0,1")));
-    EXPECT_EQ(ExportRecords(view.get(), m_work.Path() + QStringLiteral("/no/such/folder/out.csv")),
+    EXPECT_EQ(ExportRecords(view.get(), &m_recorder,
+                            m_work.Path() + QStringLiteral("/no/such/folder/out.csv")),
               ExportResult::kFailed);
 }
 
@@ -236,7 +237,7 @@ TEST_F(RecordsViewTest, ExportOfADamagedFileSaysWhatItCouldNotWrite) {
         told = static_cast<QMessageBox&>(box).text();
         box.accept();
     });
-    EXPECT_EQ(ExportRecords(view.get(), path, 10), ExportResult::kPartly);
+    EXPECT_EQ(ExportRecords(view.get(), &m_recorder, path, 10), ExportResult::kPartly);
     EXPECT_TRUE(told.contains(QString::fromUtf8("%1개 가운데").arg(kDamagedRecords)))
         << told.toStdString();
     EXPECT_FALSE(told.contains(QString::fromUtf8("기록을 내보냈습니다")));
@@ -250,7 +251,7 @@ TEST_F(RecordsViewTest, ExportOfADamagedFileSaysWhatItCouldNotWrite) {
 // A long export reads a few rows at a time and lets the event loop run between them: the
 // window stays responsive, and the progress dialog's 취소 stops it without a file or a word.
 TEST_F(RecordsViewTest, ExportRunsOnTheEventLoopAndCanBeCancelled) {
-    for (int n = 0; n < 5; ++n) RecordFinished(Today(Practice::kShort, 200 + n));
+    for (int n = 0; n < 5; ++n) m_recorder.Add(Today(Practice::kShort, 200 + n));
     auto view = OpenRecords();
     const QString path = m_work.Path() + QStringLiteral("/out.csv");
     int nTurns = 0;
@@ -261,7 +262,7 @@ TEST_F(RecordsViewTest, ExportRunsOnTheEventLoopAndCanBeCancelled) {
         pProgress->cancel();
     });
     const int nBoxes = UnansweredModalRuns();
-    EXPECT_EQ(ExportRecords(view.get(), path, 1), ExportResult::kCancelled);
+    EXPECT_EQ(ExportRecords(view.get(), &m_recorder, path, 1), ExportResult::kCancelled);
     EXPECT_EQ(nTurns, 1) << "the event loop ran during the export";
     EXPECT_EQ(UnansweredModalRuns(), nBoxes) << "no message box";
     EXPECT_FALSE(QFile::exists(path));
@@ -278,7 +279,8 @@ TEST_F(RecordsViewTest, HeatMapAfterADrillShowsTheSlowKeyAndTheMissedKey) {
     g_bSound = 0;
     {
         // Home row: f is slow, k is missed (l struck first) every other time.
-        CKeyView drill(&m_frame);
+        CDrillFile store;
+        CKeyView drill(&m_frame, ProgramKeyLinks(&m_recorder, store), m_sounds.On());
         for (int n = 0; n < 90; ++n) {
             const char key = drill.Run().Expected();
             if (key == 'k' && n % 2) {

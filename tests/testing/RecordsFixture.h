@@ -95,14 +95,12 @@ protected:
     QTemporaryDir m_dir{RecordsTempTemplate()};
 };
 
-/// A recorder on a file of the temporary folder, installed for the program, its messages kept.
+/// A recorder on a file of the temporary folder, its messages kept.
 class RecorderFileTest : public RecordsFileTest {
 protected:
-    void TearDown() override { SetRecorder(nullptr); }
     CRecorder& MakeRecorder(const QString& path) {
         m_pRecorder =
             std::make_unique<CRecorder>(path, [this](const QString& text) { m_told << text; });
-        SetRecorder(m_pRecorder.get());
         return *m_pRecorder;
     }
 

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     }
     ApplyConfig(ParseConfig(kDefaultConfig));
     const CKeyLayout layout = CKeyLayout::Of(options->layout);
-    const DrillCorpus& corpus = ShippedCorpus(layout);
+    const DrillCorpus& corpus = ShippedCorpus(layout, CatalogueFiles(layout.IsHangul()));
     DrillState state;
     if (options->nTargetKpm > 0) {
         state.nTargetKpm = options->nTargetKpm;

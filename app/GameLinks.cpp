@@ -1,17 +1,20 @@
-#include "app/GameWordSource.h"
+#include "app/GameLinks.h"
 
 #include <optional>
 
+#include "app/KeyLinks.h"
 #include "corpus/DrillCorpus.h"
-#include "corpus/ShippedCorpus.h"
 #include "engine/TextChoice.h"
 #include "keyboard/KeyLayout.h"
 #include "keys/DrillStore.h"
+#include "platform/Clock.h"
 #include "platform/Codec.h"
 #include "platform/HangulComposer.h"
 #include "platform/MessageBox.h"
+#include "platform/Random.h"
+#include "records/db/GameScores.h"
 #include "short/SchooseDlg.h"
-#include "start/Config.h"
+#include "start/Catalogue.h"
 
 namespace {
 
@@ -24,9 +27,9 @@ CKeyLayout LayoutFor(bool bKorean) {
 
 // The keys the drill has introduced on the layout; a learner who has not opened it yet
 // has the keys it starts with, so that the game can be played from the first day.
-std::string IntroducedKeys(const CKeyLayout& layout, const DrillCorpus& corpus) {
-    CDrillFile file;
-    if (const auto state = file.Load(layout.Id()); state && !state->introduced.empty())
+std::string IntroducedKeys(IDrillStore& store, const CKeyLayout& layout,
+                           const DrillCorpus& corpus) {
+    if (const auto state = store.Load(layout.Id()); state && !state->introduced.empty())
         return state->introduced;
     return corpus.keyOrder.substr(0, kStartKeys);
 }
@@ -34,8 +37,15 @@ std::string IntroducedKeys(const CKeyLayout& layout, const DrillCorpus& corpus) 
 // Nothing when the learner chose no text.
 std::optional<std::vector<QString>> OwnTextWords() {
     // The short texts' chooser, with its 글 추가: a text added here is there to practise too.
-    const TextSource source{g_shortKor,    g_shortEng, GroupHeader(0), GroupHeader(1),
-                            kOwnLineBytes, 0,          false};
+    ICatalogue& catalogue = ProgramCatalogue();
+    const TextSource source{catalogue.Group(0),
+                            catalogue.Group(1),
+                            catalogue.Header(0),
+                            catalogue.Header(1),
+                            kOwnLineBytes,
+                            0,
+                            false,
+                            &catalogue};
     const auto chosen = ::ChooseText<CSchooseDlg>(source);
     if (!chosen) return std::nullopt;
     // The chooser has set the field's mode for the text.
@@ -45,9 +55,8 @@ std::optional<std::vector<QString>> OwnTextWords() {
     return GameWords(BuildDrillCorpus(layout, lines), EGameSet::OwnText, {});
 }
 
-}  // namespace
-
-std::vector<QString> WordsForGame(EGameSet set) {
+// The set's words; none when there are none (the learner is told why) or no text was chosen.
+std::vector<QString> WordsForGame(IDrillStore& store, EGameSet set) {
     std::vector<QString> words;
     if (set == EGameSet::OwnText) {
         auto own = OwnTextWords();
@@ -56,8 +65,8 @@ std::vector<QString> WordsForGame(EGameSet set) {
     } else {
         const bool bKorean = IsKoreanSet(set);
         const CKeyLayout layout = LayoutFor(bKorean);
-        const DrillCorpus& corpus = ShippedCorpus(layout);
-        words = GameWords(corpus, set, IntroducedKeys(layout, corpus));
+        const DrillCorpus& corpus = CatalogueCorpus(layout);
+        words = GameWords(corpus, set, IntroducedKeys(store, layout, corpus));
         SetInputMode(bKorean ? InputMode::Hangul : InputMode::Alpha);
     }
     if (words.empty()) {
@@ -65,4 +74,17 @@ std::vector<QString> WordsForGame(EGameSet set) {
                            .arg(GameSetName(set)));
     }
     return words;
+}
+
+}  // namespace
+
+GameLinks ProgramGameLinks(CRecorder* pRecorder, IDrillStore& store) {
+    GameLinks links;
+    links.words = [&store](EGameSet set) { return WordsForGame(store, set); };
+    links.keepScore = [pRecorder](const GameScore& score) {
+        return KeepGameScore(pRecorder, score, kBestShown);
+    };
+    links.seed = NextSeed;
+    links.wallMs = [] { return CurrentClock().WallMs(); };
+    return links;
 }
