@@ -30,7 +30,7 @@ QString FrameCaption() {
            QString::fromLatin1(version.data(), static_cast<qsizetype>(version.size()));
 }
 
-CMainFrame::CMainFrame(const CScreenFactory& screens, CProgramSettings& settings)
+CMainFrame::CMainFrame(CScreenFactory& screens, CProgramSettings& settings)
     : QWidget(nullptr, kFrameFlags), m_screens(screens), m_pStart(nullptr), m_pActive(nullptr) {
     setWindowTitle(FrameCaption());
     setWindowIcon(LoadIconResource(kMainIcon));

@@ -17,7 +17,7 @@ class CMainFrame : public QWidget {
 public:
     /// Builds the window and its start screen (which reads the configuration) at the size the
     /// settings keep; not shown yet. screens builds the other screens; both outlive the frame.
-    CMainFrame(const CScreenFactory& screens, CProgramSettings& settings);
+    CMainFrame(CScreenFactory& screens, CProgramSettings& settings);
 
     /// Makes the screen the visible one; a practice screen is built anew.
     void SwitchView(Screen screen);
@@ -37,7 +37,7 @@ private:
     void Activate(CScreenView* pNew);
     void Discard(CScreenView* pView);
 
-    const CScreenFactory& m_screens;
+    CScreenFactory& m_screens;
     CNrgsView* m_pStart;
     CScreenView* m_pActive;
 };

@@ -14,7 +14,7 @@
 #include "start/ProgramSounds.h"
 #include "words/WordView.h"
 
-CScreenView* CScreenFactory::Create(Screen screen, QWidget* pParent) const {
+CScreenView* CScreenFactory::Create(Screen screen, QWidget* pParent) {
     switch (screen) {
         case Screen::Short:
             return new CShortView(pParent, m_pRecorder);
@@ -26,9 +26,12 @@ CScreenView* CScreenFactory::Create(Screen screen, QWidget* pParent) const {
         case Screen::Keys:
             return new CKeyView(pParent, ProgramKeyLinks(m_pRecorder, m_drillStore),
                                 ProgramSounds());
-        case Screen::Words:
-            return new CWordView(pParent, ProgramWordLinks(m_pRecorder, m_drillStore),
-                                 m_settings.WordRunLength(), ProgramSounds());
+        case Screen::Words: {
+            WordSessionLinks links = ProgramWordLinks(m_pRecorder, m_drillStore);
+            links.setInUse = [this](const WordSetChoice& set) { m_lastWordSet = set; };
+            return new CWordView(pParent, std::move(links), m_settings.WordRunLength(),
+                                 m_lastWordSet, ProgramSounds());
+        }
         case Screen::Game:
             return new CGameView(pParent, ProgramGameLinks(m_pRecorder, m_drillStore),
                                  ProgramSounds());

@@ -1,8 +1,9 @@
 #pragma once
 // Builds the screens the frame switches to, each with what it takes from around it: the run's
-// records, the adaptive drill's store, the program's settings and its sounds. The frame needs
-// no screen's header.
+// records, the adaptive drill's store, the program's settings and its sounds; and keeps what a
+// screen leaves for the next time it opens. The frame needs no screen's header.
 #include "platform/Messages.h"
+#include "words/WordChoice.h"
 
 class CProgramSettings;
 class CRecorder;
@@ -20,10 +21,12 @@ public:
     /// A new practice screen or the records screen, a child of the frame; nullptr for the
     /// start screen, which is built once. A practice screen's constructor has already run its
     /// chooser.
-    CScreenView* Create(Screen screen, QWidget* pParent) const;
+    CScreenView* Create(Screen screen, QWidget* pParent);
 
 private:
     CRecorder* m_pRecorder;
     IDrillStore& m_drillStore;
     const CProgramSettings& m_settings;
+    /// The word set practised last; at first the frequent Korean words.
+    WordSetChoice m_lastWordSet{EWordSource::Frequent, true};
 };

@@ -95,7 +95,8 @@ void BM_WordOpenScreen(benchmark::State& state) {
     CFakeFrame frame;
     frame.show();
     for (auto _ : state) {
-        CWordView view(&frame, ProgramWordLinks(nullptr, store), kDefaultRunWords, kQuiet);
+        CWordView view(&frame, ProgramWordLinks(nullptr, store), kDefaultRunWords,
+                       {EWordSource::Frequent, true}, kQuiet);
         view.OnInitialUpdate();
         QPixmap shot = view.grab();
         benchmark::DoNotOptimize(shot);
@@ -109,7 +110,7 @@ void BM_WordKeyToGlyph(benchmark::State& state) {
     CFakeFrame frame;
     WordSessionLinks links;
     links.words = [](const WordSetChoice&) { return Unweighted({"한글", "나라"}); };
-    CWordView view(&frame, links, kDefaultRunWords, sounds.On());
+    CWordView view(&frame, links, kDefaultRunWords, {EWordSource::Frequent, true}, sounds.On());
     view.OnInitialUpdate();
     const int nPercent = static_cast<int>(state.range(0));
     const QSize size = QSize(CScreenView::kWidth, CScreenView::kHeight) * nPercent / 100;

@@ -2,12 +2,10 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <algorithm>
 
 #include "engine/Figures.h"
 #include "graphics/BitmapResource.h"
 #include "platform/Clock.h"
-#include "platform/Codec.h"
 #include "platform/Drawing.h"
 #include "platform/InputMode.h"
 #include "platform/Messages.h"
@@ -20,22 +18,6 @@ namespace {
 
 enum { kNoButton = 0, kSelectButton = 1, kHomeButton = 2 };
 
-// The set the screen opens on: the last one chosen while the program runs, at first the
-// frequent Korean words.
-WordSetChoice g_lastSet{EWordSource::Frequent, true};
-
-// What was typed after the key that finished a word, when a fast learner's next keys come
-// within the same tick: letters and digits are kept for the next word. A syllable under
-// composition cannot be handed on, and is dropped as the sentence screens drop it.
-std::string TypedAfter(const std::string& typed, size_t nWordBytes) {
-    if (typed.size() <= nWordBytes + 1) return {};
-    const std::string rest = typed.substr(nWordBytes + 1);
-    const bool bPlain = std::all_of(rest.begin(), rest.end(), [](char c) {
-        return static_cast<unsigned char>(c) > ' ' && static_cast<unsigned char>(c) < 0x80;
-    });
-    return bPlain ? rest : std::string();
-}
-
 int ButtonAt(QPoint point) {
     if (kWordLayout.rcSelect.contains(point)) return kSelectButton;
     if (kWordLayout.rcHome.contains(point)) return kHomeButton;
@@ -44,8 +26,9 @@ int ButtonAt(QPoint point) {
 
 }  // namespace
 
-CWordView::CWordView(QWidget* pParent, WordSessionLinks links, int nRunWords, const CSounds& sounds)
-    : CScreenView(pParent), m_session(std::move(links), nRunWords, g_lastSet), m_sounds(sounds) {
+CWordView::CWordView(QWidget* pParent, WordSessionLinks links, int nRunWords,
+                     const WordSetChoice& first, const CSounds& sounds)
+    : CScreenView(pParent), m_session(std::move(links), nRunWords, first), m_sounds(sounds) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -113,8 +96,6 @@ void CWordView::Do(WordAction action) {
         case WordAction::kLeave:
             return PostToFrame(WM_SHOW_START);
         case WordAction::kNewRun:
-            g_lastSet = m_session.Set();
-            [[fallthrough]];
         case WordAction::kRepaint:
             return ShowFieldForMode();
     }
@@ -123,28 +104,18 @@ void CWordView::Do(WordAction action) {
 void CWordView::OnTimer(int nId) {
     if (nId != kWordLayout.nTimerId || m_session.Mode() != WordMode::kTyping) return;
     const int nElapsed = m_tickMeter.Next(CurrentClock().NowMs());
-    const std::string typed = m_pField->GetText();
-    const size_t nWordBytes = ToCp949(m_session.Run()->Word()).size();
-    const TickResult result = m_session.Tick(typed, nElapsed);
+    const TickResult result = m_session.Tick(m_pField->GetText(), nElapsed);
     if (result.repaint) InvalidateMark(*result.repaint);
-    if (result.bClearFields) ClearKeeping(TypedAfter(typed, nWordBytes));
+    if (result.bClearFields) {
+        m_pField->SelectAllAndClear();
+        if (!m_session.Carried().empty()) m_pField->SetText(m_session.Carried());
+    }
     if (result.bLineDone) Invalidate();
     if (m_session.Mode() != WordMode::kTyping) ShowFieldForMode();
 }
 
 void CWordView::InvalidateMark(const MarkRect& rc) {
     InvalidateRect(RectFromEdges(rc.left, rc.top, rc.right, rc.bottom));
-}
-
-void CWordView::ClearKeeping(const std::string& next) {
-    m_pField->SelectAllAndClear();
-    if (next.empty() || m_session.Mode() != WordMode::kTyping) return;
-    // Judged as if each key had come a tick later, from an empty field on.
-    for (size_t n = 0; n <= next.size() && m_session.Mode() == WordMode::kTyping; ++n) {
-        const TickResult result = m_session.Tick(std::string_view(next).substr(0, n), 1);
-        if (result.repaint) InvalidateMark(*result.repaint);
-    }
-    m_pField->SetText(next);
 }
 
 void CWordView::OnDraw(QPainter& dc) {

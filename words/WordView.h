@@ -15,8 +15,9 @@ class CWordView : public CScreenView {
     Q_OBJECT
 public:
     /// links: where the words come from and the records go; nRunWords: the words of a run;
-    /// sounds: where the screen's sounds go.
-    CWordView(QWidget* pParent, WordSessionLinks links, int nRunWords, const CSounds& sounds);
+    /// first: the set the chooser opens on; sounds: where the screen's sounds go.
+    CWordView(QWidget* pParent, WordSessionLinks links, int nRunWords, const WordSetChoice& first,
+              const CSounds& sounds);
     ~CWordView() override;
 
     void OnInitialUpdate() override;
@@ -41,8 +42,6 @@ private:
     void Do(WordAction action);
     /// The field is shown and takes the keys only while a run is typed.
     void ShowFieldForMode();
-    /// Empties the field for the next word, which starts with next (typed after the last).
-    void ClearKeeping(const std::string& next);
     void InvalidateMark(const MarkRect& rc);
     void DrawMarkAndRecord(QPainter& dc);
 

@@ -27,7 +27,8 @@ protected:
         links.recordWord = [this](const WordSetChoice&, const WordResult& r) {
             m_recorded.push_back(r);
         };
-        auto view = std::make_unique<CWordView>(&m_frame, links, 3, m_sounds.On());
+        auto view = std::make_unique<CWordView>(
+            &m_frame, links, 3, WordSetChoice{EWordSource::Frequent, true}, m_sounds.On());
         view->OnInitialUpdate();
         view->show();
         view->repaint();
