@@ -52,7 +52,7 @@ CRecorder::~CRecorder() {
 // What this run could not write goes to the waiting file; what came from it is there still.
 void CRecorder::KeepForNextRun() {
     if (m_bOff || !HasNew()) return;
-    AddToWaitingFile(m_strWaitingPath, {m_pending, m_keys.Rows(), m_words, m_games});
+    AddToWaitingFile(m_strWaitingPath, {m_pending, m_keys.Rows(), m_words, m_games, m_exams});
 }
 
 void CRecorder::Add(PracticeRecord record) {
@@ -76,6 +76,12 @@ void CRecorder::AddWordRun(WordRunRecord run) {
 void CRecorder::AddGameScore(GameScore score) {
     if (m_bOff) return;
     m_games.push_back(std::move(score));
+    Schedule(0);
+}
+
+void CRecorder::AddExam(ExamRecord exam) {
+    if (m_bOff) return;
+    m_exams.push_back(std::move(exam));
     Schedule(0);
 }
 
@@ -117,12 +123,15 @@ void CRecorder::WritePending() {
     words.runs.insert(words.runs.end(), m_words.runs.begin(), m_words.runs.end());
     std::vector<GameScore> games = m_waiting.games;
     games.insert(games.end(), m_games.begin(), m_games.end());
-    const DbStatus status = File().Append(records, keys, words, games);
+    std::vector<ExamRecord> exams = m_waiting.exams;
+    exams.insert(exams.end(), m_exams.begin(), m_exams.end());
+    const DbStatus status = File().Append(records, keys, words, games, exams);
     if (status == DbStatus::kOk) {
         m_pending.clear();
         m_keys.Clear();
         m_words = {};
         m_games.clear();
+        m_exams.clear();
         m_nBusyTries = 0;
         if (!m_waiting.IsEmpty() || QFileInfo::exists(m_strWaitingPath)) OnWaitingWritten();
     }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "platform/Clock.h"
+#include "records/db/ExamRecords.h"
 #include "records/db/GameScores.h"
 #include "records/db/Query.h"
 #include "records/db/Schema.h"
@@ -247,20 +248,22 @@ bool CRecordsDb::MoveAside() {
 
 DbStatus CRecordsDb::Append(const std::vector<PracticeRecord>& records,
                             const std::vector<KeyDayTally>& keys, const WordWrites& words,
-                            const std::vector<GameScore>& games) {
+                            const std::vector<GameScore>& games,
+                            const std::vector<ExamRecord>& exams) {
     if (const DbStatus status = Open(); status != DbStatus::kOk) return status;
     QSqlError error;
-    if (Insert(records, keys, words, games, &error)) return DbStatus::kOk;
+    if (Insert(records, keys, words, games, exams, &error)) return DbStatus::kOk;
     const bool bDamaged = ClassifyFailure(error) == DbFailure::kDamaged;
     const DbStatus status = Fail(error);
     // A file found damaged while writing has been replaced by a fresh one: write there.
     if (!bDamaged || status != DbStatus::kOk) return status;
-    return Insert(records, keys, words, games, &error) ? DbStatus::kOk : Fail(error, false);
+    return Insert(records, keys, words, games, exams, &error) ? DbStatus::kOk : Fail(error, false);
 }
 
 bool CRecordsDb::Insert(const std::vector<PracticeRecord>& records,
                         const std::vector<KeyDayTally>& keys, const WordWrites& words,
-                        const std::vector<GameScore>& games, QSqlError* pError) {
+                        const std::vector<GameScore>& games, const std::vector<ExamRecord>& exams,
+                        QSqlError* pError) {
     QSqlQuery query(m_db);
     bool bOk = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
     if (!bOk) {
@@ -283,6 +286,12 @@ bool CRecordsDb::Insert(const std::vector<PracticeRecord>& records,
     }
     for (const GameScore& game : games) {
         if (bOk && !InsertGameScore(m_db, game, *pError)) {
+            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+            return false;
+        }
+    }
+    for (const ExamRecord& exam : exams) {
+        if (bOk && !InsertExam(m_db, exam, *pError)) {
             QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
             return false;
         }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "records/core/ExamRecord.h"
 #include "records/core/GameScore.h"
 #include "records/core/KeyFigures.h"
 #include "records/core/Record.h"
@@ -41,11 +42,12 @@ public:
 
     /// Opens, creates or migrates the file; does nothing when it is open already.
     DbStatus Open();
-    /// Writes the records and game scores and adds the key and word sums in one transaction:
-    /// all or none.
+    /// Writes the records, game scores and tests and adds the key and word sums in one
+    /// transaction: all or none.
     DbStatus Append(const std::vector<PracticeRecord>& records,
                     const std::vector<KeyDayTally>& keys = {}, const WordWrites& words = {},
-                    const std::vector<GameScore>& games = {});
+                    const std::vector<GameScore>& games = {},
+                    const std::vector<ExamRecord>& exams = {});
 
     /// After a read on Database() failed: a damaged file is moved aside and a fresh one
     /// started (kDamaged), a locked one is kBusy, anything else kOff.
@@ -63,7 +65,8 @@ private:
     /// Classifies the failure; a damaged file is moved aside and a fresh one opened, once.
     DbStatus Fail(const QSqlError& error, bool bMayMoveAside = true);
     bool Insert(const std::vector<PracticeRecord>& records, const std::vector<KeyDayTally>& keys,
-                const WordWrites& words, const std::vector<GameScore>& games, QSqlError* pError);
+                const WordWrites& words, const std::vector<GameScore>& games,
+                const std::vector<ExamRecord>& exams, QSqlError* pError);
     bool MoveAside();
     void Close();
 

@@ -73,6 +73,7 @@ bool CRecordsModel::Read(QSqlDatabase& db, int64_t nToday, QSqlError& error) {
     const DaySpan span = PeriodSpan(nToday, kPeriodDays[m_nPeriod], first);
     m_gameBest.clear();
     return LoadSummary(db, span, m_summary, error) && ReadBestPerGameSet(db, m_gameBest, error) &&
+           ReadExamSummary(db, m_exams, error) &&
            (!m_bKeyboard || LoadKeyFigures(db, span, m_keys, error));
 }
 

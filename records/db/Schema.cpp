@@ -102,6 +102,22 @@ const std::vector<Migration> kMigrations = {
         " speed INTEGER NOT NULL, accuracy INTEGER NOT NULL)",
         "CREATE INDEX game_score_best ON game_score (score DESC)",
     },
+    {
+        // The typing test: a row per test, its figures as shown, the grade awarded, the
+        // counts behind them, the passages given and whether it ended early because the
+        // learner left the window.
+        "CREATE TABLE exam ("
+        " id INTEGER PRIMARY KEY,"
+        " at_ms INTEGER NOT NULL,"  // wall clock when it ended, ms since 1970 UTC
+        " day INTEGER NOT NULL,"    // its local date, as a Julian day
+        " lang TEXT NOT NULL, minutes INTEGER NOT NULL,"
+        " speed INTEGER NOT NULL, correct_speed INTEGER NOT NULL, accuracy REAL NOT NULL,"
+        " wpm INTEGER NOT NULL, net_wpm INTEGER NOT NULL, grade TEXT NOT NULL,"
+        " strokes INTEGER NOT NULL, correct_strokes INTEGER NOT NULL,"
+        " typed INTEGER NOT NULL, correct INTEGER NOT NULL,"
+        " passages TEXT NOT NULL, left_window INTEGER NOT NULL)",
+        "CREATE INDEX exam_best ON exam (lang, correct_speed DESC)",
+    },
 };
 
 bool Exec(QSqlQuery& query, const QString& sql, QSqlError* pError) {

@@ -76,6 +76,27 @@ QByteArray Line(const GameScore& g) {
     return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
 }
 
+QByteArray Line(const ExamRecord& e) {
+    const QJsonObject o{
+        {QStringLiteral("exam"), QString::fromStdString(e.strLang)},
+        {QStringLiteral("at"), double(e.nWhenMs)},
+        {QStringLiteral("minutes"), e.nMinutes},
+        {QStringLiteral("speed"), e.nSpeed},
+        {QStringLiteral("correct_speed"), e.nCorrectSpeed},
+        {QStringLiteral("accuracy"), e.dAccuracy},
+        {QStringLiteral("wpm"), e.nWpm},
+        {QStringLiteral("net_wpm"), e.nNetWpm},
+        {QStringLiteral("grade"), e.grade},
+        {QStringLiteral("strokes"), double(e.nStrokes)},
+        {QStringLiteral("correct_strokes"), double(e.nCorrectStrokes)},
+        {QStringLiteral("typed"), double(e.nTyped)},
+        {QStringLiteral("correct"), double(e.nCorrect)},
+        {QStringLiteral("passages"), e.passages},
+        {QStringLiteral("left"), e.bLeft},
+    };
+    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+}
+
 int64_t Int(const QJsonObject& o, const char* name) {
     return static_cast<int64_t>(o.value(QLatin1String(name)).toDouble());
 }
@@ -99,6 +120,13 @@ void ReadLine(const QByteArray& line, WaitingRecords& waiting) {
         waiting.games.push_back({Text(o, "game_set"), Small(o, "score"), Small(o, "level"),
                                  Small(o, "words"), Small(o, "speed"), Small(o, "accuracy"),
                                  Int(o, "at")});
+    } else if (o.contains(QStringLiteral("exam"))) {
+        waiting.exams.push_back({Int(o, "at"), Text(o, "exam").toStdString(), Small(o, "minutes"),
+                                 Small(o, "speed"), Small(o, "correct_speed"),
+                                 o.value(QStringLiteral("accuracy")).toDouble(), Small(o, "wpm"),
+                                 Small(o, "net_wpm"), Text(o, "grade"), Int(o, "strokes"),
+                                 Int(o, "correct_strokes"), Int(o, "typed"), Int(o, "correct"),
+                                 Text(o, "passages"), o.value(QStringLiteral("left")).toBool()});
     } else if (o.contains(QStringLiteral("at"))) {
         PracticeRecord r;
         r.nWhenMs = Int(o, "at");
@@ -144,6 +172,7 @@ bool AddToWaitingFile(const QString& path, const WaitingRecords& waiting) {
     for (const WordRecord& w : waiting.words.words) bytes += Line(w);
     for (const WordRunRecord& r : waiting.words.runs) bytes += Line(r);
     for (const GameScore& g : waiting.games) bytes += Line(g);
+    for (const ExamRecord& e : waiting.exams) bytes += Line(e);
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
            file.commit();

@@ -1,11 +1,12 @@
 #pragma once
 // Records that could not be written at exit, because another copy of the program held the
 // records file past the wait, kept beside it ("records-waiting.txt") until the next start:
-// one line per record, key sum, finished word or word run, game score, the file only ever added to,
-// each addition written atomically (a new whole file renamed over the old).
+// one line per record, key sum, finished word or word run, game score, test, the file only ever
+// added to, each addition written atomically (a new whole file renamed over the old).
 #include <QString>
 #include <vector>
 
+#include "records/core/ExamRecord.h"
 #include "records/core/GameScore.h"
 #include "records/core/KeyFigures.h"
 #include "records/core/Record.h"
@@ -16,8 +17,9 @@ struct WaitingRecords {
     std::vector<KeyDayTally> keys;
     WordWrites words;
     std::vector<GameScore> games;
+    std::vector<ExamRecord> exams;
     bool IsEmpty() const {
-        return records.empty() && keys.empty() && words.IsEmpty() && games.empty();
+        return records.empty() && keys.empty() && words.IsEmpty() && games.empty() && exams.empty();
     }
 };
 

@@ -173,7 +173,8 @@ void CRecordsView::DrawCharts(QPainter& dc) {
     DrawChart(dc, kSpeedBox, m_model.SpeedChart());
     DrawChart(dc, kAccuracyBox, m_model.AccuracyChart());
     DrawTotals(dc, kTotalsBox, m_model.Summary());
-    DrawBestTexts(dc, kBestBox, m_model.Summary(), m_model.GameBest(), m_links.gameSetName);
+    DrawBestTexts(dc, kBestBox, m_model.Summary(), m_model.GameBest(), m_links.gameSetName,
+                  m_model.Exams());
 }
 
 void CRecordsView::DrawKeyboard(QPainter& dc) {

@@ -61,13 +61,14 @@ TEST_F(RecordsDbTest, ReopeningKeepsRecordsAndSchema) {
 
 TEST_F(RecordsDbTest, FileOfTheFirstVersionKeepsItsRecordsAndGainsTheKeySums) {
     {
-        // The first version is today's file without the key and word sums and the game's
-        // scores.
+        // The first version is today's file without the key and word sums, the game's
+        // scores and the typing tests.
         CRecordsDb db(Path());
         ASSERT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100),
                              RecordOn(2461001, Practice::kLong, 150)}),
                   DbStatus::kOk);
-        for (const char* table : {"key_day", "word_day", "word_total", "word_run", "game_score"})
+        for (const char* table :
+             {"key_day", "word_day", "word_total", "word_run", "game_score", "exam"})
             Scalar(db, QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
         Scalar(db, QStringLiteral("PRAGMA user_version = 1"));
     }

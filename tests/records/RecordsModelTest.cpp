@@ -133,7 +133,8 @@ TEST_F(RecordsModelTest, AFileThatCannotBeOpenedWhileLockedSaysItIsBusyNotOff) {
     {
         CRecordsDb db(Path());
         ASSERT_EQ(db.Append({RecordOn(LocalToday(), Practice::kShort, 100)}), DbStatus::kOk);
-        for (const char* table : {"key_day", "word_day", "word_total", "word_run", "game_score"})
+        for (const char* table :
+             {"key_day", "word_day", "word_total", "word_run", "game_score", "exam"})
             Scalar(db, QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
         Scalar(db, QStringLiteral("PRAGMA user_version = 1"));
     }
