@@ -2,6 +2,9 @@
 // Builds the screens the frame switches to, each with what it takes from around it: the run's
 // records, the adaptive drill's store, the program's settings and its sounds; and keeps what a
 // screen leaves for the next time it opens. The frame needs no screen's header.
+#include <QString>
+
+#include "exam/ExamSession.h"
 #include "platform/Messages.h"
 #include "words/WordChoice.h"
 
@@ -29,4 +32,9 @@ private:
     const CProgramSettings& m_settings;
     /// The word set practised last; at first the frequent Korean words.
     WordSetChoice m_lastWordSet{EWordSource::Frequent, true};
+    /// The typing test's language and length chosen last; at first a minute in Korean.
+    ExamChoice m_lastExam;
+    /// The name a certificate starts with: none yet (the learner's own, once the program knows
+    /// its learners).
+    QString m_strLearnerName;
 };

@@ -8,6 +8,8 @@ inline constexpr int kExamTimerId = 0;
 /// The screen's picture and its two buttons lit, and the certificate's seal.
 inline constexpr int kExamScreenPicture = 190, kExamSelectPicture = 191, kExamHomePicture = 192;
 inline constexpr int kCertificateSealPicture = 194;
+/// The certificate's paper, 0xRRGGBB: the seal's picture is drawn on it.
+inline constexpr unsigned kCertificatePaperRgb = 0xFFFDF6;
 
 /// The three rows' band, where the chooser, the result and the certificate are drawn too.
 inline constexpr QRect kExamBand = RectFromEdges(64, 59, 536, 278);

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
 
     QList<Picture> pictures = StartScreenPictures() + ShortScreenPictures() + LongScreenPictures() +
                               RecordsScreenPictures() + WordScreenPictures() +
-                              GameScreenPictures() + AboutPictures();
+                              ExamScreenPictures() + GameScreenPictures() + AboutPictures();
     bool bOk = true;
     for (const Picture& pic : pictures) {
         bOk &= SaveBmp24(pic.image, res.filePath(QStringLiteral("bitmaps/%1.bmp").arg(pic.id)));
