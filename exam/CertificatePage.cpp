@@ -95,7 +95,7 @@ void DrawFigures(QPainter& p, const ExamCertificate& c) {
         rows.push_back({"WPM", "Words a minute", QString::number(f.nWpm)});
         rows.push_back({"순 WPM", "Net words a minute", QString::number(f.nNetWpm)});
     }
-    const double dStep = c.bKorean ? 140 : 124;
+    const double dStep = c.bKorean ? 160 : 124;
     double y = 1240;
     for (const Row& row : rows) {
         DrawRow(p, y, QString::fromUtf8(row.name), QString::fromLatin1(row.english), row.value);

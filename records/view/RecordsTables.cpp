@@ -73,21 +73,21 @@ struct BestRow {
     QString figure;
 };
 
-// The tests' rows: the last, then the best of each language (정타수 at the right).
+// The tests' rows: the last, then the best of each language, 정타수 at the right.
 std::vector<BestRow> ExamRows(const ExamSummary& exams) {
     const auto row = [](const char* what, const ExamRecord& r) {
         const QString language =
             r.strLang == "en" ? QStringLiteral("English") : QString::fromUtf8("한글");
         return BestRow{QString::fromUtf8("검"), kTitleText,
-                       QString::fromUtf8("%1 %2 %3분 %4")
+                       QString::fromUtf8("%1 · %2 %3분 · %4")
                            .arg(QString::fromUtf8(what), language)
                            .arg(r.nMinutes)
                            .arg(r.grade),
-                       QString::number(r.nCorrectSpeed)};
+                       QString::fromUtf8("정타 %1").arg(r.nCorrectSpeed)};
     };
     std::vector<BestRow> rows;
-    if (exams.last) rows.push_back(row("검정 최근", *exams.last));
-    for (const ExamRecord& best : exams.best) rows.push_back(row("검정 최고", best));
+    if (exams.last) rows.push_back(row("최근", *exams.last));
+    for (const ExamRecord& best : exams.best) rows.push_back(row("최고", best));
     return rows;
 }
 
