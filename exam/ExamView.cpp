@@ -215,23 +215,11 @@ void CExamView::OnDraw(QPainter& dc) {
     // Every paint gives the focus back to the field being typed, as on the practice screens.
     if (IsTyping()) Field(m_session.Run().Row()).SetFocus();
     m_dibScreen.Draw(dc, QPoint(0, 0), QSize(kWidth, kHeight));
-    DrawExamHeader(dc, m_session);
-    switch (m_session.Mode()) {
-        case ExamMode::kChoosing:
-            DrawExamChooser(dc, m_session);
-            break;
-        case ExamMode::kReady:
-        case ExamMode::kRunning:
-            DrawExamRows(dc, m_session);
-            break;
-        case ExamMode::kResult:
-            DrawExamResult(dc, m_session);
-            break;
-        case ExamMode::kCertificate:
-            DrawExamCertificate(dc, m_session, m_strSaved);
-            break;
-    }
-    DrawExamFigures(dc, m_session);
+    // A ring's or the clock's repaint lays out no text it does not show.
+    const QRectF clip = dc.clipBoundingRect();
+    if (clip.intersects(kExamHeaderInfo)) DrawExamHeader(dc, m_session);
+    if (clip.intersects(kExamBand)) DrawBand(dc);
+    if (clip.intersects(kExamPanel)) DrawExamFigures(dc, m_session);
     if (m_nHover == kSelectButton)
         m_dibSelect.Draw(dc, kExamSelectButton.topLeft(), kExamSelectButton.size());
     if (m_nHover == kHomeButton)
@@ -241,6 +229,20 @@ void CExamView::OnDraw(QPainter& dc) {
         DrawMarkAndRecord(dc);
     else
         check.OnPlainPaint();
+}
+
+void CExamView::DrawBand(QPainter& dc) {
+    switch (m_session.Mode()) {
+        case ExamMode::kChoosing:
+            return DrawExamChooser(dc, m_session);
+        case ExamMode::kReady:
+        case ExamMode::kRunning:
+            return DrawExamRows(dc, m_session);
+        case ExamMode::kResult:
+            return DrawExamResult(dc, m_session);
+        case ExamMode::kCertificate:
+            return DrawExamCertificate(dc, m_session, m_strSaved);
+    }
 }
 
 void CExamView::DrawMarkAndRecord(QPainter& dc) {

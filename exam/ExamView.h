@@ -58,6 +58,8 @@ private:
     void SaveCertificate();
     void PrintCertificate();
     void TakeName();
+    /// The chooser, the rows, the result or the certificate, as the session stands.
+    void DrawBand(QPainter& dc);
     void DrawMarkAndRecord(QPainter& dc);
     bool IsTyping() const;
 
