@@ -111,7 +111,7 @@ void DrawGrade(QPainter& p, const QString& grade) {
     p.setPen(QPen(kGold, 8));
     p.drawPath(plate);
     Text(p, box.adjusted(0, 18, 0, -120), Serif(40, true), QColor(240, 225, 180),
-         QString::fromUtf8("급 · Grade"));
+         QString::fromUtf8("등급 · Grade"));
     Text(p, box.adjusted(0, 70, 0, -8), Serif(130, true), Qt::white, grade);
 }
 

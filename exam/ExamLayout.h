@@ -35,7 +35,7 @@ inline constexpr QRect kExamMinuteChoices[] = {RectFromEdges(172, 176, 244, 204)
                                                RectFromEdges(264, 176, 336, 204),
                                                RectFromEdges(356, 176, 428, 204)};
 /// The result's button to the certificate.
-inline constexpr QRect kExamCertificateButton = RectFromEdges(392, 238, 520, 266);
+inline constexpr QRect kExamCertificateButton = RectFromEdges(392, 222, 520, 250);
 /// The certificate: its page in small, the name's field, and its buttons.
 inline constexpr QRect kCertificatePreview = RectFromEdges(84, 66, 226, 268);
 inline constexpr QRect kCertificateNameField = QRect(262, 112, 192, 16);  ///< 24 bytes

@@ -1,5 +1,6 @@
 #include "exam/ExamPainter.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -75,7 +76,7 @@ void DrawGradeBadge(QPainter& dc, const ExamOutcome& outcome) {
     dc.setPen(QPen(kGold, 3));
     dc.drawEllipse(centre, 50, 50);
     dc.restore();
-    Write(dc, QRect(centre.x() - 50, centre.y() - 38, 100, 16), Utf8("급"), UiFont(11, true),
+    Write(dc, QRect(centre.x() - 50, centre.y() - 38, 100, 16), Utf8("등급"), UiFont(11, true),
           QColor(240, 225, 180));
     Write(dc, QRect(centre.x() - 50, centre.y() - 20, 100, 44), GradeName(outcome.grade),
           UiFont(outcome.grade ? 30 : 20, true), Qt::white);
@@ -99,17 +100,34 @@ void DrawResultFigures(QPainter& dc, const CExamSession& session) {
         rows.push_back({QStringLiteral("WPM"), QString::number(f.nWpm)});
         rows.push_back({Utf8("순 WPM"), QString::number(f.nNetWpm)});
     }
-    const int nStep = session.Choice().bKorean ? 34 : 26;
-    int y = 98;
+    // Five rows for English take smaller figures, so that each clears the line under it.
+    const bool bFew = session.Choice().bKorean;
+    const int nStep = bFew ? 34 : 25, nHeight = bFew ? 24 : 21;
+    int y = 94;
     for (const auto& [name, value] : rows) {
-        Write(dc, QRect(272, y, 120, 24), name, UiFont(14), kSoftInk,
+        Write(dc, QRect(272, y, 120, nHeight), name, UiFont(14), kSoftInk,
               Qt::AlignLeft | Qt::AlignVCenter);
-        Write(dc, QRect(392, y, 124, 24), value, UiFont(20, true), kInk,
+        Write(dc, QRect(392, y, 124, nHeight), value, UiFont(bFew ? 20 : 16, true), kInk,
               Qt::AlignRight | Qt::AlignVCenter);
+        const int nLine = y + nHeight + (nStep - nHeight) / 2;
         dc.setPen(QColor(228, 232, 240));
-        dc.drawLine(272, y + nStep - 5, 516, y + nStep - 5);
+        dc.drawLine(272, nLine, 516, nLine);
         y += nStep;
     }
+}
+
+// The page in small is painted at twice its pixels and scaled down smoothly: painted
+// straight at a few pixels a letter, its bold names run into blots.
+void DrawPreview(QPainter& dc, const ExamCertificate& certificate) {
+    const QSize size = (QSizeF(kCertificatePreview.size()) * dc.transform().m11()).toSize();
+    QImage page(size * 2, QImage::Format_RGB32);
+    {
+        QPainter p(&page);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        PaintCertificate(p, QRectF(page.rect()), certificate);
+    }
+    dc.drawImage(QRectF(kCertificatePreview),
+                 page.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 }  // namespace
@@ -197,21 +215,21 @@ void DrawExamResult(QPainter& dc, const CExamSession& session) {
           Qt::AlignLeft | Qt::AlignVCenter);
     DrawResultFigures(dc, session);
     if (outcome.end == ExamEnd::kLeftWindow) {
-        Write(dc, QRect(250, 232, 280, 40),
+        Write(dc, QRect(262, 218, 268, 34),
               Utf8("다른 창으로 옮겨 가 검정이 끝났습니다.\n인증서는 시간을 다 채운 검정에만 "
                    "드립니다."),
               UiFont(11, true), kNoticeInk, Qt::AlignLeft | Qt::AlignVCenter);
     } else {
         DrawButton(dc, kExamCertificateButton, Utf8("인증서 (F3)"), true);
     }
-    Write(dc, QRect(84, 250, 300, 18), Utf8("Enter 다시   F2 검정선택   Esc 시작화면"), UiFont(11),
+    Write(dc, QRect(84, 254, 300, 18), Utf8("Enter 다시   F2 검정선택   Esc 시작화면"), UiFont(11),
           kSoftInk, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void DrawExamCertificate(QPainter& dc, const CExamSession& session, const QString& saved) {
     DrawWholeBand(dc);
     dc.fillRect(kCertificatePreview.translated(2, 2), QColor(200, 205, 215));
-    PaintCertificate(dc, QRectF(kCertificatePreview), session.Certificate());
+    DrawPreview(dc, session.Certificate());
     Write(dc, QRect(258, 70, 270, 20), Utf8("인증서"), UiFont(16, true), kNavy,
           Qt::AlignLeft | Qt::AlignVCenter);
     Write(dc, QRect(258, 92, 270, 18), Utf8("이름을 쳐 넣으세요 (한/영 키로 바꿈)"), UiFont(11),

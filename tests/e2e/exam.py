@@ -7,7 +7,8 @@ syllable or letter mistyped and left, one mistyped and mended with BackSpace, ea
 with a space, for as many lines as fit well inside the minute. The figures the result shows
 and the records keep are checked against what was typed; keys after the end change nothing;
 the certificate is saved through its file dialog with a name typed in, and the PDF's text,
-read back with pdftotext, is checked, its check code worked out as a teacher would. Screens
+read back with pdftotext, is checked, its check code worked out as a teacher would. A second
+test is left for another window after a few keys: it ends at once and is kept as left. Screens
 of each step are left in the shots folder, the certificate's page among them. Uses the
 session script's program driver.
 
@@ -273,6 +274,26 @@ def records(s, named):
     keys("Escape")
 
 
+def leave_window(s):
+    before = s.shot()
+    s.click(EXAM_BUTTON)
+    chooser = s.until("검정 again", lambda x: x.region(BAND) != before.region(BAND))
+    keys("Return")
+    s.until("another passage", lambda x: x.region(BAND) != chooser.region(BAND))
+    keys("g k s")
+    other = subprocess.Popen(["xmessage", "-geometry", "+0+0", "another window"])
+    try:
+        window = s.wait_window("^xmessage$")
+        xdo("windowfocus", window)
+        rows = wait_for("the test ended by leaving the window", lambda: exam_rows(s)[1:], 10)
+        expect(rows[0]["left_window"] == 1 and rows[0]["strokes"] == 3,
+               "the test left was kept as %r" % rows[0])
+        s.save(s.shot(), "leaving the window ended the test, with a note")
+    finally:
+        other.kill()
+        other.wait()
+
+
 def exam_session(s, lang):
     others = [line.split("\t")[0] for line in open(os.path.join(PASSAGES, "passages.txt"),
                                                    encoding="utf-8")
@@ -283,9 +304,13 @@ def exam_session(s, lang):
     row, result = take_test(s, lang)
     named = certificate(s, row, result, lang)
     records(s, named)
+    leave_window(s)
     s.close()
     with open(s.path("exam-recent.txt")) as f:
-        expect(f.readline().strip() == TARGET[lang], "the passage given is not the latest had")
+        latest = [f.readline().strip() for _ in range(2)]
+    given = [row["passages"].split(",")[0] for row in reversed(exam_rows(s))]
+    expect(latest == given and given[1] == TARGET[lang],
+           "passages had, latest first: %r, given: %r" % (latest, given))
 
 
 if __name__ == "__main__":
