@@ -39,6 +39,7 @@ public:
         QApplication::processEvents();
     }
     View& Screen() { return *m_pView; }
+    CTestClock& Clock() { return m_clock; }
 
 private:
     CTempWorkDir m_work;
@@ -135,6 +136,22 @@ void BM_ExamTickToRing(benchmark::State& state) {
     });
 }
 
+// A letter of the name typed on the certificate screen to its small page repainted with it,
+// after a test whose five minutes ran out.
+void BM_CertificateNameKey(benchmark::State& state) {
+    ExamScreen screen(static_cast<int>(state.range(0)), MakeExam);
+    CExamView& exam = screen.Screen();
+    exam.PressKey(ExamKey::kEnter);
+    exam.Field(0).SetText("g");
+    while (exam.Session().Mode() == ExamMode::kRunning) {
+        screen.Clock().Advance(1000);
+        exam.OnTimer(kExamTimerId);
+    }
+    exam.PressKey(ExamKey::kCertificate);
+    QApplication::processEvents();
+    TypeKeysToGlyph(state, exam.NameField(), 9, [] { QApplication::processEvents(); });
+}
+
 // The screen made and initialised, up to its first full paint (the chooser).
 void BM_ExamOpenScreen(benchmark::State& state) {
     CTempWorkDir work;
@@ -197,6 +214,7 @@ BENCHMARK(BM_LongKeyToGlyph)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExamKeyToGlyph)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LongTickToRing)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExamTickToRing)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CertificateNameKey)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExamOpenScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExamOpenTest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CertificatePdf)->Unit(benchmark::kMillisecond);
