@@ -77,7 +77,7 @@ struct BestRow {
 std::vector<BestRow> ExamRows(const ExamSummary& exams) {
     const auto row = [](const char* what, const ExamRecord& r) {
         const QString language =
-            r.strLang == "en" ? QStringLiteral("English") : QString::fromUtf8("한글");
+            r.strLang == "en" ? QString::fromUtf8("영문") : QString::fromUtf8("한글");
         return BestRow{QString::fromUtf8("검"), kTitleText,
                        QString::fromUtf8("%1 · %2 %3분 · %4")
                            .arg(QString::fromUtf8(what), language)
@@ -139,8 +139,10 @@ void DrawBestTexts(QPainter& p, const QRectF& box, const RecordsSummary& s,
         p.setPen(r.tagColour);
         p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, r.tag);
         p.setPen(kBodyText);
-        p.drawText(row.adjusted(18, 0, -40, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   fm.elidedText(r.name, Qt::ElideRight, row.width() - 58));
+        // The name gives way to the figure, a space kept between them.
+        const qreal dNameWidth = row.width() - 18 - fm.horizontalAdvance(r.figure) - 8;
+        p.drawText(row.adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(r.name, Qt::ElideRight, dNameWidth));
         p.drawText(row, Qt::AlignRight | Qt::AlignVCenter, r.figure);
     }
 }
