@@ -3,6 +3,7 @@
 // records, the adaptive drill's store, the program's settings and its sounds; and keeps what a
 // screen leaves for the next time it opens. The frame needs no screen's header.
 #include "platform/Messages.h"
+#include "records/db/RecordsModel.h"
 #include "words/WordChoice.h"
 
 class CProgramSettings;
@@ -29,4 +30,5 @@ private:
     const CProgramSettings& m_settings;
     /// The word set practised last; at first the frequent Korean words.
     WordSetChoice m_lastWordSet{EWordSource::Frequent, true};
+    RecordsChoices m_recordsChoices;  ///< what the records screen was left showing
 };

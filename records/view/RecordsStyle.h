@@ -15,6 +15,9 @@ inline const QColor kAxisColour(120, 135, 165);
 inline const QColor& kTitleText = kInk;
 inline const QColor kBodyText(215, 225, 240);
 inline const QColor& kDimText = kDimInk;
+/// A tab chosen: its edge and its fill; a tab not chosen is a panel.
+inline const QColor kTabOnEdge(170, 220, 255);
+inline const QColor kTabOnFill(50, 110, 200, 200);
 
 /// The colour of a practice in charts and tables: 0 short, 1 long.
 QColor PracticeColour(size_t nPractice);

@@ -46,7 +46,7 @@ protected:
     }
     std::unique_ptr<CRecordsView> OpenRecords() {
         auto view = std::make_unique<CRecordsView>(
-            &m_frame, RecordsScreenLinks{&m_recorder, HangulLayout(), GameSetNameOfKey},
+            &m_frame, RecordsScreenLinks{&m_recorder, HangulLayout(), GameSetNameOfKey, &m_choices},
             m_sounds.On());
         view->OnInitialUpdate();
         view->show();
@@ -67,6 +67,7 @@ protected:
     }
 
     CTempWorkDir m_work;
+    RecordsChoices m_choices;
     QTemporaryDir m_recordsDir{RecordsTempTemplate()};
     CRecorder m_recorder{m_recordsDir.filePath(QStringLiteral("records.db")), nullptr};
     CTestClock m_clock;
