@@ -32,6 +32,7 @@
 #include "testing/DialogAnswers.h"
 #include "testing/Fakes.h"
 #include "testing/RecordsFixture.h"
+#include "testing/Settings.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ protected:
     }
 
     CTempWorkDir m_work;
+    CSettingsForTest m_settings;
     RecordsChoices m_choices;
     QTemporaryDir m_recordsDir{RecordsTempTemplate()};
     CRecorder m_recorder{m_recordsDir.filePath(QStringLiteral("records.db")), nullptr};
@@ -78,11 +80,7 @@ protected:
 TEST_F(RecordsViewTest, ShortPracticeRecordsEachSentenceOnceTheTickHasReturned) {
     // The catalogue gives titles in code page 949 and file names in UTF-8.
     m_work.Write("내글.nrg", "abc");
-    g_shortKor.lastIndex = 0;
-    g_shortKor.titles[0] = ToCp949(QString::fromUtf8("내 글"));
-    g_shortKor.files[0] = "내글.nrg";
-    g_shortEng.lastIndex = -1;
-    g_nRepeat = 30;
+    m_settings.AddText(0, ToCp949(QString::fromUtf8("내 글")), "내글.nrg");
     SeedRandom(7);
     QueueModalAnswer(PressEnter);
     CShortView view(&m_frame, &m_recorder);
@@ -121,10 +119,7 @@ TEST_F(RecordsViewTest, ShortPracticeRecordsEachSentenceOnceTheTickHasReturned) 
 
 TEST_F(RecordsViewTest, LongPracticeRecordsEachLineWithItsErrors) {
     m_work.Write("long.nrg", "ab\r\ncd");
-    g_longKor.lastIndex = 0;
-    g_longKor.titles[0] = "long title";
-    g_longKor.files[0] = "long.nrg";
-    g_longEng.lastIndex = -1;
+    m_settings.AddText(2, "long title", "long.nrg");
     QueueModalAnswer(PressEnter);
     CLongView view(&m_frame, &m_recorder);
     view.OnInitialUpdate();
@@ -277,7 +272,6 @@ QColor HeatCapColour(CRecordsView& view, char key) {
 
 TEST_F(RecordsViewTest, HeatMapAfterADrillShowsTheSlowKeyAndTheMissedKey) {
     SetInputMode(InputMode::Alpha);
-    g_bSound = 0;
     {
         // Home row: f is slow, k is missed (l struck first) every other time.
         CDrillFile store;

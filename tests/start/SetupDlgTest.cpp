@@ -11,6 +11,7 @@
 #include "start/SetupDlg.h"
 #include "testing/DialogDriver.h"
 #include "testing/Fakes.h"
+#include "testing/Settings.h"
 
 namespace {
 
@@ -186,6 +187,7 @@ TEST(AboutDlgTest, ShowsThePictureAndEndsOnEnterEscOrClose) {
 
 TEST(SaveConfigOrWarnTest, NamesTheFileWhenItCannotBeSaved) {
     CTempWorkDir dir;
+    CSettingsForTest settings;
     LoadConfig();
     g_nRepeat = 8;
     EXPECT_TRUE(SaveConfigOrWarn());
