@@ -151,15 +151,15 @@ void CRecordsModel::Reload(CRecorder* pRecorder, int64_t nToday) {
     KeepHeatLayout(shown);
 }
 
-// What the period shows, as far as it can be read; the key figures only while the heat map
-// is shown, so the charts do not wait for them.
+// What the period shows, as far as it can be read: the charts' figures while the charts are
+// shown, the key figures while the heat map is, so that neither waits for the other's.
 bool CRecordsModel::Read(QSqlDatabase& db, int64_t nToday, QSqlError& error) {
     std::optional<int64_t> first;
     if (kPeriodDays[Period()] == 0 && !ReadFirstRecordedDay(db, first, error)) return false;
     const DaySpan span = PeriodSpan(nToday, kPeriodDays[Period()], first);
-    m_gameBest.clear();
-    return LoadSummary(db, span, m_summary, error) && ReadBestPerGameSet(db, m_gameBest, error) &&
-           (!IsKeyboardShown() || LoadKeyFigures(db, span, m_keys, error));
+    if (IsKeyboardShown()) return LoadKeyFigures(db, span, m_keys, error);
+    m_gameBest.clear();  // a read again after a damaged file starts afresh
+    return LoadSummary(db, span, m_summary, error) && ReadBestPerGameSet(db, m_gameBest, error);
 }
 
 void CRecordsModel::KeepHeatLayout(const std::string& shown) {
