@@ -33,11 +33,11 @@ unsigned XKeyCodeOf(char c) {
 class CRecordingKeyView : public CKeyView {
 public:
     using CKeyView::CKeyView;
-    QRect m_painted;
+    QRegion m_painted;
 
 protected:
     void OnDraw(QPainter& dc) override {
-        m_painted |= dc.clipBoundingRect().toAlignedRect();
+        m_painted += dc.clipBoundingRect().toAlignedRect();
         CKeyView::OnDraw(dc);
     }
 };
@@ -206,14 +206,21 @@ TEST_F(KeyViewTest, AKeyRepaintsOnlyTheLineKeyboardAndFiguresAroundIt) {
     view.show();
     view.repaint();
     QApplication::processEvents();
-    view.m_painted = QRect();
+    view.m_painted = QRegion();
     view.StrikeKey(view.Run().Expected());
     QApplication::processEvents();
     EXPECT_FALSE(view.m_painted.isEmpty());
     EXPECT_FALSE(view.m_painted.intersects(kTitleArea)) << "the title stays";
     for (const NamedArea& area : view.Areas())
         EXPECT_FALSE(view.m_painted.intersects(area.rc)) << area.strName.toStdString() << " stays";
-    EXPECT_LT(view.m_painted.bottom(), KeyRect(' ').top()) << "the space bar stays";
+    EXPECT_LT(view.m_painted.boundingRect().bottom(), KeyRect(' ').top()) << "the space bar stays";
+    // Only the keys struck and next: the keyboard between the line and them is not redrawn.
+    int nKeys = 0;
+    for (int nRow = 0; nRow < kKeyRows; ++nRow) {
+        for (const char* p = RowKeys(nRow); *p; ++p)
+            nKeys += view.m_painted.intersects(KeyRect(*p));
+    }
+    EXPECT_LE(nKeys, 3);
 }
 
 TEST_F(KeyViewTest, WithoutTextsTheAdaptiveDrillIsExplainedNotEntered) {
