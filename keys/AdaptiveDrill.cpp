@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Figures.h"
 #include "keys/StageLines.h"
 
 namespace {
@@ -96,7 +97,7 @@ void CAdaptiveDrill::PlaceTarget() {
         }
     }
     if (nKeys == 0) return;
-    const double dKpm = 60000.0 / (dMs / nKeys) * kPlacementLead;
+    const double dKpm = RatePerMinute(nKeys, dMs) * kPlacementLead;
     const int nKpm = int(std::lround(dKpm / 10)) * 10;
     m_state.nTargetKpm = std::clamp(nKpm, kMinTargetKpm, kDefaultTargetKpm);
     m_state.bPlaced = true;
