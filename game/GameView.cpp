@@ -32,7 +32,6 @@ int FiguresDigest(const CGameFlow& flow) {
 CGameView::CGameView(QWidget* pParent, GameLinks links, const CSounds& sounds)
     : CScreenView(pParent), m_flow(std::move(links)), m_sounds(sounds) {
     setFocusPolicy(Qt::StrongFocus);
-    PaintRectByRect();
     AttachBitmapResource(m_dibBack, kBackgroundPicture);
     m_pField = new CTypingField(this);
     m_pField->Create(kGameField);
