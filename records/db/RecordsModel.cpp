@@ -1,8 +1,7 @@
 #include "records/db/RecordsModel.h"
 
-#include <QtCore/qnamespace.h>
-
 #include <QStringList>
+#include <QtCore/qnamespace.h>
 #include <algorithm>
 #include <array>
 
@@ -13,7 +12,7 @@
 
 namespace {
 
-// What each key asks for. The keys named in the hint are named there as in kHinted.
+// What each key asks for, and how the hint names the keys of the rows it shows.
 enum class ECommand {
     kPeriodStep,
     kPeriod,
