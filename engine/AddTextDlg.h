@@ -14,7 +14,7 @@ public:
     explicit CAddTextDlg(QWidget* pParent = nullptr) : CDialog(152, pParent) {}
 
     // Filled by the caller before DoModal.
-    int m_nKorGroup = 0;      ///< catalogue group of Korean texts; English ones go to the next
+    int m_nKorGroup = 0;  ///< catalogue group of Korean texts; English ones go to the next
     ICatalogue* m_pCatalogue = nullptr;  ///< where the text is added
     size_t m_nWrapBytes = 0;  ///< long practice: lines wrapped to this width; 0: a sentence a line
 

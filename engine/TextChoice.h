@@ -25,7 +25,7 @@ struct TextSource {
     /// The Korean group's number in "nrgs.cfg" (the English one follows), for adding and
     /// removing texts of the learner's own; below 0 where they cannot be.
     int nKorGroup = -1;
-    bool bWrapAddedText = false;  ///< long practice: an added text is wrapped to the field
+    bool bWrapAddedText = false;       ///< long practice: an added text is wrapped to the field
     ICatalogue* pCatalogue = nullptr;  ///< where they are added and removed
 };
 

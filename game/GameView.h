@@ -56,7 +56,7 @@ private:
     CGameFlow m_flow;
     const CSounds& m_sounds;
     CTypingField* m_pField = nullptr;
-    QRegion m_painted;  ///< what the words and bursts covered at the last frame
+    QRegion m_painted;          ///< what the words and bursts covered at the last frame
     int m_nFiguresDigest = -1;  ///< a digest of the figures shown at the top
     int64_t m_nShakeUntilMs = 0;
 };

@@ -1,7 +1,8 @@
 #include "records/db/RecordsModel.h"
 
-#include <QStringList>
 #include <QtCore/qnamespace.h>
+
+#include <QStringList>
 #include <algorithm>
 #include <array>
 
