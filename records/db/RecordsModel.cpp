@@ -23,20 +23,22 @@ enum class ECommand {
     kExport,
     kLeave
 };
+// Where a row is named: under the buttons, always; under the heat map, while it shows.
+enum { kUnderButtons = 1, kUnderHeatMap = 2 };
 struct KeyRow {
-    const char* label;        ///< the keys as the hint names them
+    const char* label;        ///< the keys as the hints name them
     std::array<int, 3> keys;  ///< the first steps back, the second on; a period's key is its number
     ECommand command;
-    bool bHinted;
+    int nNamed;  ///< where the row is named, kUnderButtons and kUnderHeatMap; 0 for nowhere
 };
 const KeyRow kKeyRows[] = {
-    {"←→", {Qt::Key_Left, Qt::Key_Right}, ECommand::kPeriodStep, true},
-    {"1–3", {Qt::Key_1, Qt::Key_2, Qt::Key_3}, ECommand::kPeriod, false},
-    {"Tab", {Qt::Key_Backtab, Qt::Key_Tab}, ECommand::kSwitchView, true},
-    {"↑↓", {Qt::Key_Up, Qt::Key_Down}, ECommand::kSwitchMeasure, false},
-    {"PgUp PgDn", {Qt::Key_PageUp, Qt::Key_PageDown}, ECommand::kLayoutStep, false},
-    {"E", {Qt::Key_E}, ECommand::kExport, true},
-    {"Esc", {Qt::Key_Escape}, ECommand::kLeave, true},
+    {"←→", {Qt::Key_Left, Qt::Key_Right}, ECommand::kPeriodStep, kUnderButtons},
+    {"1–3", {Qt::Key_1, Qt::Key_2, Qt::Key_3}, ECommand::kPeriod, 0},
+    {"Tab", {Qt::Key_Backtab, Qt::Key_Tab}, ECommand::kSwitchView, kUnderButtons | kUnderHeatMap},
+    {"↑↓", {Qt::Key_Up, Qt::Key_Down}, ECommand::kSwitchMeasure, kUnderHeatMap},
+    {"PgUp·PgDn", {Qt::Key_PageUp, Qt::Key_PageDown}, ECommand::kLayoutStep, kUnderHeatMap},
+    {"E", {Qt::Key_E}, ECommand::kExport, kUnderButtons},
+    {"Esc", {Qt::Key_Escape}, ECommand::kLeave, kUnderButtons},
 };
 
 // What a command does, as the hint names it; the view switched to is the one not shown.
@@ -50,7 +52,7 @@ QString CommandName(ECommand command, bool bKeyboardShown) {
         case ECommand::kSwitchMeasure:
             return QString::fromUtf8("정확도·속도");
         case ECommand::kLayoutStep:
-            return QString::fromUtf8("자판 배열");
+            return QString::fromUtf8("자판 바꾸기");
         case ECommand::kExport:
             return QString::fromUtf8("내보내기");
         case ECommand::kLeave:
@@ -106,16 +108,26 @@ RecordsAction CRecordsModel::OnKey(int nQtKey) {
     return RecordsAction::kNone;
 }
 
-QString CRecordsModel::KeyHint() const {
+QStringList CRecordsModel::KeysNamed(int nWhere) const {
     QStringList hints;
     for (const KeyRow& row : kKeyRows) {
-        if (!row.bHinted) continue;
-        hints << QString::fromUtf8(row.label) + u' ' + CommandName(row.command, IsKeyboardShown());
+        if (row.nNamed & nWhere)
+            hints << QString::fromUtf8(row.label) + u' ' +
+                         CommandName(row.command, IsKeyboardShown());
     }
+    return hints;
+}
+
+QString CRecordsModel::KeyHint() const {
+    const QStringList hints = KeysNamed(kUnderButtons);
     QString hint;
     for (qsizetype i = 0; i < hints.size(); ++i)
         hint += (i == 0 ? QString() : QString::fromUtf8(i % 2 ? "   " : "\n")) + hints[i];
     return hint;
+}
+
+QString CRecordsModel::HeatMapKeyHint() const {
+    return KeysNamed(kUnderHeatMap).join(QStringLiteral("   "));
 }
 
 void CRecordsModel::SetPeriod(int nPeriod) {

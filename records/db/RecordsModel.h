@@ -3,6 +3,7 @@
 // each key asks for, the figures read for them and the charts made of them. The screen opens
 // as it was last left.
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,10 @@ public:
 
     /// A key pressed on the screen (a Qt::Key).
     RecordsAction OnKey(int nQtKey);
-    /// The keys the screen names for the learner, two to a line.
+    /// The keys the screen names for the learner under its buttons, two to a line.
     QString KeyHint() const;
+    /// The keys of the heat map, named under it on one line.
+    QString HeatMapKeyHint() const;
 
     /// Reads the chosen period up to nToday through pRecorder (none: nothing to read).
     void Reload(CRecorder* pRecorder, int64_t nToday);
@@ -71,6 +74,7 @@ public:
 
 private:
     bool Read(QSqlDatabase& db, int64_t nToday, QSqlError& error);
+    QStringList KeysNamed(int nWhere) const;
     void KeepHeatLayout(const std::string& shown);
 
     std::string m_strHangulLayout;

@@ -169,7 +169,7 @@ void CRecordsView::DrawKeyboard(QPainter& dc) {
         it == m_model.Keys().layouts.end() ? std::map<char, KeyTally>() : ByPlace(it->second);
     DrawHeatMap(dc, layout, keys, m_model.Measure());
     if (m_model.Unreadable().isEmpty()) {
-        DrawHeatNotes(dc, kRecordsHeatNotesBox, layout, keys);
+        DrawHeatNotes(dc, kRecordsHeatNotesBox, layout, keys, m_model.HeatMapKeyHint());
     } else {
         dc.setPen(kBodyText);
         dc.setFont(RecordsFont(12));

@@ -72,6 +72,8 @@ TEST_F(RecordsModelTest, KeysChooseWhatTheScreenShowsAndTheHintNamesThem) {
     m_model.OnKey(Qt::Key_Tab);
     EXPECT_EQ(m_model.KeyHint(),
               QString::fromUtf8("←→ 기간   Tab 차트\nE 내보내기   Esc 시작화면"));
+    EXPECT_EQ(m_model.HeatMapKeyHint(),
+              QString::fromUtf8("Tab 차트   ↑↓ 정확도·속도   PgUp·PgDn 자판 바꾸기"));
     const CRecordsModel again("2", m_choices);
     EXPECT_TRUE(again.IsKeyboardShown());
     EXPECT_EQ(again.Measure(), HeatMeasure::kSpeed);
