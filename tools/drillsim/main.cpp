@@ -1,10 +1,13 @@
 // drill-sim: runs the adaptive drill on a simulated learner and tells how many keys it
-// has introduced as the learner goes on. Prints a line every 250 keys and ends with
-// "introduced N of M after K keys".
+// has introduced as the learner goes on. Prints a line every 250 keys and ends with the
+// longest stretch of keys without a new key, the final target, and "introduced N of M
+// after K keys".
 #include <QDir>
 #include <cstdio>
+#include <memory>
 
 #include "keys/AdaptiveDrill.h"
+#include "keys/DrillStore.h"
 #include "keys/KeyLayout.h"
 #include "keys/ShippedCorpus.h"
 #include "start/Config.h"
@@ -13,6 +16,10 @@
 namespace {
 
 constexpr int kReportEvery = 250;
+
+std::string LegendOf(const CKeyLayout& layout, char key) {
+    return key ? layout.Legend(key).toStdString() : std::string("-");
+}
 
 void Report(int nKeys, const CAdaptiveDrill& drill, const DrillCorpus& corpus,
             const CKeyLayout& layout) {
@@ -23,8 +30,31 @@ void Report(int nKeys, const CAdaptiveDrill& drill, const DrillCorpus& corpus,
         it == state.stats.end() || it->second.dMs <= 0 ? 0 : int(60000 / it->second.dMs);
     std::printf("%6d keys  introduced %2zu of %zu  passing %2d  target %d  focus %s (%c) %d\n",
                 nKeys, state.introduced.size(), corpus.keyOrder.size(), drill.KeysPassing(),
-                state.nTargetKpm, focus ? layout.Legend(focus).toStdString().c_str() : "-",
-                focus ? focus : '-', nFocusKpm);
+                state.nTargetKpm, LegendOf(layout, focus).c_str(), focus ? focus : '-', nFocusKpm);
+}
+
+// A line as the learner sees it: its words as written, or its keys.
+void ShowLine(const std::string& line, const CAdaptiveDrill& drill, const CKeyLayout& layout) {
+    std::string shown;
+    for (const auto& word : drill.LineWords()) shown += word.text.toStdString() + ' ';
+    std::printf("  focus %s  new %s  target %d | %s\n", LegendOf(layout, drill.Focus()).c_str(),
+                LegendOf(layout, drill.NewKey()).c_str(), drill.State().nTargetKpm,
+                shown.empty() ? line.c_str() : shown.c_str());
+}
+
+// The drill and its run as the program makes them each time the learner opens the drill:
+// from the state as the drill's file kept it.
+struct Sitting {
+    std::unique_ptr<CAdaptiveDrill> pDrill;
+    std::unique_ptr<CKeyRun> pRun;
+};
+
+Sitting Sit(const DrillCorpus& corpus, const DrillState& state, uint32_t nSeed) {
+    const DrillState kept = ParseDrillState(FormatDrillState("sim", state), "sim").value();
+    Sitting sitting;
+    sitting.pDrill = std::make_unique<CAdaptiveDrill>(corpus, kept, nSeed);
+    sitting.pRun = std::make_unique<CKeyRun>(*sitting.pDrill);
+    return sitting;
 }
 
 }  // namespace
@@ -46,15 +76,32 @@ int main(int argc, char** argv) {
         state.nTargetKpm = options->nTargetKpm;
         state.bPlaced = true;
     }
-    CAdaptiveDrill drill(corpus, state, options->nSeed);
-    CKeyRun run(drill);
+    uint32_t nSeed = options->nSeed;
+    Sitting sitting = Sit(corpus, state, nSeed);
     CSimLearner learner(*options);
-    int nKeys = 0;
-    while (nKeys < options->nKeys && drill.State().introduced.size() < corpus.keyOrder.size()) {
-        learner.StrikeNext(run);
+    int nKeys = 0, nLastNew = 0, nLongest = 0;
+    size_t nIntroduced = sitting.pDrill->State().introduced.size();
+    std::string line;
+    while (nKeys < options->nKeys && nIntroduced < corpus.keyOrder.size()) {
+        if (learner.DayOver()) {
+            sitting = Sit(corpus, sitting.pDrill->State(), ++nSeed);
+            learner.StartDay();
+        }
+        const CAdaptiveDrill& drill = *sitting.pDrill;
+        if (options->bShowLessons && sitting.pRun->Line() != line && sitting.pRun->Pos() == 0)
+            ShowLine(line = sitting.pRun->Line(), drill, layout);
+        learner.StrikeNext(*sitting.pRun);
         if (++nKeys % kReportEvery == 0) Report(nKeys, drill, corpus, layout);
+        if (drill.State().introduced.size() != nIntroduced) {
+            nIntroduced = drill.State().introduced.size();
+            nLongest = std::max(nLongest, nKeys - nLastNew);
+            nLastNew = nKeys;
+        }
     }
-    std::printf("introduced %zu of %zu after %d keys\n", drill.State().introduced.size(),
-                corpus.keyOrder.size(), nKeys);
+    nLongest = std::max(nLongest, nKeys - nLastNew);
+    std::printf("longest stretch without a new key %d keys\n", nLongest);
+    std::printf("final target %d keys a minute\n", sitting.pDrill->State().nTargetKpm);
+    std::printf("introduced %zu of %zu after %d keys\n", nIntroduced, corpus.keyOrder.size(),
+                nKeys);
     return 0;
 }
