@@ -12,7 +12,7 @@ constexpr const char* kUsage =
     "usage: drill-sim [--layout 2|3f|39|en] [--ms MS] [--noise SIGMA] [--miss P]\n"
     "                 [--slow KEY:MS ...] [--target KPM] [--keys N] [--seed N] [--data DIR]\n"
     "                 [--learner real|plain] [--reach R] [--start-ms MS] [--learn N]\n"
-    "                 [--days MIN:MAX] [--show-lessons]\n";
+    "                 [--days MIN:MAX] [--show-lessons] [--save FILE]\n";
 
 bool ParseSlow(const char* arg, SimOptions& options) {
     const char* colon = std::strchr(arg, ':');
@@ -57,6 +57,8 @@ bool ParseOne(const std::string& name, const char* value, SimOptions& options) {
         options.dStartMs = std::atof(value);
     else if (name == "--learn")
         options.nLearnKeys = std::atoi(value);
+    else if (name == "--save")
+        options.savePath = value;
     else if (name == "--days")
         return ParseDays(value, options);
     else

@@ -23,7 +23,8 @@ struct SimOptions {
     double dStartMs = 0;    ///< an improving learner starts this slow (on home-row keys); 0: steady
     int nLearnKeys = 2000;  ///< ... and has come half the way to dMs after this many keys
     int nDayMin = 0, nDayMax = 0;  ///< keys a day, drawn between these; 0: one sitting
-    bool bShowLessons = false;     ///< prints each lesson's key, target and first line
+    bool bShowLessons = false;     ///< prints each line's focus, target and words
+    std::string savePath;          ///< where to write the drill's state at the end, as its file
 };
 
 /// Reads the arguments; nullopt (and a message on stderr) when they make no sense.

@@ -3,10 +3,12 @@
 // longest stretch of keys without a new key, the final target, and "introduced N of M
 // after K keys".
 #include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 #include <memory>
 
 #include "keys/AdaptiveDrill.h"
+#include "keys/DrillProgress.h"
 #include "keys/DrillStore.h"
 #include "keys/KeyLayout.h"
 #include "keys/ShippedCorpus.h"
@@ -37,7 +39,11 @@ void Report(int nKeys, const CAdaptiveDrill& drill, const DrillCorpus& corpus,
 void ShowLine(const std::string& line, const CAdaptiveDrill& drill, const CKeyLayout& layout) {
     std::string shown;
     for (const auto& word : drill.LineWords()) shown += word.text.toStdString() + ' ';
-    std::printf("  focus %s  new %s  target %d | %s\n", LegendOf(layout, drill.Focus()).c_str(),
+    const char focus = drill.Focus();
+    const auto it = drill.State().stats.find(focus);
+    const int nKpm = it == drill.State().stats.end() ? 0 : KeyKpm(it->second);
+    std::printf("  focus %s %d/%d%s  new %s  target %d | %s\n", LegendOf(layout, focus).c_str(),
+                nKpm, int(drill.KeyTargetKpm(focus)), drill.IsWeak(focus) ? " weak" : "",
                 LegendOf(layout, drill.NewKey()).c_str(), drill.State().nTargetKpm,
                 shown.empty() ? line.c_str() : shown.c_str());
 }
@@ -62,6 +68,11 @@ Sitting Sit(const DrillCorpus& corpus, const DrillState& state, uint32_t nSeed) 
 int main(int argc, char** argv) {
     const auto options = ParseSimOptions(argc, argv);
     if (!options) return 2;
+    // The state's file is named from where the simulator was started.
+    const std::string savePath =
+        options->savePath.empty()
+            ? std::string()
+            : QFileInfo(QString::fromStdString(options->savePath)).absoluteFilePath().toStdString();
     // The drill reads the texts the default catalogue lists, from the working folder.
     if (!QDir::setCurrent(QString::fromStdString(options->dataDir.empty() ? NRGS_SHIPPED_DATA
                                                                           : options->dataDir))) {
@@ -103,5 +114,11 @@ int main(int argc, char** argv) {
     std::printf("final target %d keys a minute\n", sitting.pDrill->State().nTargetKpm);
     std::printf("introduced %zu of %zu after %d keys\n", nIntroduced, corpus.keyOrder.size(),
                 nKeys);
+    std::string reason;
+    if (!savePath.empty() &&
+        !CDrillFile(savePath).Save(layout.Id(), sitting.pDrill->State(), &reason)) {
+        std::fprintf(stderr, "drill-sim: %s\n", reason.c_str());
+        return 1;
+    }
     return 0;
 }
