@@ -239,7 +239,6 @@ char CAdaptiveDrill::WeakestKey() const {
 // words are fewer still; and words of the weak keys, for the mix.
 void CAdaptiveDrill::CollectItems() {
     m_items.clear();
-    m_weakItems.clear();
     const KeySet known = KeySetOf(m_state.introduced);
     const char focus = m_state.focus;
     const auto fits = [&](const DrillWord& word, char key) {
@@ -247,27 +246,37 @@ void CAdaptiveDrill::CollectItems() {
                (word.set & ~known).none();
     };
     for (const DrillWord& word : m_corpus.words) {
-        if (fits(word, focus)) m_items.push_back(word);
+        if (fits(word, focus)) m_items.push_back(&word);
     }
+    const bool bFewWords = m_items.size() < kMinItems && focus != 0;
     for (const DrillWord& word : m_corpus.commonWords) {
-        if (m_items.size() < kMinItems && focus != 0 && fits(word, focus)) m_items.push_back(word);
+        if (bFewWords && fits(word, focus)) m_items.push_back(&word);
     }
     m_nWords = m_items.size();
     if (m_items.size() < kMinItems && focus != 0) AddFillers(known);
     if (m_items.size() < kMinItems / 2) m_items.clear();  // too few to vary: key groups
     m_nWords = std::min(m_nWords, m_items.size());
     std::vector<double> weights;
-    for (const DrillWord& item : m_items) {
-        const auto nFocus = std::count(item.keys.begin(), item.keys.end(), focus);
-        weights.push_back(focus == 0 ? 1.0 : double(nFocus) / double(item.keys.size()));
+    for (const DrillWord* pItem : m_items) {
+        const auto nFocus = std::count(pItem->keys.begin(), pItem->keys.end(), focus);
+        weights.push_back(focus == 0 ? 1.0 : double(nFocus) / double(pItem->keys.size()));
     }
     m_pickItem = {weights.begin(), weights.end()};
     m_pickWord = {weights.begin(), weights.begin() + std::ptrdiff_t(m_nWords)};
+    CollectWeakItems(known);
+}
+
+// Words of the weak keys (other than the focus), for the mix.
+void CAdaptiveDrill::CollectWeakItems(const KeySet& known) {
+    m_weakItems.clear();
+    KeySet weak;
     for (const char key : m_state.introduced) {
-        if (key == focus || !IsWeak(key)) continue;
-        for (const DrillWord& word : m_corpus.words) {
-            if (fits(word, key)) m_weakItems.push_back(word);
-        }
+        if (key != m_state.focus && IsWeak(key)) weak.set(size_t(key));
+    }
+    if (weak.none()) return;
+    for (const DrillWord& word : m_corpus.words) {
+        if (!word.bName && (word.set & weak).any() && (word.set & ~known).none())
+            m_weakItems.push_back(&word);
     }
 }
 
@@ -277,19 +286,19 @@ void CAdaptiveDrill::AddFillers(const KeySet& known) {
     for (const DrillWord& syllable : m_corpus.syllables) {
         if (m_items.size() >= kMinItems) return;
         if ((syllable.set & ~known).any() || !syllable.set.test(size_t(m_state.focus))) continue;
-        const bool bHave = std::any_of(m_items.begin(), m_items.end(), [&](const DrillWord& item) {
-            return item.keys == syllable.keys;
+        const bool bHave = std::any_of(m_items.begin(), m_items.end(), [&](const DrillWord* pItem) {
+            return pItem->keys == syllable.keys;
         });
-        if (!bHave) m_items.push_back(syllable);
+        if (!bHave) m_items.push_back(&syllable);
     }
 }
 
 // A weak key's word now and then; real words more often than fillers; among them, words
 // with more of the focus in them more often, so that a lesson strikes its key often.
 const DrillWord& CAdaptiveDrill::PickItem() {
-    if (!m_weakItems.empty() && Chance(m_random, kWeakShare)) return PickOf(m_random, m_weakItems);
+    if (!m_weakItems.empty() && Chance(m_random, kWeakShare)) return *PickOf(m_random, m_weakItems);
     const bool bWords = m_nWords > 0 && m_nWords < m_items.size() && Chance(m_random, kWordShare);
-    return m_items[size_t((bWords ? m_pickWord : m_pickItem)(m_random))];
+    return *m_items[size_t((bWords ? m_pickWord : m_pickItem)(m_random))];
 }
 
 // Items drawn at random, never the same twice in a row, as many as fit the line.

@@ -76,6 +76,7 @@ private:
     const KeyStat* StatOf(char key) const;
     void CollectItems();
     void AddFillers(const KeySet& known);
+    void CollectWeakItems(const KeySet& known);
     const DrillWord& PickItem();
     std::string ItemLine();
     std::string GroupLine();
@@ -89,11 +90,11 @@ private:
     int m_nPreviousTargetKpm;
     double m_dReachScale = 1;        ///< how much reach costs this learner (KeyReach.h)
     bool m_bFocusPassed = false;     ///< the focus passed in the lesson under way
-    std::vector<DrillWord> m_items;  ///< what the lesson's lines are made of ...
+    std::vector<const DrillWord*> m_items;  ///< the corpus's items the lesson's lines draw ...
     size_t m_nWords = 0;             ///< ... real words first, then filler syllables
     /// Draws an item (a real word) weighted by the share of the focus in its keys.
     std::discrete_distribution<int> m_pickItem, m_pickWord;
-    std::vector<DrillWord> m_weakItems;  ///< words of the weak keys, for the mix
+    std::vector<const DrillWord*> m_weakItems;  ///< words of the weak keys, for the mix
     std::vector<LineWord> m_lineWords;
     CStrikeTimer m_timer;  ///< the same timing as the records'
 };
