@@ -149,13 +149,15 @@ void CAdaptiveDrill::StartLesson() {
 }
 
 // The lesson that ended counts for its focus: a key that did not pass in kWeakLessons
-// such lessons in a row steps aside.
+// such lessons in a row steps aside; a weak key back as the focus has one lesson.
 void CAdaptiveDrill::CloseLesson() {
     const char focus = m_state.focus;
     if (focus == 0 || !Drilled(focus)) return;
     KeyStat& stat = m_state.stats[focus];
     if (m_bFocusPassed || Passes(focus)) {
         stat.nFocusLessons = 0;
+    } else if (stat.bWeak) {
+        stat.nAsideAt = m_state.nLessons;  // back for one lesson, and aside again
     } else if (++stat.nFocusLessons >= kWeakLessons) {
         stat.bWeak = true;
         stat.nFocusLessons = 0;
@@ -266,7 +268,8 @@ void CAdaptiveDrill::CollectItems() {
     CollectWeakItems(known);
 }
 
-// Words of the weak keys (other than the focus), for the mix.
+// Words of the weak keys (other than the focus), for the mix: those that carry the focus
+// too where there are a few, so that the mix takes little from the lesson's own key.
 void CAdaptiveDrill::CollectWeakItems(const KeySet& known) {
     m_weakItems.clear();
     KeySet weak;
@@ -274,10 +277,13 @@ void CAdaptiveDrill::CollectWeakItems(const KeySet& known) {
         if (key != m_state.focus && IsWeak(key)) weak.set(size_t(key));
     }
     if (weak.none()) return;
+    std::vector<const DrillWord*> withFocus;
     for (const DrillWord& word : m_corpus.words) {
-        if (!word.bName && (word.set & weak).any() && (word.set & ~known).none())
-            m_weakItems.push_back(&word);
+        if (word.bName || (word.set & weak).none() || (word.set & ~known).any()) continue;
+        m_weakItems.push_back(&word);
+        if (m_state.focus && word.set.test(size_t(m_state.focus))) withFocus.push_back(&word);
     }
+    if (withFocus.size() >= kMinItems / 2) m_weakItems = std::move(withFocus);
 }
 
 // Single syllables that carry the focus, those of the texts (the most frequent first)

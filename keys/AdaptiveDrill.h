@@ -6,9 +6,9 @@
 // introduced key has passed at least once since it came; a key that falls back later is
 // drilled again as the focus but does not hold new keys back, and a key focused for
 // kWeakLessons lessons without passing steps aside as a weak key: it holds nothing back,
-// comes in every lesson's mix, and comes back as the focus later. A learner's first lesson,
-// on the home row, measures their speed and places the target; after each lesson the target
-// follows their speed on the keys they have passed, unless they set it themselves.
+// comes in every lesson's mix, and comes back as the focus for a lesson now and then. A learner's
+// first lesson, on the home row, measures their speed and places the target; after each lesson the
+// target follows their speed on the keys they have passed, unless they set it themselves.
 #include <random>
 
 #include "keys/DrillCorpus.h"
@@ -21,7 +21,7 @@
 inline constexpr int kLessonKeys = 100;
 /// Lessons a key may be the focus in a row without passing before it steps aside.
 inline constexpr int kWeakLessons = 3;
-/// Lessons a weak key rests before it comes back as the focus.
+/// Lessons a weak key rests before it comes back as the focus, for one lesson.
 inline constexpr int kWeakRestLessons = 10;
 
 class CAdaptiveDrill : public IKeyLines {

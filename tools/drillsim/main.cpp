@@ -42,10 +42,10 @@ void ShowLine(const std::string& line, const CAdaptiveDrill& drill, const CKeyLa
     const char focus = drill.Focus();
     const auto it = drill.State().stats.find(focus);
     const int nKpm = it == drill.State().stats.end() ? 0 : KeyKpm(it->second);
-    std::printf("  focus %s %d/%d%s  new %s  target %d | %s\n", LegendOf(layout, focus).c_str(),
-                nKpm, int(drill.KeyTargetKpm(focus)), drill.IsWeak(focus) ? " weak" : "",
-                LegendOf(layout, drill.NewKey()).c_str(), drill.State().nTargetKpm,
-                shown.empty() ? line.c_str() : shown.c_str());
+    std::printf("  lesson %d  focus %s %d/%d%s  new %s  target %d | %s\n", drill.State().nLessons,
+                LegendOf(layout, focus).c_str(), nKpm, int(drill.KeyTargetKpm(focus)),
+                drill.IsWeak(focus) ? " weak" : "", LegendOf(layout, drill.NewKey()).c_str(),
+                drill.State().nTargetKpm, shown.empty() ? line.c_str() : shown.c_str());
 }
 
 // The drill and its run as the program makes them each time the learner opens the drill:
