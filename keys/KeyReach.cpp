@@ -26,14 +26,6 @@ constexpr size_t kFitFarKeys = 3;  ///< ... this many off the home keys
 constexpr int kLevelSamples = 5;   ///< strikes a key needs to count in the level
 constexpr size_t kLevelKeys = 3;
 
-bool IsStretch(const KeyPlace& place) {
-    if (place.nRow == 4) return false;
-    if (place.nRow == 0)
-        return place.nColumn == 0 || place.nColumn == 5 || place.nColumn == 6 ||
-               place.nColumn >= 11;
-    return place.nColumn == 4 || place.nColumn == 5 || place.nColumn >= 10;
-}
-
 double Median(std::vector<double> values) {
     const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
     std::nth_element(values.begin(), middle, values.end());
@@ -57,7 +49,7 @@ double KeyReach(char key) {
     if (!place) return 1;
     double dReach = kFinger[int(FingerOf(key))] * kRow[place->nRow];
     if (place->bShift) dReach *= kShift;
-    if (IsStretch(*place)) dReach *= kStretch;
+    if (IsStretch(key)) dReach *= kStretch;
     return dReach;
 }
 

@@ -32,15 +32,6 @@ constexpr double kDaySpread = 0.1, kWarmCost = 0.15, kWarmStrikes = 30;
 // Hours between sittings: the first key of a day is no time to strike.
 constexpr int64_t kNightMs = 8 * 3600 * 1000;
 
-bool IsStretch(const KeyPlace& place) {
-    if (place.nRow == 4) return false;
-    const int nColumn = place.nColumn;
-    if (place.nRow == 0)
-        return nColumn == 0 || nColumn == 5 || nColumn == 6 ||
-               nColumn >= int(std::strlen(RowKeys(0))) - 2;
-    return nColumn == 4 || nColumn == 5 || nColumn >= 10;
-}
-
 }  // namespace
 
 CSimLearner::CSimLearner(const SimOptions& options)
@@ -62,7 +53,7 @@ double CSimLearner::Reach(char key) const {
     if (!place || key == ' ') return 1;
     double dCost = kFingerCost[int(FingerOf(key))] + kRowCost[place->nRow];
     if (place->bShift) dCost += kShiftCost;
-    if (IsStretch(*place)) dCost += kStretchCost;
+    if (IsStretch(key)) dCost += kStretchCost;
     return 1 + m_options.dReach * dCost;
 }
 
