@@ -88,10 +88,10 @@ private:
     std::mt19937 m_random;
     char m_newKey = 0;
     int m_nPreviousTargetKpm;
-    double m_dReachScale = 1;        ///< how much reach costs this learner (KeyReach.h)
-    bool m_bFocusPassed = false;     ///< the focus passed in the lesson under way
+    double m_dReachScale = 1;               ///< how much reach costs this learner (KeyReach.h)
+    bool m_bFocusPassed = false;            ///< the focus passed in the lesson under way
     std::vector<const DrillWord*> m_items;  ///< the corpus's items the lesson's lines draw ...
-    size_t m_nWords = 0;             ///< ... real words first, then filler syllables
+    size_t m_nWords = 0;                    ///< ... real words first, then filler syllables
     /// Draws an item (a real word) weighted by the share of the focus in its keys.
     std::discrete_distribution<int> m_pickItem, m_pickWord;
     std::vector<const DrillWord*> m_weakItems;  ///< words of the weak keys, for the mix
