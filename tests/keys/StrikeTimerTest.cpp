@@ -62,7 +62,7 @@ TEST(StrikeTimerTest, AccuracyIsOneFigureForTheStageTheDrillAndTheRecords) {
 // The same strokes into the drill and into the records' sums give each key the same time:
 // a key struck once has the time the records summed for it.
 TEST(StrikeTimerTest, TheDrillAndTheRecordsTimeAKeyAlike) {
-    const DrillCorpus corpus{"asdfjkl;", {}, {}};
+    const DrillCorpus corpus{"asdfjkl;", {}, {}, {}};
     CAdaptiveDrill drill(corpus, DrillState{}, 1);
     CKeyTallies tallies;
     const KeyStroke strokes[] = {
