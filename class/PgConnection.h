@@ -44,8 +44,9 @@ public:
     /// The last failure, as libpq said it (or the deadline's own words).
     const QString& Error() const { return m_strError; }
 
-    /// Runs one statement with its parameters ($1, $2...) as text. A failure, a timeout or
-    /// a stop closes the connection: what the server did not commit it rolls back.
+    /// Runs one statement with its parameters ($1, $2...) as text. A timeout, a stop or a
+    /// lost connection closes the connection (what the server did not commit it rolls
+    /// back); an error in the statement leaves it open.
     PgResult Exec(const QString& sql, const QStringList& params, Millis timeout);
     /// Runs a script of several statements that takes no values (the class's schema).
     PgResult ExecScript(const QString& sql, Millis timeout);

@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <QTimeZone>
 
+#include "ClassTesting.h"
 #include "class/ClassSetup.h"
 #include "class/ClassSetupCommand.h"
 #include "class/ClassUpload.h"
@@ -13,20 +14,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-ClassRecord Sentence(const QString& learner, int nSpeed) {
-    ClassRecord r;
-    r.strId = NewClassRecordId();
-    r.strLearner = learner;
-    r.strKind = QStringLiteral("sentence");
-    r.at = QDateTime(QDate(2026, 3, 16), QTime(9, 30), QTimeZone(9 * 3600));
-    r.dSeconds = 12.5;
-    r.nStrokes = nSpeed * 12 / 60;
-    r.nTyped = 20;
-    r.nErrors = 1;
-    r.nSpeed = nSpeed;
-    return r;
-}
 
 struct Session {
     explicit Session(const QString& role) : bOpen(c.Connect(TestServer().As(role), 10s)) {}
