@@ -6,17 +6,17 @@ const char* const kSql = R"sql(
 WITH roster AS (
     SELECT l.owner, l.learner, l.last_day, l.test_grade, l.drill_keys, l.drill_weak
     FROM nrgs.learners l JOIN nrgs.members m ON m.role = l.owner
-    WHERE m.class = $1),
+    WHERE ($1 = '' OR m.class = $1)),
 practice AS (
     SELECT d.owner, d.learner, sum(d.seconds) AS seconds, sum(d.strokes) AS strokes,
            sum(d.typed) AS typed, sum(d.errors) AS errors, max(d.best) AS best
     FROM nrgs.daily d JOIN nrgs.members m ON m.role = d.owner
-    WHERE m.class = $1 AND d.day >= $2::date AND d.day < $3::date
+    WHERE ($1 = '' OR m.class = $1) AND d.day >= $2::date AND d.day < $3::date
     GROUP BY d.owner, d.learner),
 stages AS (
     SELECT s.owner, s.learner, count(*) AS passed
     FROM nrgs.passed s JOIN nrgs.members m ON m.role = s.owner
-    WHERE m.class = $1 AND s.first_day < $3::date
+    WHERE ($1 = '' OR m.class = $1) AND s.first_day < $3::date
     GROUP BY s.owner, s.learner)
 SELECT r.learner, r.owner, coalesce(p.seconds, 0), coalesce(p.strokes, 0),
        coalesce(p.typed, 0), coalesce(p.errors, 0), coalesce(p.best, 0),
@@ -48,9 +48,11 @@ TeacherRow RowOf(const QStringList& v) {
 bool LoadTeacherRows(CPgConnection& connection, const QString& cls, const DayRange& range,
                      std::vector<TeacherRow>& rows, QString* pProblem,
                      std::chrono::milliseconds timeout) {
-    const PgResult result = connection.Exec(
-        QString::fromUtf8(kSql),
-        {cls, range.from.toString(Qt::ISODate), range.to.toString(Qt::ISODate)}, timeout);
+    const PgResult result =
+        connection.Exec(QString::fromUtf8(kSql),
+                        {cls.isNull() ? QStringLiteral("") : cls, range.from.toString(Qt::ISODate),
+                         range.to.toString(Qt::ISODate)},
+                        timeout);
     if (!result.bOk) {
         if (pProblem) *pProblem = result.strError;
         return false;

@@ -9,7 +9,8 @@
 #include "class/TeacherPeriod.h"
 #include "class/TeacherRow.h"
 
-/// The class's learners for the period, by name; false with the server's message.
+/// The class's learners for the period, by name (with cls empty, those of every class the
+/// teacher teaches); false with the server's message.
 bool LoadTeacherRows(CPgConnection& connection, const QString& cls, const DayRange& range,
                      std::vector<TeacherRow>& rows, QString* pProblem,
                      std::chrono::milliseconds timeout = std::chrono::seconds(30));

@@ -210,17 +210,6 @@ PgResult CPgTestServer::AdminExec(const QString& sql, const QStringList& params,
     return result;
 }
 
-void CPgTestServer::AddPassword(const QString& role) {
-    const PgResult sql = AdminExec(QStringLiteral("SELECT format('ALTER ROLE %I PASSWORD %L', "
-                                                  "$1::text, $2::text)"),
-                                   {role, Password(role)});
-    if (sql.rows.empty()) return;
-    AdminExec(sql.rows[0][0]);
-    QFile pass(PassFile());
-    pass.open(QIODevice::Append);
-    pass.write(QStringLiteral("*:*:*:%1:%2\n").arg(role, Password(role)).toUtf8());
-}
-
 void CPgTestServer::AddRoles(const QString& cls, const QStringList& learners,
                              const QStringList& teachers) {
     CPgConnection connection;
@@ -229,7 +218,17 @@ void CPgTestServer::AddRoles(const QString& cls, const QStringList& learners,
     QString problem;
     ASSERT_TRUE(ApplyClassSetup(connection, {cls, learners, teachers}, &problem))
         << problem.toStdString();
-    for (const QString& role : learners + teachers) AddPassword(role);
+    // Each role's password, set by the server's own quoting, and kept in the pgpass file.
+    QFile pass(PassFile());
+    pass.open(QIODevice::Append);
+    for (const QString& role : learners + teachers) {
+        const PgResult sql = connection.Exec(
+            QStringLiteral("SELECT format('ALTER ROLE %I PASSWORD %L', $1::text, $2::text)"),
+            {role, Password(role)}, std::chrono::seconds(10));
+        ASSERT_TRUE(sql.bOk && connection.ExecScript(sql.rows[0][0], std::chrono::seconds(10)).bOk)
+            << connection.Error().toStdString();
+        pass.write(QStringLiteral("*:*:*:%1:%2\n").arg(role, Password(role)).toUtf8());
+    }
 }
 
 CPgTestServer& TestServer() {

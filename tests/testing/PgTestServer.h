@@ -47,7 +47,6 @@ public:
 private:
     bool InitCluster();
     bool Run(const QString& program, const QStringList& arguments);
-    void AddPassword(const QString& role);
     void Own(const QString& path) const;
 
     QTemporaryDir m_dir;
