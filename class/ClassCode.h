@@ -4,7 +4,7 @@
 //
 //     CLASS@HOST[:PORT][/DATABASE]-CC
 //
-// e.g. "3학년2반@db.school.kr-7K". CC is a check of two characters (Crockford's base 32,
+// e.g. "3학년2반@db.school.kr-ZG". CC is a check of two characters (Crockford's base 32,
 // read without regard to case, O as 0, I and L as 1) of all that comes before it, so a typo
 // is caught before any connection is tried. The database is "nrgs" unless given.
 #include <QString>

@@ -80,11 +80,12 @@ QString CTeacherModel::Cell(const TeacherRow& row, TeacherColumn column) const {
         case TeacherColumn::kLearner:
             return row.strLearner;
         case TeacherColumn::kTime:
-            return PracticeTime(static_cast<int64_t>(row.dSeconds * 100));
+            return row.dSeconds > 0 ? PracticeTime(static_cast<int64_t>(row.dSeconds * 100))
+                                    : QStringLiteral("-");
         case TeacherColumn::kAverage:
-            return QString::number(row.Average());
+            return row.Average() > 0 ? QString::number(row.Average()) : QStringLiteral("-");
         case TeacherColumn::kBest:
-            return QString::number(row.nBest);
+            return row.nBest > 0 ? QString::number(row.nBest) : QStringLiteral("-");
         case TeacherColumn::kAccuracy:
             return Percent(row.Accuracy());
         case TeacherColumn::kKeys:

@@ -239,8 +239,8 @@ void CTeacherView::OnDraw(QPainter& dc) {
                 n == static_cast<int>(m_model.Period()));
     dc.restore();
     dc.setPen(kBodyText);
-    dc.setFont(RecordsFont(13, true));
-    dc.drawText(QRectF(90, 12, 280, 24), Qt::AlignLeft | Qt::AlignVCenter, m_strClass);
+    dc.setFont(RecordsFont(15, true));
+    dc.drawText(QRectF(96, 16, 270, 24), Qt::AlignLeft | Qt::AlignVCenter, m_strClass);
     DrawTable(dc);
     DrawFooter(dc);
 }

@@ -30,6 +30,13 @@ TEST(ClassCodeTest, ReadsBackWhatWasWritten) {
     }
 }
 
+TEST(ClassCodeTest, TheDocumentedExampleReads) {
+    ClassConfig config;
+    EXPECT_TRUE(ParseClassCode(QString::fromUtf8("3학년2반@db.school.kr-zg"), config, nullptr));
+    EXPECT_EQ(MakeClassCode(QString::fromUtf8("3학년2반"), QStringLiteral("db.school.kr")),
+              QString::fromUtf8("3학년2반@db.school.kr-ZG"));
+}
+
 TEST(ClassCodeTest, RefusesWhatIsWrong) {
     const QString good = MakeClassCode(QStringLiteral("2반"), QStringLiteral("db.school.kr"));
     QString typo = good;

@@ -85,7 +85,9 @@ TEST(TeacherTest, SortsByAnyColumnAndMarksWhoHasNotPractisedThisWeek) {
         EXPECT_EQ(Names(model), step.names) << TeacherColumnName(step.column).toStdString();
     }
     EXPECT_EQ(model.IdleCount(), 2);
-    EXPECT_EQ(model.Cell(model.Rows()[0], TeacherColumn::kAccuracy), QStringLiteral("-"));
+    for (const TeacherColumn column :
+         {TeacherColumn::kTime, TeacherColumn::kAverage, TeacherColumn::kAccuracy})
+        EXPECT_EQ(model.Cell(model.Rows()[0], column), QStringLiteral("-"));  // 나래: no practice
     EXPECT_EQ(model.Cell(model.Rows()[1], TeacherColumn::kTime), QString::fromUtf8("20분"));
 }
 

@@ -32,7 +32,8 @@ FROM generate_series($1::bigint, $2::bigint) g,
                      CASE WHEN l >= 140 THEN (l / 140)::text ELSE '' END AS name) n
 )sql";
 
-// Each learner's stages, a test a week with its grade, and the drill's keys.
+// Each learner's stages, a test a week with its grade, and the drill's keys; none in the
+// last week for those who have not practised in it.
 const char* const kEventsSql = R"sql(
 INSERT INTO nrgs.records (id, owner, learner, kind, at, day, label, keys, seconds, strokes,
                           typed, errors, speed)
@@ -53,7 +54,7 @@ LATERAL (
     UNION ALL
     SELECT 'drill', $1::date - r.l % 9, substr('ㅓㅏㄹㅎㅣㅇㄴㅁㅗㅂ', 1 + r.l % 5, 3),
            substr('ㅁㄴㅇㄹㅎㅗㅓㅏㅣㅂㅈㄷㄱㅅㅐㅔㅋㅌㅊㅍ', 1, 6 + r.l % 15), 0, 0, 0, 0, 0
-) e WHERE e.day <= $1::date
+) e WHERE e.day <= $1::date - CASE WHEN r.l % 7 = 3 THEN 7 ELSE 0 END
 )sql";
 
 }  // namespace
