@@ -63,6 +63,20 @@ CREATE TABLE IF NOT EXISTS nrgs.daily (
     best integer NOT NULL,
     PRIMARY KEY (day, owner, learner)
 );
+CREATE INDEX IF NOT EXISTS daily_owner_day ON nrgs.daily (owner, day);
+-- The same a month, so that a month or a term of a whole school reads a few rows a learner.
+CREATE TABLE IF NOT EXISTS nrgs.monthly (
+    month date NOT NULL,
+    owner name NOT NULL,
+    learner text NOT NULL,
+    seconds double precision NOT NULL,
+    strokes bigint NOT NULL,
+    typed bigint NOT NULL,
+    errors bigint NOT NULL,
+    best integer NOT NULL,
+    PRIMARY KEY (month, owner, learner)
+);
+CREATE INDEX IF NOT EXISTS monthly_owner_month ON nrgs.monthly (owner, month);
 CREATE TABLE IF NOT EXISTS nrgs.learners (
     owner name NOT NULL,
     learner text NOT NULL,
@@ -91,6 +105,16 @@ BEGIN
     FROM added WHERE kind NOT IN ('stage', 'drill')
     GROUP BY day, owner, learner
     ON CONFLICT (day, owner, learner) DO UPDATE SET
+        seconds = d.seconds + excluded.seconds, strokes = d.strokes + excluded.strokes,
+        typed = d.typed + excluded.typed, errors = d.errors + excluded.errors,
+        best = greatest(d.best, excluded.best);
+
+    INSERT INTO nrgs.monthly AS d
+    SELECT date_trunc('month', day)::date, owner, learner, sum(seconds), sum(strokes),
+           sum(typed), sum(errors), max(speed)
+    FROM added WHERE kind NOT IN ('stage', 'drill')
+    GROUP BY 1, owner, learner
+    ON CONFLICT (month, owner, learner) DO UPDATE SET
         seconds = d.seconds + excluded.seconds, strokes = d.strokes + excluded.strokes,
         typed = d.typed + excluded.typed, errors = d.errors + excluded.errors,
         best = greatest(d.best, excluded.best);
@@ -130,6 +154,7 @@ CREATE TRIGGER records_fold AFTER INSERT ON nrgs.records
 -- teaching, and so only those classes' members), nobody else anything.
 ALTER TABLE nrgs.records ENABLE ROW LEVEL SECURITY;
 ALTER TABLE nrgs.daily ENABLE ROW LEVEL SECURITY;
+ALTER TABLE nrgs.monthly ENABLE ROW LEVEL SECURITY;
 ALTER TABLE nrgs.learners ENABLE ROW LEVEL SECURITY;
 ALTER TABLE nrgs.passed ENABLE ROW LEVEL SECURITY;
 ALTER TABLE nrgs.members ENABLE ROW LEVEL SECURITY;
@@ -147,6 +172,11 @@ DROP POLICY IF EXISTS own_rows ON nrgs.daily;
 CREATE POLICY own_rows ON nrgs.daily FOR SELECT TO nrgs_learner USING (owner = current_user);
 DROP POLICY IF EXISTS class_rows ON nrgs.daily;
 CREATE POLICY class_rows ON nrgs.daily FOR SELECT TO nrgs_teacher
+    USING (owner IN (SELECT role FROM nrgs.members));
+DROP POLICY IF EXISTS own_rows ON nrgs.monthly;
+CREATE POLICY own_rows ON nrgs.monthly FOR SELECT TO nrgs_learner USING (owner = current_user);
+DROP POLICY IF EXISTS class_rows ON nrgs.monthly;
+CREATE POLICY class_rows ON nrgs.monthly FOR SELECT TO nrgs_teacher
     USING (owner IN (SELECT role FROM nrgs.members));
 DROP POLICY IF EXISTS own_rows ON nrgs.learners;
 CREATE POLICY own_rows ON nrgs.learners FOR SELECT TO nrgs_learner USING (owner = current_user);
@@ -167,8 +197,8 @@ CREATE POLICY own_classes ON nrgs.teaching FOR SELECT TO nrgs_teacher
 
 REVOKE ALL ON ALL TABLES IN SCHEMA nrgs FROM PUBLIC;
 REVOKE ALL ON ALL FUNCTIONS IN SCHEMA nrgs FROM PUBLIC;
-GRANT SELECT ON nrgs.records, nrgs.daily, nrgs.learners, nrgs.passed TO nrgs_learner,
-    nrgs_teacher;
+GRANT SELECT ON nrgs.records, nrgs.daily, nrgs.monthly, nrgs.learners, nrgs.passed
+    TO nrgs_learner, nrgs_teacher;
 GRANT INSERT (id, learner, kind, at, day, seconds, strokes, typed, errors, speed, label, keys)
     ON nrgs.records TO nrgs_learner;
 GRANT SELECT ON nrgs.members, nrgs.teaching TO nrgs_teacher;

@@ -2,6 +2,7 @@
 
 namespace {
 
+// %1 and %2: the summary read, a day's (daily, day) or a month's (monthly, month).
 const char* const kSql = R"sql(
 WITH roster AS (
     SELECT l.owner, l.learner, l.last_day, l.test_grade, l.drill_keys, l.drill_weak
@@ -10,8 +11,8 @@ WITH roster AS (
 practice AS (
     SELECT d.owner, d.learner, sum(d.seconds) AS seconds, sum(d.strokes) AS strokes,
            sum(d.typed) AS typed, sum(d.errors) AS errors, max(d.best) AS best
-    FROM nrgs.daily d JOIN nrgs.members m ON m.role = d.owner
-    WHERE ($1 = '' OR m.class = $1) AND d.day >= $2::date AND d.day < $3::date
+    FROM nrgs.%1 d JOIN nrgs.members m ON m.role = d.owner
+    WHERE ($1 = '' OR m.class = $1) AND d.%2 >= $2::date AND d.%2 < $3::date
     GROUP BY d.owner, d.learner),
 stages AS (
     SELECT s.owner, s.learner, count(*) AS passed
@@ -48,8 +49,13 @@ TeacherRow RowOf(const QStringList& v) {
 bool LoadTeacherRows(CPgConnection& connection, const QString& cls, const DayRange& range,
                      std::vector<TeacherRow>& rows, QString* pProblem,
                      std::chrono::milliseconds timeout) {
+    // A range of whole months (a month, a term) reads the months' sums.
+    const bool bMonths = range.from.day() == 1 && range.to.day() == 1;
+    const QString sql = QString::fromUtf8(kSql)
+                            .arg(QString::fromLatin1(bMonths ? "monthly" : "daily"))
+                            .arg(QString::fromLatin1(bMonths ? "month" : "day"));
     const PgResult result =
-        connection.Exec(QString::fromUtf8(kSql),
+        connection.Exec(sql,
                         {cls.isNull() ? QStringLiteral("") : cls, range.from.toString(Qt::ISODate),
                          range.to.toString(Qt::ISODate)},
                         timeout);

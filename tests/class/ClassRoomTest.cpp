@@ -68,10 +68,12 @@ TEST(ClassRoomTest, EveryRecordArrivesOnceThoughTheServerStopsOnTheWay) {
         EXPECT_EQ(onServer.rows.size(), size_t(kRecords)) << Role(n).toStdString();
         EXPECT_EQ(arrived, made) << Role(n).toStdString();
     }
-    // The summary the teacher reads counted each record once too.
+    // The summaries the teacher reads counted each record once too.
     const PgResult strokes = TestServer().AdminExec(
         QStringLiteral("SELECT (SELECT sum(strokes) FROM nrgs.daily WHERE owner LIKE 'room\\_%'), "
+                       "(SELECT sum(strokes) FROM nrgs.monthly WHERE owner LIKE 'room\\_%'), "
                        "(SELECT sum(strokes) FROM nrgs.records WHERE owner LIKE 'room\\_%')"));
     ASSERT_EQ(strokes.rows.size(), 1u);
-    EXPECT_EQ(strokes.rows[0][0], strokes.rows[0][1]);
+    EXPECT_EQ(strokes.rows[0][0], strokes.rows[0][2]);
+    EXPECT_EQ(strokes.rows[0][1], strokes.rows[0][2]);
 }

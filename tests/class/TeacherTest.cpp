@@ -131,14 +131,14 @@ TEST(TeacherTest, LoadsTheClassFromTheServer) {
         ASSERT_TRUE(pc.Connect(TestServer().As(role), 10s)) << pc.Error().toStdString();
         ASSERT_TRUE(SendRecords(pc, records, 10s).bOk);
     }
-    const auto load = [](const QString& teacher) {
+    const auto load = [](const QString& teacher, TeacherPeriod period = TeacherPeriod::kWeek) {
         std::vector<TeacherRow> rows;
         QString problem = QStringLiteral("not answered");
         CTeacherLoader loader(TestServer().As(teacher), [&](std::vector<TeacherRow> r, QString p) {
             rows = std::move(r);
             problem = p;
         });
-        loader.Load(QStringLiteral("view"), PeriodRange(TeacherPeriod::kWeek, QDate(2026, 3, 18)));
+        loader.Load(QStringLiteral("view"), PeriodRange(period, QDate(2026, 3, 18)));
         EXPECT_TRUE(WaitUntil([&] {
             QCoreApplication::processEvents();
             return problem != QStringLiteral("not answered");
@@ -163,5 +163,11 @@ TEST(TeacherTest, LoadsTheClassFromTheServer) {
     expected.lastDay = monday.addDays(1);  // the day of the last test
     EXPECT_EQ(rows[0], expected);
     EXPECT_EQ(rows[1].strLearner, na);
+    // The month (read from the months' sums) has last week's sentence too.
+    const std::vector<TeacherRow> month =
+        load(QStringLiteral("view_teacher"), TeacherPeriod::kMonth);
+    ASSERT_EQ(month.size(), 2u);
+    EXPECT_EQ(month[0].nStrokes, 100 + 999 * 12 / 60);
+    EXPECT_EQ(month[0].nBest, 999);
     EXPECT_TRUE(load(QStringLiteral("other_teacher")).empty());
 }
