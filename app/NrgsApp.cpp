@@ -1,14 +1,19 @@
 #include "app/NrgsApp.h"
 
+#include <QScreen>
 #include <ctime>
 
 #include "app/MainFrm.h"
+#include "app/ProgramSettings.h"
+#include "class/ClassConfig.h"
+#include "class/TeacherView.h"
 #include "keys/DrillStore.h"
 #include "platform/DisplayLoss.h"
 #include "platform/EndSignals.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
 #include "platform/Translations.h"
 #include "platform/WorkingFolder.h"
 #include "records/Recorder.h"
@@ -24,6 +29,7 @@ CNrgsApp::~CNrgsApp() {
 
 void CNrgsApp::CloseDown() {
     m_pEndSignals.reset();
+    m_pTeacher.reset();
     m_pFrame.reset();
     m_pRecorder.reset();
 }
@@ -45,6 +51,7 @@ bool CNrgsApp::InitInstance() {
     InstallKoreanQtTranslations(*this);
     CommandLineOptions options;
     if (!ParseArguments(arguments(), options)) return false;
+    if (options.bTeacher) return OpenTeacherView();
     if (!SetUpWorkingFolder(options.strDataDir)) return false;
     // What a save killed in an earlier run left beside its file goes now.
     for (const char* name : {kConfigFileName, kDrillFileName}) RemoveSaveLeftovers(name);
@@ -61,5 +68,30 @@ bool CNrgsApp::InitInstance() {
     // it at once, but not before what closing would write is written.
     m_pEndSignals = std::make_unique<CEndSignals>([](int) { QCoreApplication::exit(0); });
     OnDisplayLoss([this] { CloseDown(); });
+    return true;
+}
+
+bool CNrgsApp::OpenTeacherView() {
+    ClassConfig config;
+    QString problem;
+    const QString path = FindClassConfig();
+    if (path.isEmpty())
+        problem = QString::fromUtf8(
+            "이 컴퓨터에는 반 설정 파일(nrgs/class.conf)이 없습니다.\n"
+            "학교의 관리자에게 반 설정을 부탁해 주십시오.");
+    else
+        ReadClassConfig(path, config, &problem);
+    if (!problem.isEmpty()) {
+        ShowMessageBox(problem);
+        return false;
+    }
+    m_pTeacher = std::make_unique<CTeacherView>(config);
+    m_pTeacher->setWindowIcon(LoadIconResource(128));
+    const int nPercent =
+        FirstScreenSize(primaryScreen()->availableGeometry().size(), QSize(12, 40));
+    m_pTeacher->resize(QSize(CScreenView::kWidth, CScreenView::kHeight) * nPercent / 100);
+    m_pTeacher->OnInitialUpdate();
+    m_pTeacher->show();
+    m_pEndSignals = std::make_unique<CEndSignals>([](int) { QCoreApplication::exit(0); });
     return true;
 }

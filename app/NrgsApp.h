@@ -7,6 +7,7 @@
 class CEndSignals;
 class CMainFrame;
 class CRecorder;
+class CTeacherView;
 
 class CNrgsApp : public QApplication {
     Q_OBJECT
@@ -21,6 +22,10 @@ public:
     void CloseDown();
 
 private:
+    /// `--teacher`: the teacher's view of the class the class file names, alone.
+    bool OpenTeacherView();
+
+    std::unique_ptr<CTeacherView> m_pTeacher;
     std::unique_ptr<CRecorder> m_pRecorder;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<CEndSignals> m_pEndSignals;
@@ -31,7 +36,8 @@ private:
 int HandleCommandLine(int argc, char** argv);
 
 struct CommandLineOptions {
-    QString strDataDir;  ///< --data-dir: the working folder chosen; empty for the usual one
+    QString strDataDir;     ///< --data-dir: the working folder chosen; empty for the usual one
+    bool bTeacher = false;  ///< --teacher: the teacher's view instead of practice
 };
 
 /// After the toolkit took its own options: reads ours. False, with a message on the

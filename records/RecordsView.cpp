@@ -40,15 +40,6 @@ QRect MeasureTabRect(int n) { return QRect(20 + 64 * n, 52, 60, 22); }
 // Right-aligned in the heat map's panel.
 QRect LayoutTabRect(int n, int nCount) { return QRect(584 - 88 * (nCount - n), 52, 84, 22); }
 
-void DrawTab(QPainter& dc, const QRect& rc, const QString& label, bool bOn) {
-    const QRectF tab = QRectF(rc).adjusted(0.5, 0.5, -0.5, -0.5);
-    dc.setPen(QPen(bOn ? QColor(170, 220, 255) : kPanelEdge, 1));
-    dc.setBrush(bOn ? QColor(50, 110, 200, 200) : kPanelFill);
-    dc.drawRoundedRect(tab, 5, 5);
-    dc.setPen(bOn ? kTitleText : kDimText);
-    dc.drawText(tab, Qt::AlignCenter, label);
-}
-
 }  // namespace
 
 CRecordsView::CRecordsView(QWidget* pParent) : CScreenView(pParent), m_model(HangulLayout()) {
