@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "records/Query.h"
+#include "records/RecordId.h"
 #include "records/RecordsDb.h"
 
 namespace {
@@ -31,7 +32,8 @@ const char* const kAddDayTotalSql =
     " judged = judged + excluded.judged, errors = errors + excluded.errors,"
     " ticks = ticks + excluded.ticks";
 const char* const kAddRunSql =
-    "INSERT INTO word_run (at_ms, day, word_set, speed, accuracy, words) VALUES (?, ?, ?, ?, ?, ?)";
+    "INSERT INTO word_run (at_ms, day, word_set, speed, accuracy, words, uid)"
+    " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING";
 
 QVariant Big(int64_t n) { return QVariant::fromValue<qint64>(n); }
 
@@ -70,7 +72,8 @@ bool InsertWords(QSqlDatabase& db, const WordWrites& writes, QSqlError* pError) 
                                      QString::fromStdString(r.strSet),
                                      r.nSpeed,
                                      r.nAccuracy,
-                                     r.nWords};
+                                     r.nWords,
+                                     QString::fromStdString(IdOf(r.strId))};
         if (!Run(query, kAddRunSql, values, pError)) return false;
     }
     return true;
