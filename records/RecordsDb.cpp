@@ -145,6 +145,55 @@ bool IsDamaged(const QString& path, const QString& connection) {
     return bDamaged;
 }
 
+// The records of the batch whose ids the file has not taken yet, their ids taken now.
+bool TakeNewIds(QSqlDatabase& db, const RecordBatch& batch, RecordBatch& fresh, QSqlError* pError) {
+    QSqlQuery query(db);
+    if (!query.prepare(
+            QStringLiteral("INSERT INTO taken (id) VALUES (?) ON CONFLICT DO NOTHING"))) {
+        *pError = query.lastError();
+        return false;
+    }
+    bool bOk = true;
+    const auto take = [&](const auto& from, auto& to) {
+        for (auto it = from.begin(); bOk && it != from.end(); ++it) {
+            query.addBindValue(QString::fromStdString(it->strId));
+            bOk = query.exec();
+            if (bOk && query.numRowsAffected() == 1) to.push_back(*it);
+        }
+    };
+    take(batch.records, fresh.records);
+    take(batch.keys, fresh.keys);
+    take(batch.words.words, fresh.words.words);
+    take(batch.words.runs, fresh.words.runs);
+    take(batch.games, fresh.games);
+    if (!bOk) *pError = query.lastError();
+    return bOk;
+}
+
+bool InsertRecords(QSqlDatabase& db, const RecordBatch& batch, QSqlError* pError) {
+    QSqlQuery query(db);
+    bool bOk = true;
+    if (!batch.records.empty()) bOk = query.prepare(QString::fromUtf8(kInsertRecordSql));
+    for (auto it = batch.records.begin(); bOk && it != batch.records.end(); ++it) {
+        BindRecord(query, *it);
+        bOk = query.exec();
+    }
+    if (bOk && !batch.keys.empty()) bOk = query.prepare(QString::fromUtf8(kAddKeySql));
+    for (auto it = batch.keys.begin(); bOk && it != batch.keys.end(); ++it) {
+        BindKeyTally(query, *it);
+        bOk = query.exec();
+    }
+    if (!bOk) {
+        *pError = query.lastError();
+        return false;
+    }
+    if (!batch.words.IsEmpty() && !InsertWords(db, batch.words, pError)) return false;
+    for (const GameScore& game : batch.games) {
+        if (!InsertGameScore(db, game, *pError)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 DbFailure ClassifyFailure(const QSqlError& error) {
@@ -278,59 +327,6 @@ DbStatus CRecordsDb::Write(const RecordBatch& batch, bool bOnce, size_t* pWritte
     if (!bDamaged || status != DbStatus::kOk) return status;
     return Insert(batch, bOnce, pWritten, &error) ? DbStatus::kOk : Fail(error, false);
 }
-
-namespace {
-
-// The records of the batch whose ids the file has not taken yet, their ids taken now.
-bool TakeNewIds(QSqlDatabase& db, const RecordBatch& batch, RecordBatch& fresh, QSqlError* pError) {
-    QSqlQuery query(db);
-    if (!query.prepare(
-            QStringLiteral("INSERT INTO taken (id) VALUES (?) ON CONFLICT DO NOTHING"))) {
-        *pError = query.lastError();
-        return false;
-    }
-    bool bOk = true;
-    const auto take = [&](const auto& from, auto& to) {
-        for (auto it = from.begin(); bOk && it != from.end(); ++it) {
-            query.addBindValue(QString::fromStdString(it->strId));
-            bOk = query.exec();
-            if (bOk && query.numRowsAffected() == 1) to.push_back(*it);
-        }
-    };
-    take(batch.records, fresh.records);
-    take(batch.keys, fresh.keys);
-    take(batch.words.words, fresh.words.words);
-    take(batch.words.runs, fresh.words.runs);
-    take(batch.games, fresh.games);
-    if (!bOk) *pError = query.lastError();
-    return bOk;
-}
-
-bool InsertRecords(QSqlDatabase& db, const RecordBatch& batch, QSqlError* pError) {
-    QSqlQuery query(db);
-    bool bOk = true;
-    if (!batch.records.empty()) bOk = query.prepare(QString::fromUtf8(kInsertRecordSql));
-    for (auto it = batch.records.begin(); bOk && it != batch.records.end(); ++it) {
-        BindRecord(query, *it);
-        bOk = query.exec();
-    }
-    if (bOk && !batch.keys.empty()) bOk = query.prepare(QString::fromUtf8(kAddKeySql));
-    for (auto it = batch.keys.begin(); bOk && it != batch.keys.end(); ++it) {
-        BindKeyTally(query, *it);
-        bOk = query.exec();
-    }
-    if (!bOk) {
-        *pError = query.lastError();
-        return false;
-    }
-    if (!batch.words.IsEmpty() && !InsertWords(db, batch.words, pError)) return false;
-    for (const GameScore& game : batch.games) {
-        if (!InsertGameScore(db, game, *pError)) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 bool CRecordsDb::Insert(const RecordBatch& batch, bool bOnce, size_t* pWritten, QSqlError* pError) {
     QSqlQuery query(m_db);
