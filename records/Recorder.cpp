@@ -194,8 +194,8 @@ void CRecorder::OnWaitingTaken(const WaitingTaken& taken) {
     if (taken.nSetAside > 0) {
         if (!text.isEmpty()) text += u'\n';
         text += QString::fromUtf8(
-                    "기록 대기 파일(%1)에서 기록으로 읽을 수 없는 줄 %2개는 %3 "
-                    "파일로 옮겨 두었습니다. 다른 기록은 그대로 씁니다.")
+                    "기록 대기 파일(%1)에서 기록으로 읽을 수 없는 줄 %2개는 지우지 않고 "
+                    "%3 파일로 옮겨 두었습니다.")
                     .arg(QFileInfo(m_strWaitingPath).fileName())
                     .arg(taken.nSetAside)
                     .arg(QFileInfo(UnreadableWaitingPath(m_strWaitingPath)).fileName());

@@ -40,6 +40,8 @@ void ShowWaitingProgress(CRecorder& recorder) {
             dlg->setCancelButton(nullptr);
             dlg->setMinimumDuration(kShowAfterMs);
             dlg->setWindowModality(Qt::NonModal);
+            // Over the program's window, which stays usable.
+            if (QWidget* pOwner = ModalOwner(*dlg)) dlg->setParent(pOwner, dlg->windowFlags());
             ScaleToShownScreen(*dlg);
             dlg->setValue(0);
         }
