@@ -42,28 +42,44 @@ void BM_TakeWaitingFile(benchmark::State& state) {
     QTemporaryDir dir;
     const QString db = dir.filePath(QStringLiteral("records.db"));
     const QString waiting = WaitingPath(db);
-    double dLongestGapMs = 0, dMiB = 0;
+    double dLongestGapMs = 0, dMiB = 0, dLongestRecordWaitMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(db);
         FillWaitingFile(waiting, state.range(0) << 20);
         dMiB = double(QFileInfo(waiting).size()) / (1 << 20);
         state.ResumeTiming();
-        QElapsedTimer sinceBeat;
+        CRecorder recorder(db, nullptr);
+        // The window's event loop beats every 10 ms, and the learner finishes a sentence
+        // every half second: how long the beat and the sentence's write wait at most.
+        QElapsedTimer sinceBeat, sinceRecord;
         sinceBeat.start();
-        QTimer beat;
+        QTimer beat, learner;
         QObject::connect(&beat, &QTimer::timeout, [&] {
             dLongestGapMs =
                 std::max(dLongestGapMs, static_cast<double>(sinceBeat.nsecsElapsed()) / 1e6);
             sinceBeat.restart();
+            if (sinceRecord.isValid() && recorder.Pending() == 0) {
+                dLongestRecordWaitMs = std::max(
+                    dLongestRecordWaitMs, static_cast<double>(sinceRecord.nsecsElapsed()) / 1e6);
+                sinceRecord.invalidate();
+            }
+        });
+        QObject::connect(&learner, &QTimer::timeout, [&] {
+            if (sinceRecord.isValid()) return;
+            PracticeRecord record;
+            record.nWhenMs = 1773489600000;
+            recorder.Add(record);
+            sinceRecord.start();
         });
         beat.start(10);
-        CRecorder recorder(db, nullptr);
+        learner.start(500);
         bool bDone = false;
         recorder.SetProgress([&](int64_t, int64_t nAll) { bDone = nAll == 0; });
         while (!bDone) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     state.counters["longest_gap_ms"] = dLongestGapMs;
+    state.counters["record_wait_ms"] = dLongestRecordWaitMs;
     state.counters["file_MiB"] = dMiB;
 }
 BENCHMARK(BM_TakeWaitingFile)->Arg(5)->Arg(70)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -15,6 +15,8 @@ CRecorder* g_pRecorder = nullptr;
 constexpr int kBusyRetryMs = 250;
 constexpr int kBusyTriesBeforeTelling = 20;  // about five seconds
 constexpr int kExitBusyWaitMs = 2000;
+// How long taking the waiting file waits at most for a record of this run to be written.
+constexpr int kGiveWayMs = 2 * kBusyRetryMs;
 
 QString OffReason(DbFailure failure, const QString& error) {
     switch (failure) {
@@ -128,6 +130,7 @@ void CRecorder::WritePending() {
         m_words = {};
         m_games.clear();
         m_nBusyTries = 0;
+        m_bWriteWaiting = false;
     }
     Report(status);
 }
@@ -160,6 +163,13 @@ void CRecorder::StartTakingWaitingFile() {
     m_pTaker = QThread::create([this] {
         TakeOptions options;
         options.stop = [this] { return m_bStopTaking.load(); };
+        // This run's records go first: the next chunk waits until they are written.
+        options.pause = [this] {
+            for (int nWaited = 0; m_bWriteWaiting && !m_bStopTaking && nWaited < kGiveWayMs;
+                 nWaited += kBusyRetryMs / 10) {
+                QThread::msleep(kBusyRetryMs / 10);
+            }
+        };
         options.progress = [this](int64_t nDone, int64_t nAll) {
             QMetaObject::invokeMethod(
                 this,
@@ -205,6 +215,7 @@ void CRecorder::OnWaitingTaken(const WaitingTaken& taken) {
 
 void CRecorder::OnBusy() {
     ++m_nBusyTries;
+    m_bWriteWaiting = m_pTaker != nullptr;  // the thread taking the waiting file lets it by
     if (m_nBusyTries == kBusyTriesBeforeTelling && !m_bBusyTold) {
         m_bBusyTold = true;
         Tell(

@@ -157,12 +157,13 @@ public:
         CLineReader reader(m_fd->Get(), nEnd);
         bool bMore = true;
         while (bMore && m_nTakenTo < nEnd && !(m_options.stop && m_options.stop())) {
+            if (m_options.pause) m_options.pause();
             bMore = TakeChunk(reader);
             if (m_options.progress) m_options.progress(m_nTakenTo, nEnd);
         }
         m_result.bWhole = m_nTakenTo >= nEnd;
         m_result.strMovedTo = m_db.MovedAsideTo();
-        if (m_nTakenTo > 0) Rewrite();
+        if (m_nTakenTo > 0 || nEnd == 0) Rewrite();  // an empty file goes too
         return m_result;
     }
 

@@ -19,6 +19,7 @@ struct WaitingTaken {
 struct TakeOptions {
     int64_t nChunkBytes = 1 << 20;  ///< the lines of about this many bytes per transaction
     std::function<bool()> stop;     ///< asked between chunks: true stops there
+    std::function<void()> pause;    ///< called between chunks: may wait to let others write
     /// Told after each chunk: bytes of the file taken so far, of all it held at the start.
     std::function<void(int64_t nDone, int64_t nAll)> progress;
 };

@@ -249,6 +249,16 @@ TEST_F(WaitingFileTest, WhatIsNotTakenStaysForTheNextStart) {
     EXPECT_FALSE(QFile::exists(Waiting()));
 }
 
+// A file left empty (or of blank lines) goes at the next start, without a word.
+TEST_F(WaitingFileTest, AFileWithNoLinesGoesQuietly) {
+    for (const char* bytes : {"", "\n \n"}) {
+        WriteFile(Waiting(), bytes);
+        Start();
+        EXPECT_FALSE(QFile::exists(Waiting())) << '"' << bytes << '"';
+    }
+    EXPECT_TRUE(m_told.isEmpty());
+}
+
 // While the records file cannot take the lines, or another copy is taking them, the waiting
 // file stays byte for byte as it is.
 TEST_F(WaitingFileTest, AFileNoOneCanTakeNowStaysAsItIs) {
