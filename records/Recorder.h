@@ -97,7 +97,7 @@ private:
     QThread* m_pTaker = nullptr;  ///< taking the waiting file; owned, gone once finished
     std::atomic<bool> m_bStopTaking{false};
     std::atomic<bool> m_bWriteWaiting{false};  ///< a write of this run waits for the taker
-    WaitingTaken m_taken;  ///< the taker's result, read once it has finished
+    WaitingTaken m_taken;                      ///< the taker's result, read once it has finished
     std::vector<PracticeRecord> m_pending;
     CKeyTallies m_keys;
     WordWrites m_words;

@@ -161,7 +161,7 @@ public:
             bMore = TakeChunk(reader);
             if (m_options.progress) m_options.progress(m_nTakenTo, nEnd);
         }
-        m_result.bWhole = m_nTakenTo >= nEnd;
+        m_result.bWhole = m_nTakenTo >= nEnd && m_kept.empty();
         m_result.strMovedTo = m_db.MovedAsideTo();
         if (m_nTakenTo > 0 || nEnd == 0) Rewrite();  // an empty file goes too
         return m_result;
