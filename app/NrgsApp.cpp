@@ -17,6 +17,7 @@
 #include "platform/Translations.h"
 #include "platform/WorkingFolder.h"
 #include "records/Recorder.h"
+#include "records/RecordsNotices.h"
 #include "records/RecordsSession.h"
 #include "start/Config.h"
 
@@ -66,8 +67,18 @@ bool CNrgsApp::InitInstance() {
     m_pFrame->show();
     // Logout and shutdown end the program as closing its window does; a lost display ends
     // it at once, but not before what closing would write is written.
-    m_pEndSignals = std::make_unique<CEndSignals>([](int) { QCoreApplication::exit(0); });
-    OnDisplayLoss([this] { CloseDown(); });
+    // At the end of a session no window can tell what could not be kept: the session's log can.
+    const auto tellOnTerminal = [this] {
+        if (m_pRecorder) m_pRecorder->SetNotifier(TellOnTerminal);
+    };
+    m_pEndSignals = std::make_unique<CEndSignals>([tellOnTerminal](int) {
+        tellOnTerminal();
+        QCoreApplication::exit(0);
+    });
+    OnDisplayLoss([this, tellOnTerminal] {
+        tellOnTerminal();
+        CloseDown();
+    });
     return true;
 }
 
