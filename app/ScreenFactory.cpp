@@ -23,8 +23,9 @@ CScreenView* CScreenFactory::Create(Screen screen, QWidget* pParent) {
         case Screen::Long:
             return new CLongView(pParent, m_pRecorder);
         case Screen::Records:
-            return new CRecordsView(pParent, {m_pRecorder, HangulLayout(), GameSetNameOfKey},
-                                    ProgramSounds());
+            return new CRecordsView(
+                pParent, {m_pRecorder, HangulLayout(), GameSetNameOfKey, &m_recordsChoices},
+                ProgramSounds());
         case Screen::Keys:
             return new CKeyView(pParent, ProgramKeyLinks(m_pRecorder, m_drillStore),
                                 ProgramSounds());

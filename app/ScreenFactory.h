@@ -6,6 +6,7 @@
 
 #include "exam/ExamSession.h"
 #include "platform/Messages.h"
+#include "records/db/RecordsModel.h"
 #include "words/WordChoice.h"
 
 class CProgramSettings;
@@ -37,4 +38,5 @@ private:
     /// The name a certificate starts with: none yet (the learner's own, once the program knows
     /// its learners).
     QString m_strLearnerName;
+    RecordsChoices m_recordsChoices;  ///< what the records screen was left showing
 };

@@ -37,7 +37,7 @@ public:
             const auto& words = m_pView->Flow().Game()->Words();
             if (words.empty()) continue;
             m_pView->Field().SetText(words.front().text.toStdString());
-            m_pView->SubmitField();
+            m_pView->FieldKey(Qt::Key_Return);
         }
         // On to a moment with many words falling.
         while (m_pView->Flow().Game()->Words().size() < 5) Frame();
@@ -54,7 +54,7 @@ public:
         const auto& words = m_pView->Flow().Game()->Words();
         if (words.empty() || words.front().dY < 200) return;
         m_pView->Field().SetText(words.front().text.toStdString());
-        m_pView->SubmitField();
+        m_pView->FieldKey(Qt::Key_Return);
     }
     CGameView& View() { return *m_pView; }
 

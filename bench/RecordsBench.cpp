@@ -54,11 +54,11 @@ const CSounds kQuiet([] { return false; });
 
 // Opens the records screen on the file up to its first full paint, each iteration with a
 // new recorder: the file is opened (and the driver's connection made) as on the first visit.
-void TimeOpeningTheScreen(benchmark::State& state, const QString& path) {
+void TimeOpeningTheScreen(benchmark::State& state, const QString& path, RecordsChoices choices) {
     for (auto _ : state) {
         CRecorder recorder(path, nullptr);
-        CRecordsView view(nullptr, {&recorder, "2", [](const QString& key) { return key; }},
-                          kQuiet);
+        CRecordsView view(
+            nullptr, {&recorder, "2", [](const QString& key) { return key; }, &choices}, kQuiet);
         view.OnInitialUpdate();
         QPixmap shot = view.grab();
         benchmark::DoNotOptimize(shot);
@@ -84,11 +84,9 @@ void BM_OpenRecordsScreen100k(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("records.db"));
     FillRecords(path, 100'000, 3 * 365);
-    {
-        CRecordsView chooser(nullptr, {}, kQuiet);  // the screen opens on the period last chosen
-        chooser.SetPeriod(static_cast<int>(state.range(0)));
-    }
-    TimeOpeningTheScreen(state, path);
+    RecordsChoices choices;
+    choices.nPeriod = static_cast<int>(state.range(0));
+    TimeOpeningTheScreen(state, path, choices);
 }
 BENCHMARK(BM_OpenRecordsScreen100k)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -158,14 +156,9 @@ void BM_OpenKeyHeatMapYear(benchmark::State& state) {
             db.Append({}, rows);
         }
     }
-    {
-        CRecordsView chooser(nullptr, {},
-                             kQuiet);  // the screen opens on the view and period last chosen
-        chooser.ShowKeyboard(true);
-        chooser.SetPeriod(static_cast<int>(state.range(0)));
-    }
-    TimeOpeningTheScreen(state, path);
-    CRecordsView chooser(nullptr, {}, kQuiet);
-    chooser.ShowKeyboard(false);
+    RecordsChoices choices;
+    choices.bKeyboard = true;
+    choices.nPeriod = static_cast<int>(state.range(0));
+    TimeOpeningTheScreen(state, path, choices);
 }
 BENCHMARK(BM_OpenKeyHeatMapYear)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);

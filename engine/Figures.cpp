@@ -22,8 +22,10 @@ int AverageSpeed(const std::vector<int>& speeds) {
     return static_cast<int>(sum / static_cast<int64_t>(speeds.size()));
 }
 
+double RatePerMinute(double dCount, double dMs) { return dMs > 0 ? dCount * 60000 / dMs : 0; }
+
 int PerMinute(double dCount, double dMs) {
-    return dMs > 0 ? static_cast<int>(std::lround(dCount * 60000 / dMs)) : 0;
+    return static_cast<int>(std::lround(RatePerMinute(dCount, dMs)));
 }
 
 double AccuracyPercent(int64_t nJudged, int64_t nWrong) {

@@ -16,7 +16,9 @@ int WordsPerMinute(int64_t nChars, int64_t nTicks);
 int NetWordsPerMinute(int64_t nChars, int64_t nErrorsLeft, int64_t nTicks);
 /// The truncated mean of the speeds; 0 for none.
 int AverageSpeed(const std::vector<int>& speeds);
-/// A count over a time in milliseconds as so many a minute, rounded; 0 for no time.
+/// A count over a time in milliseconds as so many a minute; 0 for no time.
+double RatePerMinute(double dCount, double dMs);
+/// The same, rounded to a whole number.
 int PerMinute(double dCount, double dMs);
 
 /// Right over judged, in per cent within 0..100, of nJudged with nWrong of them wrong;

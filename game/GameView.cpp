@@ -20,7 +20,8 @@ constexpr int kBackgroundPicture = 170;
 constexpr int64_t kShakeMs = 240;
 constexpr int kShakePx = 3;
 
-int Hud(const CGameFlow& flow) {
+// A number that changes whenever a figure at the top does (score, level, lives, the slowing).
+int FiguresDigest(const CGameFlow& flow) {
     const CGameSession* pGame = flow.Game();
     if (!pGame) return 0;
     return ((pGame->Score() * 31 + pGame->Level()) * 7 + pGame->Lives()) * 2 + pGame->IsSlowed();
@@ -68,6 +69,7 @@ void CGameView::FollowPhase() {
 }
 
 void CGameView::Show(const GameAction& action) {
+    if (action.pSound) m_sounds.Play(action.pSound);
     switch (action.what) {
         case GameAction::kNothing:
             return;
@@ -76,7 +78,6 @@ void CGameView::Show(const GameAction& action) {
         case GameAction::kFrame:
             return ShowFrame(action);
         case GameAction::kAll:
-            Sound(action.events);
             if (action.bTyped || m_flow.Phase() != EGamePhase::Play) {
                 m_pField->SelectAllAndClear();
                 m_pField->SetModify(false);  // emptied by the screen: no stroke
@@ -97,12 +98,11 @@ void CGameView::ShowFrame(const GameAction& action) {
     }
     if (action.events.bWrong) m_nShakeUntilMs = nNow + kShakeMs;
     Shake(nNow);
-    Sound(action.events);
     const QRegion now = MovingParts();
     for (const QRect& rc : m_painted | now) InvalidateRect(rc);
     m_painted = now;
-    if (Hud(m_flow) != m_nHud || action.events.special != ESpecial::None) {
-        m_nHud = Hud(m_flow);
+    if (FiguresDigest(m_flow) != m_nFiguresDigest || action.events.special != ESpecial::None) {
+        m_nFiguresDigest = FiguresDigest(m_flow);
         InvalidateRect(kGameHud);
         InvalidateRect(kGameSetArea);
     }
@@ -125,39 +125,26 @@ void CGameView::Shake(int64_t nNowMs) {
     PlaceChild(*m_pField, kGameField.translated(nOffset, 0));
 }
 
-void CGameView::Sound(const GameEvents& events) {
-    if (events.bOver) return m_sounds.Play("gameover.wav");
-    if (events.bLevelUp) return m_sounds.Play("levelup.wav");
-    if (events.nLanded > 0 || events.bWrong) return m_sounds.Play("miss.wav");
-    if (events.nCleared > 0) m_sounds.Play("clear.wav");
-}
-
 void CGameView::OnTimer(int nId) {
     if (nId != kFrameTimer) return;
-    CGameSession* pGame = m_flow.Game();
-    if (pGame && m_pField->GetModify()) {
-        pGame->OnStroke();  // every change of the field's text is a stroke
-        m_pField->SetModify(false);
-    }
-    Show(m_flow.Frame(CurrentClock().NowMs()));
+    const bool bChanged = m_pField->GetModify();
+    m_pField->SetModify(false);
+    Show(m_flow.Frame(CurrentClock().NowMs(), bChanged));
 }
 
-void CGameView::SubmitField() {
-    const QString typed = FromCp949(m_pField->GetText());
-    if (CGameSession* pGame = m_flow.Game(); pGame && m_pField->GetModify()) pGame->OnStroke();
-    Show(m_flow.Submit(typed, CurrentClock().NowMs()));
+bool CGameView::FieldKey(int nQtKey, Qt::KeyboardModifiers modifiers) {
+    const auto action = m_flow.OnFieldKey({nQtKey, modifiers != Qt::NoModifier,
+                                           FromCp949(m_pField->GetText()), m_pField->GetModify()},
+                                          CurrentClock().NowMs());
+    if (!action) return false;
+    Show(*action);
+    return true;
 }
 
 bool CGameView::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (pWatched == m_pField && pEvent->type() == QEvent::KeyPress) {
         const auto* pKey = static_cast<QKeyEvent*>(pEvent);
-        const bool bEnter = pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter;
-        // Shift+Space is the field's Hangul/English toggle.
-        const bool bSpace = pKey->key() == Qt::Key_Space && pKey->modifiers() == Qt::NoModifier;
-        if (bEnter || bSpace) {
-            SubmitField();
-            return true;
-        }
+        if (FieldKey(pKey->key(), pKey->modifiers())) return true;
     }
     return CScreenView::eventFilter(pWatched, pEvent);
 }
@@ -173,12 +160,7 @@ bool CGameView::event(QEvent* pEvent) {
 
 void CGameView::keyPressEvent(QKeyEvent* pEvent) {
     pEvent->accept();
-    const GameAction action = m_flow.OnKey(pEvent->key(), CurrentClock().NowMs());
-    const bool bChose = m_flow.Phase() != EGamePhase::Play && action.what != GameAction::kNothing &&
-                        (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter ||
-                         pEvent->key() == Qt::Key_Space);
-    if (bChose) m_sounds.Play("click.wav");
-    Show(action);
+    Show(m_flow.OnKey(pEvent->key(), CurrentClock().NowMs()));
 }
 
 void CGameView::OnMouseMove(QPoint point) {
@@ -192,9 +174,7 @@ void CGameView::OnLButtonDown(QPoint point) {
     // A click on the sky while playing leaves the keys with the field.
     if (m_flow.Phase() == EGamePhase::Play) m_pField->SetFocus();
     const int nButton = m_flow.ButtonAt(point);
-    if (nButton < 0) return;
-    m_sounds.Play("click.wav");
-    Show(m_flow.Press(nButton, CurrentClock().NowMs()));
+    if (nButton >= 0) Show(m_flow.Press(nButton, CurrentClock().NowMs()));
 }
 
 NamedAreas CGameView::Areas() const {

@@ -26,6 +26,7 @@ CKeyView::CKeyView(QWidget* pParent, KeySessionLinks links, const CSounds& sound
       m_session(std::move(links), HangulLayout(), CurrentInputMode() == InputMode::Hangul),
       m_sounds(sounds) {
     setFocusPolicy(Qt::StrongFocus);
+    PaintRectByRect();
 }
 
 // Closing the program with the drill on screen keeps it too; no box can be shown then.

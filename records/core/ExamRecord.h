@@ -17,4 +17,5 @@ struct ExamRecord {
     int64_t nStrokes = 0, nCorrectStrokes = 0, nTyped = 0, nCorrect = 0;
     QString passages;    ///< the passages' files in the order given, comma-separated
     bool bLeft = false;  ///< ended early: the learner switched to another window
+    std::string strId{};  ///< its record's id, given when it is queued
 };

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include "records/core/RecordId.h"
 #include "records/db/Csv.h"
 #include "records/db/Query.h"
 #include "records/db/RecordsDb.h"
@@ -76,13 +77,13 @@ bool InsertExam(QSqlDatabase& db, const ExamRecord& r, QSqlError& error) {
     QSqlQuery query(db);
     return RunQuery(
         query,
-        QStringLiteral("INSERT INTO exam (day, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                       " ?, ?, ?, ?)")
+        QStringLiteral("INSERT INTO exam (day, %1, uid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                       " ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING")
             .arg(QString::fromUtf8(kColumns)),
         {qint64(LocalDay(r.nWhenMs)), qint64(r.nWhenMs), QString::fromStdString(r.strLang),
          r.nMinutes, r.nSpeed, r.nCorrectSpeed, r.dAccuracy, r.nWpm, r.nNetWpm, r.grade,
          qint64(r.nStrokes), qint64(r.nCorrectStrokes), qint64(r.nTyped), qint64(r.nCorrect),
-         r.passages, r.bLeft ? 1 : 0},
+         r.passages, r.bLeft ? 1 : 0, QString::fromStdString(IdOf(r.strId))},
         error);
 }
 

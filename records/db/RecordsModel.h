@@ -1,7 +1,9 @@
 #pragma once
-// The records screen without its widgets: the period, view, measure and layout chosen, the
-// figures read for them and the charts made of them. The screen opens as it was last left.
+// The records screen without its widgets: the period, view, measure and layout chosen, what
+// each key asks for, the figures read for them and the charts made of them. The screen opens
+// as it was last left.
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -14,22 +16,46 @@
 
 class CRecorder;
 
+/// The choices the screen was last left with, kept by whoever outlives it.
+struct RecordsChoices {
+    int nPeriod = 0;
+    bool bKeyboard = false;
+    HeatMeasure measure = HeatMeasure::kAccuracy;
+};
+
+/// What a key asks of the screen.
+enum class RecordsAction {
+    kNone,
+    kReload,   ///< the period or the view changed: read the records again
+    kRepaint,  ///< the measure or the layout of the heat map changed
+    kExport,
+    kLeave
+};
+
 class CRecordsModel {
 public:
-    /// hangulLayout: the learner's Korean layout, offered first on the heat map.
-    explicit CRecordsModel(std::string hangulLayout);
+    /// hangulLayout: the learner's Korean layout, offered first on the heat map; last: the
+    /// choices the screen opens on, kept there as they change.
+    CRecordsModel(std::string hangulLayout, RecordsChoices& last);
+
+    /// A key pressed on the screen (a Qt::Key).
+    RecordsAction OnKey(int nQtKey);
+    /// The keys the screen names for the learner under its buttons, two to a line.
+    QString KeyHint() const;
+    /// The keys of the heat map, named under it on one line.
+    QString HeatMapKeyHint() const;
 
     /// Reads the chosen period up to nToday through pRecorder (none: nothing to read).
     void Reload(CRecorder* pRecorder, int64_t nToday);
 
     /// Period n, an index of kPeriodDays, kept within them; the caller reloads.
     void SetPeriod(int nPeriod);
-    int Period() const { return m_nPeriod; }
+    int Period() const { return m_last.nPeriod; }
     /// The charts or the keyboard heat map; the caller reloads.
     void ShowKeyboard(bool bKeyboard);
-    bool IsKeyboardShown() const { return m_bKeyboard; }
+    bool IsKeyboardShown() const { return m_last.bKeyboard; }
     void SetMeasure(HeatMeasure measure);
-    HeatMeasure Measure() const { return m_measure; }
+    HeatMeasure Measure() const { return m_last.measure; }
     /// Layout n of HeatLayouts(), cycling round.
     void SetHeatLayout(int nLayout);
     int HeatLayoutIndex() const { return m_nHeatLayout; }
@@ -51,12 +77,11 @@ public:
 
 private:
     bool Read(QSqlDatabase& db, int64_t nToday, QSqlError& error);
+    QStringList KeysNamed(int nWhere) const;
     void KeepHeatLayout(const std::string& shown);
 
     std::string m_strHangulLayout;
-    int m_nPeriod;
-    bool m_bKeyboard;
-    HeatMeasure m_measure;
+    RecordsChoices& m_last;
     int m_nHeatLayout = 0;
     std::vector<std::string> m_heatLayouts;
     RecordsSummary m_summary;

@@ -103,9 +103,25 @@ const std::vector<Migration> kMigrations = {
         "CREATE INDEX game_score_best ON game_score (score DESC)",
     },
     {
+        // Every record carries the id it was made with (random, unique wherever it goes: a
+        // school's server keeps the same); the rows of earlier versions get one each.
+        "ALTER TABLE record ADD COLUMN uid TEXT",
+        "UPDATE record SET uid = lower(hex(randomblob(16)))",
+        "CREATE UNIQUE INDEX record_uid ON record (uid)",
+        "ALTER TABLE word_run ADD COLUMN uid TEXT",
+        "UPDATE word_run SET uid = lower(hex(randomblob(16)))",
+        "CREATE UNIQUE INDEX word_run_uid ON word_run (uid)",
+        "ALTER TABLE game_score ADD COLUMN uid TEXT",
+        "UPDATE game_score SET uid = lower(hex(randomblob(16)))",
+        "CREATE UNIQUE INDEX game_score_uid ON game_score (uid)",
+        // The ids of the waiting file's lines written here, taken in the same transaction as
+        // their rows: a line found again (the file outlived their write) is not taken twice.
+        "CREATE TABLE taken (id TEXT PRIMARY KEY) WITHOUT ROWID",
+    },
+    {
         // The typing test: a row per test, its figures as shown, the grade awarded, the
-        // counts behind them, the passages given and whether it ended early because the
-        // learner left the window.
+        // counts behind them, the passages given, whether it ended early because the
+        // learner left the window, and its id, as every record has.
         "CREATE TABLE exam ("
         " id INTEGER PRIMARY KEY,"
         " at_ms INTEGER NOT NULL,"  // wall clock when it ended, ms since 1970 UTC
@@ -115,8 +131,9 @@ const std::vector<Migration> kMigrations = {
         " wpm INTEGER NOT NULL, net_wpm INTEGER NOT NULL, grade TEXT NOT NULL,"
         " strokes INTEGER NOT NULL, correct_strokes INTEGER NOT NULL,"
         " typed INTEGER NOT NULL, correct INTEGER NOT NULL,"
-        " passages TEXT NOT NULL, left_window INTEGER NOT NULL)",
+        " passages TEXT NOT NULL, left_window INTEGER NOT NULL, uid TEXT NOT NULL)",
         "CREATE INDEX exam_best ON exam (lang, correct_speed DESC)",
+        "CREATE UNIQUE INDEX exam_uid ON exam (uid)",
     },
 };
 

@@ -72,7 +72,7 @@ void DrawHeatMap(QPainter& dc, const std::string& layoutId, const std::map<char,
 }
 
 void DrawHeatNotes(QPainter& dc, const QRectF& box, const std::string& layoutId,
-                   const std::map<char, KeyTally>& keys) {
+                   const std::map<char, KeyTally>& keys, const QString& keyHint) {
     const CKeyLayout layout = CKeyLayout::Of(layoutId);
     KeyTally total;
     for (const auto& entry : keys) total.Add(entry.second);
@@ -106,6 +106,5 @@ void DrawHeatNotes(QPainter& dc, const QRectF& box, const std::string& layoutId,
     dc.drawText(line.translated(0, 18), Qt::AlignLeft | Qt::AlignVCenter, weakest);
     dc.setFont(RecordsFont(10));
     dc.setPen(kDimText);
-    dc.drawText(line.translated(0, 36), Qt::AlignLeft | Qt::AlignVCenter,
-                QString::fromUtf8("Tab 차트·자판   ↑↓ 정확도·속도   PgUp·PgDn 자판 바꾸기"));
+    dc.drawText(line.translated(0, 36), Qt::AlignLeft | Qt::AlignVCenter, keyHint);
 }

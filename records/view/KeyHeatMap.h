@@ -16,6 +16,7 @@ inline constexpr int kHeatKeyboardTop = 80;
 /// The keyboard and its scale: keys of layoutId (by place) coloured by measure.
 void DrawHeatMap(QPainter& dc, const std::string& layoutId, const std::map<char, KeyTally>& keys,
                  HeatMeasure measure);
-/// The period's key figures in words: strikes, and the slowest and least accurate keys.
+/// The period's key figures in words: strikes, and the slowest and least accurate keys; and
+/// the keys of the heat map.
 void DrawHeatNotes(QPainter& dc, const QRectF& box, const std::string& layoutId,
-                   const std::map<char, KeyTally>& keys);
+                   const std::map<char, KeyTally>& keys, const QString& keyHint);

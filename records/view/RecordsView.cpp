@@ -20,31 +20,8 @@ namespace {
 // Bitmap resources: the screen, then the lit 내보내기 and 시작화면 buttons.
 constexpr int kScreenPicture = 161, kExportPicture = 162, kHomePicture = 163;
 
-const QRectF kSpeedBox(12, 46, 372, 160);
-const QRectF kAccuracyBox(12, 212, 372, 158);
-const QRectF kTotalsBox(394, 46, 194, 146);
-const QRectF kBestBox(394, 198, 194, 106);
-const QRectF kHintBox(394, 344, 194, 32);  // two lines of 11 px under the buttons
-const QRectF kHeatBox(12, 46, 576, 260);
-const QRectF kHeatNotesBox(12, 312, 372, 58);
-
 const char* const kViewNames[] = {"차트", "자판"};
 const char* const kMeasureNames[] = {"정확도", "속도"};
-
-QRect PeriodTabRect(int n) { return QRect(376 + 72 * n, 12, 68, 24); }
-QRect ViewTabRect(int n) { return QRect(200 + 72 * n, 12, 68, 24); }
-QRect MeasureTabRect(int n) { return QRect(20 + 64 * n, 52, 60, 22); }
-// Right-aligned in the heat map's panel.
-QRect LayoutTabRect(int n, int nCount) { return QRect(584 - 88 * (nCount - n), 52, 84, 22); }
-
-void DrawTab(QPainter& dc, const QRect& rc, const QString& label, bool bOn) {
-    const QRectF tab = QRectF(rc).adjusted(0.5, 0.5, -0.5, -0.5);
-    dc.setPen(QPen(bOn ? QColor(170, 220, 255) : kPanelEdge, 1));
-    dc.setBrush(bOn ? QColor(50, 110, 200, 200) : kPanelFill);
-    dc.drawRoundedRect(tab, 5, 5);
-    dc.setPen(bOn ? kTitleText : kDimText);
-    dc.drawText(tab, Qt::AlignCenter, label);
-}
 
 }  // namespace
 
@@ -52,7 +29,7 @@ CRecordsView::CRecordsView(QWidget* pParent, RecordsScreenLinks links, const CSo
     : CScreenView(pParent),
       m_links(std::move(links)),
       m_sounds(sounds),
-      m_model(m_links.strHangulLayout) {
+      m_model(m_links.strHangulLayout, *m_links.pChoices) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -163,34 +140,32 @@ void CRecordsView::OnDraw(QPainter& dc) {
     // The keys to press, unless there is something to say of the file.
     dc.setPen(m_model.Notice().isEmpty() ? kDimText : kTitleText);
     dc.setFont(RecordsFont(11));
-    const char* hint = m_model.IsKeyboardShown() ? "←→ 기간   Tab 차트\nE 내보내기   Esc 시작화면"
-                                                 : "←→ 기간   Tab 자판\nE 내보내기   Esc 시작화면";
-    dc.drawText(kHintBox, Qt::AlignCenter | Qt::TextWordWrap,
-                m_model.Notice().isEmpty() ? QString::fromUtf8(hint) : m_model.Notice());
+    dc.drawText(kRecordsHintBox, Qt::AlignCenter | Qt::TextWordWrap,
+                m_model.Notice().isEmpty() ? m_model.KeyHint() : m_model.Notice());
 }
 
 void CRecordsView::DrawCharts(QPainter& dc) {
-    DrawChart(dc, kSpeedBox, m_model.SpeedChart());
-    DrawChart(dc, kAccuracyBox, m_model.AccuracyChart());
-    DrawTotals(dc, kTotalsBox, m_model.Summary());
-    DrawBestTexts(dc, kBestBox, m_model.Summary(), m_model.GameBest(), m_links.gameSetName,
+    DrawChart(dc, kRecordsSpeedBox, m_model.SpeedChart());
+    DrawChart(dc, kRecordsAccuracyBox, m_model.AccuracyChart());
+    DrawTotals(dc, kRecordsTotalsBox, m_model.Summary());
+    DrawBestTexts(dc, kRecordsBestBox, m_model.Summary(), m_model.GameBest(), m_links.gameSetName,
                   m_model.Exams());
 }
 
 void CRecordsView::DrawKeyboard(QPainter& dc) {
-    DrawPanel(dc, kHeatBox);
-    DrawPanel(dc, kHeatNotesBox);
+    DrawPanel(dc, kRecordsHeatBox);
+    DrawPanel(dc, kRecordsHeatNotesBox);
     const std::string& layout = m_model.HeatLayout();
     const auto it = m_model.Keys().layouts.find(layout);
     const auto keys =
         it == m_model.Keys().layouts.end() ? std::map<char, KeyTally>() : ByPlace(it->second);
     DrawHeatMap(dc, layout, keys, m_model.Measure());
     if (m_model.Unreadable().isEmpty()) {
-        DrawHeatNotes(dc, kHeatNotesBox, layout, keys);
+        DrawHeatNotes(dc, kRecordsHeatNotesBox, layout, keys, m_model.HeatMapKeyHint());
     } else {
         dc.setPen(kBodyText);
         dc.setFont(RecordsFont(12));
-        dc.drawText(kHeatNotesBox, Qt::AlignCenter, m_model.Unreadable());
+        dc.drawText(kRecordsHeatNotesBox, Qt::AlignCenter, m_model.Unreadable());
     }
 }
 
@@ -223,36 +198,17 @@ void CRecordsView::OnLButtonDown(QPoint point) {
 }
 
 void CRecordsView::keyPressEvent(QKeyEvent* pEvent) {
-    const bool bKeyboard = m_model.IsKeyboardShown();
-    switch (pEvent->key()) {
-        case Qt::Key_Escape:
-            return PostToFrame(WM_SHOW_START);
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            return SetPeriod(m_model.Period() + (pEvent->key() == Qt::Key_Right ? 1 : -1));
-        case Qt::Key_1:
-        case Qt::Key_2:
-        case Qt::Key_3:
-            return SetPeriod(pEvent->key() - Qt::Key_1);
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return ShowKeyboard(!bKeyboard);
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            if (bKeyboard)
-                SetMeasure(m_model.Measure() == HeatMeasure::kAccuracy ? HeatMeasure::kSpeed
-                                                                       : HeatMeasure::kAccuracy);
-            return;
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            if (bKeyboard)
-                SetHeatLayout(m_model.HeatLayoutIndex() +
-                              (pEvent->key() == Qt::Key_PageDown ? 1 : -1));
-            return;
-        case Qt::Key_E:
+    switch (m_model.OnKey(pEvent->key())) {
+        case RecordsAction::kNone:
+            return CScreenView::keyPressEvent(pEvent);
+        case RecordsAction::kReload:
+            return Reload();
+        case RecordsAction::kRepaint:
+            return update();
+        case RecordsAction::kExport:
             return ChooseAndExport(this, m_links.pRecorder);
-        default:
-            CScreenView::keyPressEvent(pEvent);
+        case RecordsAction::kLeave:
+            return PostToFrame(WM_SHOW_START);
     }
 }
 

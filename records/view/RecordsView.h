@@ -21,6 +21,7 @@ struct RecordsScreenLinks {
     CRecorder* pRecorder = nullptr;  ///< the run's records; none: there are none to show
     std::string strHangulLayout;     ///< the learner's Korean layout, first on the heat map
     GameSetNamer gameSetName;
+    RecordsChoices* pChoices = nullptr;  ///< what the screen opens on, kept as it changes
 };
 
 class CRecordsView : public CScreenView {

@@ -21,6 +21,7 @@
 #include "start/nrgsView.h"
 #include "testing/DialogAnswers.h"
 #include "testing/Fakes.h"
+#include "testing/Settings.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ protected:
     }
 
     CTempWorkDir m_dir;
+    CSettingsForTest m_catalogue;
     CTestClock m_clock;
     CSoundRecorder m_sound;
     CProgramSettings m_settings;

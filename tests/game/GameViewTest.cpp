@@ -117,7 +117,7 @@ TEST_F(GameViewTest, AFrameRepaintsOnlyWhatMoved) {
     Flush();
     QRegion words;
     for (const FallingWord& w : Game().Words()) words += CGameSession::WordRect(w);
-    EXPECT_TRUE(m_pView->m_painted.contains(words.boundingRect().topLeft()));
+    EXPECT_TRUE((words - m_pView->m_painted).isEmpty()) << "every word where it is now";
     // A frame's repaint is a few word boxes, far from the whole screen.
     int nArea = 0;
     for (const QRect& rc : m_pView->m_painted) nArea += rc.width() * rc.height();

@@ -85,3 +85,27 @@ TEST_F(ExamRecordsTest, TestsExportAsARowEach) {
     EXPECT_TRUE(lines[2].contains(QString::fromUtf8(",English,3,200,180,97.5,60,58,5급,")));
     EXPECT_TRUE(lines[2].endsWith(QString::fromUtf8(",창을 벗어남")));
 }
+
+// A records file of an earlier version gains the tests' table as its next step: one of the
+// version before (records with their ids) and one from before the ids (which it gains on the
+// way) keep their records, and a test written then carries an id of its own.
+TEST_F(ExamRecordsTest, AnEarlierFileGainsTheTestsTableAndKeepsItsRecords) {
+    for (const int nVersion : {CurrentSchemaVersion() - 1, CurrentSchemaVersion() - 2}) {
+        SCOPED_TRACE(nVersion);
+        QFile::remove(Path());
+        MakeOlderVersionFile(
+            Path(),
+            {RecordOn(2461000, Practice::kShort, 100), RecordOn(2461001, Practice::kLong, 150)},
+            nVersion);
+        CRecordsDb db(Path());
+        ASSERT_EQ(db.Append({}, {}, {}, {}, {Exam("ko", 250, 95)}), DbStatus::kOk);
+        EXPECT_EQ(Scalar(db, QStringLiteral("PRAGMA user_version")), CurrentSchemaVersion());
+        EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(DISTINCT uid) FROM record"
+                                            " WHERE length(uid) = 32")),
+                  2);
+        EXPECT_EQ(Scalar(db, QStringLiteral("SELECT SUM(count) FROM day_total")), 2);
+        EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(*) FROM exam WHERE length(uid) = 32"
+                                            " AND correct_speed = 250")),
+                  1);
+    }
+}

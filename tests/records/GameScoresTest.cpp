@@ -73,7 +73,8 @@ TEST_F(GameScoresKeptTest, AKeptScoreComesBackAmongTheBestAndOnTheRecordsScreen)
     for (const GameScore& s : best) scores.push_back(s.nScore);
     EXPECT_EQ(scores, (std::vector<int>{700, 500, 400, 100}));
 
-    CRecordsModel model("2");
+    RecordsChoices choices;
+    CRecordsModel model("2", choices);
     model.Reload(m_pRecorder.get(), LocalToday());
     ASSERT_EQ(model.GameBest().size(), 2u);
     EXPECT_EQ(model.GameBest()[0].set, "en-short");

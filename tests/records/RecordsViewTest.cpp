@@ -32,6 +32,7 @@
 #include "testing/DialogAnswers.h"
 #include "testing/Fakes.h"
 #include "testing/RecordsFixture.h"
+#include "testing/Settings.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
     }
     std::unique_ptr<CRecordsView> OpenRecords() {
         auto view = std::make_unique<CRecordsView>(
-            &m_frame, RecordsScreenLinks{&m_recorder, HangulLayout(), GameSetNameOfKey},
+            &m_frame, RecordsScreenLinks{&m_recorder, HangulLayout(), GameSetNameOfKey, &m_choices},
             m_sounds.On());
         view->OnInitialUpdate();
         view->show();
@@ -67,6 +68,8 @@ protected:
     }
 
     CTempWorkDir m_work;
+    CSettingsForTest m_settings;
+    RecordsChoices m_choices;
     QTemporaryDir m_recordsDir{RecordsTempTemplate()};
     CRecorder m_recorder{m_recordsDir.filePath(QStringLiteral("records.db")), nullptr};
     CTestClock m_clock;
@@ -77,11 +80,7 @@ protected:
 TEST_F(RecordsViewTest, ShortPracticeRecordsEachSentenceOnceTheTickHasReturned) {
     // The catalogue gives titles in code page 949 and file names in UTF-8.
     m_work.Write("내글.nrg", "abc");
-    g_shortKor.lastIndex = 0;
-    g_shortKor.titles[0] = ToCp949(QString::fromUtf8("내 글"));
-    g_shortKor.files[0] = "내글.nrg";
-    g_shortEng.lastIndex = -1;
-    g_nRepeat = 30;
+    m_settings.AddText(0, ToCp949(QString::fromUtf8("내 글")), "내글.nrg");
     SeedRandom(7);
     QueueModalAnswer(PressEnter);
     CShortView view(&m_frame, &m_recorder);
@@ -120,10 +119,7 @@ TEST_F(RecordsViewTest, ShortPracticeRecordsEachSentenceOnceTheTickHasReturned) 
 
 TEST_F(RecordsViewTest, LongPracticeRecordsEachLineWithItsErrors) {
     m_work.Write("long.nrg", "ab\r\ncd");
-    g_longKor.lastIndex = 0;
-    g_longKor.titles[0] = "long title";
-    g_longKor.files[0] = "long.nrg";
-    g_longEng.lastIndex = -1;
+    m_settings.AddText(2, "long title", "long.nrg");
     QueueModalAnswer(PressEnter);
     CLongView view(&m_frame, &m_recorder);
     view.OnInitialUpdate();
@@ -207,6 +203,7 @@ TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
     // Key practice goes into a second file beside the first.
     ASSERT_EQ(m_recorder.Database()->Append({}, {{LocalToday(), "2", 'f', {3, 1, 900, 2}}}),
               DbStatus::kOk);
+    QueueModalAnswer(PressYes);  // out.csv is there from the first export
     ASSERT_EQ(ExportRecords(view.get(), &m_recorder, path), ExportResult::kWritten);
     QFile keys(keysPath);
     ASSERT_TRUE(keys.open(QIODevice::ReadOnly));
@@ -218,6 +215,7 @@ TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
     WordWrites words;
     words.words = {{CurrentClock().WallMs(), "ko", QString::fromUtf8("하늘"), 6, 120, 300, 2, 1}};
     ASSERT_EQ(m_recorder.Database()->Append({}, {}, words), DbStatus::kOk);
+    QueueModalAnswer(PressYes);
     ASSERT_EQ(ExportRecords(view.get(), &m_recorder, path), ExportResult::kWritten);
     QFile wordsFile(wordsPath);
     ASSERT_TRUE(wordsFile.open(QIODevice::ReadOnly));
@@ -226,6 +224,45 @@ TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
     EXPECT_EQ(ExportRecords(view.get(), &m_recorder,
                             m_work.Path() + QStringLiteral("/no/such/folder/out.csv")),
               ExportResult::kFailed);
+}
+
+// Files of an earlier export are replaced only when the learner says so, the two beside
+// the records as much as the records' own: one question names every one of them.
+TEST_F(RecordsViewTest, ExportAsksBeforeReplacingAnyOfItsFiles) {
+    m_recorder.Add(Today(Practice::kShort, 200));
+    QApplication::processEvents();
+    ASSERT_EQ(m_recorder.Database()->Append({}, {{LocalToday(), "2", 'f', {3, 1, 900, 2}}}),
+              DbStatus::kOk);
+    auto view = OpenRecords();
+    const QString path = m_work.Path() + QStringLiteral("/out.csv");
+    for (const char* side : {"out-keys.csv", "out-words.csv"}) {
+        SCOPED_TRACE(side);
+        const QString sidePath = m_work.Path() + u'/' + QLatin1String(side);
+        m_work.Write(side, "mine");
+        QString question;
+        QueueModalAnswer([&](QDialog& box) {
+            question = static_cast<QMessageBox&>(box).text();
+            box.reject();  // 아니오
+        });
+        EXPECT_EQ(ExportRecords(view.get(), &m_recorder, path), ExportResult::kCancelled);
+        EXPECT_TRUE(question.contains(QLatin1String(side))) << question.toStdString();
+        EXPECT_EQ(Bytes(sidePath), "mine");
+        EXPECT_FALSE(QFile::exists(path));
+        QFile::remove(sidePath);
+    }
+    m_work.Write("out.csv", "mine");
+    m_work.Write("out-keys.csv", "mine");
+    QString question;
+    QueueModalAnswer([&](QDialog& box) {
+        question = static_cast<QMessageBox&>(box).text();
+        PressYes(box);
+    });
+    ASSERT_EQ(ExportRecords(view.get(), &m_recorder, path), ExportResult::kWritten);
+    EXPECT_TRUE(question.contains(QStringLiteral("out.csv")) &&
+                question.contains(QStringLiteral("out-keys.csv")))
+        << question.toStdString();
+    EXPECT_NE(Bytes(path), "mine");
+    EXPECT_NE(Bytes(m_work.Path() + QStringLiteral("/out-keys.csv")), "mine");
 }
 
 TEST_F(RecordsViewTest, ExportOfADamagedFileSaysWhatItCouldNotWrite) {
@@ -276,7 +313,6 @@ QColor HeatCapColour(CRecordsView& view, char key) {
 
 TEST_F(RecordsViewTest, HeatMapAfterADrillShowsTheSlowKeyAndTheMissedKey) {
     SetInputMode(InputMode::Alpha);
-    g_bSound = 0;
     {
         // Home row: f is slow, k is missed (l struck first) every other time.
         CDrillFile store;

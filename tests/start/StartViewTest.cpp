@@ -23,6 +23,7 @@
 #include "start/SetupDlg.h"
 #include "start/nrgsView.h"
 #include "testing/Fakes.h"
+#include "testing/Settings.h"
 #include "testing/StrangeFiles.h"
 
 namespace {
@@ -62,7 +63,7 @@ protected:
     // Builds the screen (which reads nrgs.cfg) in a shown frame, painted once.
     CRecordingStartView& View() {
         if (!m_pView) {
-            m_pView = new CRecordingStartView(&m_frame, m_settings);
+            m_pView = new CRecordingStartView(&m_frame, m_programSettings);
             m_pView->OnInitialUpdate();
             m_frame.show();
             Flush();
@@ -83,8 +84,9 @@ protected:
     }
 
     CTempWorkDir m_dir;
+    CSettingsForTest m_settings;
     CSoundRecorder m_sound;
-    CProgramSettings m_settings;
+    CProgramSettings m_programSettings;
     CFakeFrame m_frame;
     CRecordingStartView* m_pView = nullptr;
 };
@@ -253,7 +255,7 @@ TEST_F(StartViewTest, AConfigurationThatIsNoFileStartsOnTheDefaultsAndSaysSo) {
             text = pLabel ? pLabel->text() : QStringLiteral("(no message box)");
             box.accept();
         });
-        CNrgsView view(&m_frame, m_settings);
+        CNrgsView view(&m_frame, m_programSettings);
         EXPECT_EQ(QueuedModalAnswers(), 0) << Name(kind);
         EXPECT_TRUE(text.contains(QString::fromUtf8("기본 설정"))) << text.toStdString();
         EXPECT_EQ(g_nRepeat, 30);
@@ -458,7 +460,7 @@ TEST_F(StartViewTest, TheWordRunLengthIsKeptInTheProgramsOwnSettings) {
     QFile file(QStringLiteral("settings.ini"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("word-run=20\n"));
-    EXPECT_EQ(m_settings.WordRunLength(), 20);
+    EXPECT_EQ(m_programSettings.WordRunLength(), 20);
     EXPECT_EQ(ReadConfigFile(), kOwnConfig);
 }
 

@@ -48,8 +48,9 @@ int main(int argc, char** argv) {
     res.mkpath(QStringLiteral("icons"));
 
     QList<Picture> pictures = StartScreenPictures() + ShortScreenPictures() + LongScreenPictures() +
-                              RecordsScreenPictures() + WordScreenPictures() +
-                              ExamScreenPictures() + GameScreenPictures() + AboutPictures();
+                              RecordsScreenPictures() + TeacherScreenPictures() +
+                              WordScreenPictures() + ExamScreenPictures() + GameScreenPictures() +
+                              AboutPictures();
     bool bOk = true;
     for (const Picture& pic : pictures) {
         bOk &= SaveBmp24(pic.image, res.filePath(QStringLiteral("bitmaps/%1.bmp").arg(pic.id)));
