@@ -37,7 +37,8 @@ TEST_F(ExamRecordsTest, TheBestOfEachLanguageAndTheLastComeBack) {
     for (const ExamRecord& r : {Exam("ko", 250, 95), Exam("en", 180, 97.5), Exam("ko", 300, 93.4),
                                 Exam("ko", 300, 96), Exam("ko", 900, 99, true)})
         recorder.AddExam(r);
-    CRecordsModel model("2");
+    RecordsChoices choices;
+    CRecordsModel model("2", choices);
     model.Reload(&recorder, LocalToday());
     const ExamSummary& exams = model.Exams();
     ASSERT_EQ(exams.best.size(), 2u);
