@@ -146,7 +146,12 @@ def exam_rows(s):
         return []
     with sqlite3.connect(s.path("records.db")) as db:
         db.row_factory = sqlite3.Row
-        return [dict(row) for row in db.execute("SELECT * FROM exam ORDER BY id")]
+        try:
+            return [dict(row) for row in db.execute("SELECT * FROM exam ORDER BY id")]
+        except sqlite3.OperationalError as e:  # the program is still making the file
+            if "no such table" in str(e):
+                return []
+            raise
 
 
 def wait_for(what, test, seconds):
