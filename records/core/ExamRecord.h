@@ -15,7 +15,7 @@ struct ExamRecord {
     int nWpm = 0, nNetWpm = 0;
     QString grade;  ///< as awarded: "4급", or "등급 외"
     int64_t nStrokes = 0, nCorrectStrokes = 0, nTyped = 0, nCorrect = 0;
-    QString passages;    ///< the passages' files in the order given, comma-separated
-    bool bLeft = false;  ///< ended early: the learner switched to another window
+    QString passages;     ///< the passages' files in the order given, comma-separated
+    bool bLeft = false;   ///< ended early: the learner switched to another window
     std::string strId{};  ///< its record's id, given when it is queued
 };
