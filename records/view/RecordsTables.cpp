@@ -99,11 +99,13 @@ void DrawBestTexts(QPainter& p, const QRectF& box, const RecordsSummary& s,
     for (int i = 0; i < nGameRows; ++i) {
         const GameScore& best = gameBest[static_cast<size_t>(i)];
         row.translate(0, kRowHeight);
-        p.setPen(kTitleText);
-        p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("게"));
+        // Read as one phrase: "게임 · 한글 짧은 낱말 · 80점".
+        const QString points = QString::fromUtf8(" · %1점").arg(best.nScore);
+        const QString game = QString::fromUtf8("게임 · ");
+        const double dSetWidth =
+            row.width() - fm.horizontalAdvance(game) - fm.horizontalAdvance(points);
         p.setPen(kBodyText);
-        p.drawText(row.adjusted(18, 0, -40, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   fm.elidedText(setName(best.set), Qt::ElideRight, row.width() - 58));
-        p.drawText(row, Qt::AlignRight | Qt::AlignVCenter, QString::number(best.nScore));
+        p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter,
+                   game + fm.elidedText(setName(best.set), Qt::ElideRight, dSetWidth) + points);
     }
 }
