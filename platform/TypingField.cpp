@@ -8,6 +8,7 @@
 #include "platform/Codec.h"
 #include "platform/Drawing.h"
 #include "platform/InputMode.h"
+#include "platform/InputModeMark.h"
 #include "platform/ScreenView.h"
 #include "platform/UsKeyboard.h"
 
@@ -72,8 +73,20 @@ CTypingField::~CTypingField() { RemoveInputModeListener(m_nModeListener); }
 
 void CTypingField::Create(const QRect& rc) {
     CScreenView::PlaceChild(*this, rc);
+    // Through a system input method the field has no mode of its own to show.
+    if (!m_bSystemIm && parentWidget() && !m_pMark) m_pMark = new CInputModeMark(parentWidget());
+    if (m_pMark) m_pMark->PlaceBeside(rc);
     raise();
     show();
+}
+
+void CTypingField::setVisible(bool bVisible) {
+    QWidget::setVisible(bVisible);
+    ShowMark();
+}
+
+void CTypingField::ShowMark() {
+    if (m_pMark) m_pMark->setVisible(isVisibleTo(parentWidget()) && focusPolicy() != Qt::NoFocus);
 }
 
 void CTypingField::SetDefaultCharFormat() {
@@ -96,6 +109,7 @@ void CTypingField::SetFocus() { setFocus(Qt::OtherFocusReason); }
 
 void CTypingField::SetTakesFocus(bool bTakes) {
     setFocusPolicy(bTakes ? Qt::StrongFocus : Qt::NoFocus);
+    ShowMark();
 }
 
 bool CTypingField::event(QEvent* pEvent) {
