@@ -8,10 +8,12 @@
 // undo keys do nothing. Text is drawn cell by cell at 8 px per byte from the left edge,
 // so error marks placed at 8 px per byte sit under their characters; on a scaled screen
 // the field is placed and drawn at its screen's scale.
+#include <QPointer>
 #include <QWidget>
 #include <string>
 
 #include "platform/HangulComposer.h"
+#include "platform/InputMethodNote.h"
 
 class CInputModeMark;
 
@@ -85,6 +87,7 @@ private:
 
     const bool m_bSystemIm;
     CInputModeMark* m_pMark = nullptr;
+    QPointer<CInputMethodNote> m_pNote;  ///< put away by the first key
     CHangulComposer m_composer;
     std::string m_strCommitted;  ///< code page 949
     QString m_strImPreedit;      ///< the system input method's pre-edit string
