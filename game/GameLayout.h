@@ -15,7 +15,7 @@ inline constexpr QRect kGameHintArea(408, 324, 180, 44);
 /// The word-set chooser: a panel with one row a set on the left, the starting level and what
 /// the coloured words do on the right.
 inline constexpr QRect kChooserPanel(60, 52, 480, 262);
-inline constexpr int kChooserFirstRow = 92, kChooserRowHeight = 26;
+inline constexpr int kChooserFirstRow = 88, kChooserRowHeight = 22;
 inline constexpr int kChooserRowWidth = 240;
 inline constexpr QRect kChooserSide(kChooserPanel.left() + 276, kChooserFirstRow, 190, 180);
 /// The pause: a small panel with 계속하기 and 시작화면.

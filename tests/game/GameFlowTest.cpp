@@ -54,7 +54,7 @@ TEST_F(GameFlowTest, KeysMoveThroughChooserPlayPauseAndEnd) {
         {Qt::Key_Up, EGamePhase::Choose, 0, GameAction::kAll, nullptr},
         {Qt::Key_Up, EGamePhase::Choose, kGameSetCount - 1, GameAction::kAll, nullptr},  // round
         {Qt::Key_Tab, EGamePhase::Choose, 0, GameAction::kAll, nullptr},
-        {Qt::Key_Return, EGamePhase::Play, 0, GameAction::kAll, kClick},  // 한글 짧은 낱말
+        {Qt::Key_Return, EGamePhase::Play, 0, GameAction::kAll, kClick},  // 자주 쓰는 낱말 (한글)
         {Qt::Key_Space, EGamePhase::Play, 0, GameAction::kNothing, nullptr},  // the field's
         {Qt::Key_Escape, EGamePhase::Pause, 0, GameAction::kAll, nullptr},
         {Qt::Key_Escape, EGamePhase::Play, 0, GameAction::kAll, nullptr},  // Esc again resumes
@@ -69,7 +69,7 @@ TEST_F(GameFlowTest, KeysMoveThroughChooserPlayPauseAndEnd) {
         EXPECT_EQ(action.what, s.what) << s.nKey;
         EXPECT_STREQ(action.pSound, s.pSound) << s.nKey;
     }
-    EXPECT_EQ(m_asked, std::vector<EGameSet>{EGameSet::KoreanShort});
+    EXPECT_EQ(m_asked, std::vector<EGameSet>{EGameSet::KoreanFrequent});
     EXPECT_TRUE(m_kept.empty());
 }
 
