@@ -11,6 +11,7 @@ namespace {
 const QString kScreenSizeKey = QStringLiteral("screen-size");
 const QString kFitValue = QStringLiteral("fit");
 const QString kWordRunKey = QStringLiteral("word-run");
+const QString kSystemImKey = QStringLiteral("system-input-method");
 
 }  // namespace
 
@@ -73,6 +74,12 @@ int CProgramSettings::WordRunLength() const {
 
 void CProgramSettings::SetWordRunLength(int nWords) {
     SetValue(kWordRunKey, QString::number(std::clamp(nWords, 1, kMaxRunWords)));
+}
+
+bool CProgramSettings::SystemInputMethod() const { return Value(kSystemImKey) == u"1"; }
+
+void CProgramSettings::SetSystemInputMethod(bool bSystem) {
+    SetValue(kSystemImKey, bSystem ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 int FirstScreenSize(QSize available, QSize frameBorder) {
