@@ -11,6 +11,7 @@ class CEndSignals;
 class CMainFrame;
 class CRecorder;
 class CScreenFactory;
+class CTeacherView;
 
 class CNrgsApp : public QApplication {
     Q_OBJECT
@@ -25,6 +26,10 @@ public:
     void CloseDown();
 
 private:
+    /// `--teacher`: the teacher's view of the class the class file names, alone.
+    bool OpenTeacherView();
+
+    std::unique_ptr<CTeacherView> m_pTeacher;
     // What the screens share for the run, made once the working folder is known, and gone
     // after the window that uses them.
     CProgramSettings m_settings;
@@ -40,7 +45,8 @@ private:
 int HandleCommandLine(int argc, char** argv);
 
 struct CommandLineOptions {
-    QString strDataDir;  ///< --data-dir: the working folder chosen; empty for the usual one
+    QString strDataDir;     ///< --data-dir: the working folder chosen; empty for the usual one
+    bool bTeacher = false;  ///< --teacher: the teacher's view instead of practice
 };
 
 /// After the toolkit took its own options: reads ours. False, with a message on the

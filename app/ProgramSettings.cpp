@@ -1,9 +1,8 @@
 #include "app/ProgramSettings.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
+#include "platform/File.h"
 #include "words/RunLength.h"
 
 namespace {
@@ -12,14 +11,17 @@ const QString kScreenSizeKey = QStringLiteral("screen-size");
 const QString kFitValue = QStringLiteral("fit");
 const QString kWordRunKey = QStringLiteral("word-run");
 const QString kSystemImKey = QStringLiteral("system-input-method");
+// A few settings lines; anything larger is no settings file of ours.
+constexpr size_t kMaxSettingsBytes = 64 * 1024;
 
 }  // namespace
 
 void CProgramSettings::Load(const QString& strPath) {
     m_lines.clear();
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QString text = QString::fromUtf8(file.readAll());
+    // Only a regular file is read: a FIFO in its place would wait for a writer for ever.
+    std::string bytes;
+    if (ReadWholeFile(strPath.toStdString(), bytes, kMaxSettingsBytes) != FileStatus::Ok) return;
+    const QString text = QString::fromUtf8(bytes);
     m_lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (QString& line : m_lines) {
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
@@ -27,11 +29,10 @@ void CProgramSettings::Load(const QString& strPath) {
 }
 
 bool CProgramSettings::Save(const QString& strPath) const {
-    QSaveFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    for (const QString& line : m_lines) file.write((line + QLatin1Char('\n')).toUtf8());
-    // A short write on a full disk shows only at the flush.
-    return file.flush() && file.commit();
+    QByteArray bytes;
+    for (const QString& line : m_lines) bytes += (line + QLatin1Char('\n')).toUtf8();
+    // Replaced whole or not at all; a FIFO or a device in its place is left as it is.
+    return ReplaceFile(strPath.toStdString(), bytes.toStdString());
 }
 
 QString CProgramSettings::Value(const QString& strKey) const {

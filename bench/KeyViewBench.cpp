@@ -122,14 +122,18 @@ void BM_NextAdaptiveLine(benchmark::State& state) {
     state.counters["words"] = double(corpus.words.size());
 }
 
-// A new lesson: a key introduced, the focus chosen and the lesson's items gathered, with
-// the start keys only (filled up with syllables) or every key of the corpus.
+// A new lesson: the learner's reach fitted, the target revised, a key introduced, the focus
+// chosen and the lesson's items gathered, with the start keys only (filled up with
+// syllables), every key of the corpus, or every key with every fifth one stepped aside (its
+// words gathered for the mix too).
 void BM_NewAdaptiveLesson(benchmark::State& state) {
     const DrillCorpus corpus = BuildDrillCorpus(CKeyLayout::Hangul("2"), KoreanLines());
     DrillState start;
     start.bPlaced = true;
     start.introduced = corpus.keyOrder.substr(0, state.range(0) ? corpus.keyOrder.size() : 7);
     for (const char key : start.introduced) start.stats[key] = {250.0 + key, 0.01, 20, 0, true};
+    for (size_t i = 4; state.range(0) == 2 && i < start.introduced.size(); i += 5)
+        start.stats[start.introduced[i]].bWeak = true;
     for (auto _ : state) {
         CAdaptiveDrill drill(corpus, start, 5);
         benchmark::DoNotOptimize(drill.NextLine());
@@ -138,7 +142,7 @@ void BM_NewAdaptiveLesson(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_NewAdaptiveLesson)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewAdaptiveLesson)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyPressToScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QueueKeyStroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyScreenFullRepaint)->Unit(benchmark::kMicrosecond);

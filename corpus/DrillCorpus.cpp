@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "corpus/CommonWords.h"
 #include "keyboard/KeyLayout.h"
 #include "keyboard/KeyPlace.h"
 
@@ -70,7 +71,7 @@ DrillWord SyllableWord(const CKeyLayout& layout, char16_t syllable, long nCount)
     const QString text(QChar{syllable});
     std::string keys;
     layout.KeysOf(text, keys);
-    return {keys, KeySetOf(keys), text, nCount > 0, nCount};
+    return {keys, KeySetOf(keys), text, nCount > 0, nCount, false};
 }
 
 // Finals a made-up syllable may have: none, or one consonant (ㄱ ㄴ ㄷ ㄹ ㅁ ㅂ ㅅ ㅇ ㅈ ㅊ ㅋ ㅌ
@@ -93,6 +94,19 @@ std::vector<DrillWord> Syllables(const CKeyLayout& layout, const std::map<char16
             syllables.push_back(SyllableWord(layout, c, 0));
     }
     return syllables;
+}
+
+// The common words the texts do not have already.
+std::vector<DrillWord> CommonWords(const CKeyLayout& layout,
+                                   const std::unordered_map<std::string, size_t>& seen) {
+    std::vector<DrillWord> words;
+    const QString list = QString::fromLatin1(kCommonEnglishWords);
+    for (const QStringView word : QStringView(list).split(u' ', Qt::SkipEmptyParts)) {
+        std::string keys;
+        if (layout.KeysOf(word, keys) && !seen.count(keys))
+            words.push_back({keys, KeySetOf(keys), word.toString(), false, 0, false});
+    }
+    return words;
 }
 
 }  // namespace
@@ -118,11 +132,17 @@ DrillCorpus BuildDrillCorpus(const CKeyLayout& layout, const std::vector<QString
             for (const char key : keys) ++counts[size_t(key & 0x7F)];
             if (keys.size() > size_t(kMaxWordKeys)) return;
             const auto [it, bNew] = seen.try_emplace(keys, corpus.words.size());
-            if (bNew) corpus.words.push_back({keys, KeySetOf(keys), text, true, 0});
-            ++corpus.words[it->second].nCount;
+            if (bNew) corpus.words.push_back({keys, KeySetOf(keys), text, true, 0, true});
+            DrillWord& drillWord = corpus.words[it->second];
+            ++drillWord.nCount;
+            // A word is a name until it is seen in lower case (Hangul has no case).
+            drillWord.bName = drillWord.bName && !layout.IsHangul() && text != word;
         });
     }
     corpus.keyOrder = KeyOrder(counts);
-    if (layout.IsHangul()) corpus.syllables = Syllables(layout, syllableCounts);
+    if (layout.IsHangul())
+        corpus.syllables = Syllables(layout, syllableCounts);
+    else
+        corpus.commonWords = CommonWords(layout, seen);
     return corpus;
 }

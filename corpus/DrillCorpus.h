@@ -19,6 +19,7 @@ struct DrillWord {
     QString text;      ///< the word as written
     bool bInTexts;     ///< it occurs in the texts (not made up from jamo)
     long nCount;       ///< how often it occurs in the texts
+    bool bName;        ///< English: never written in lower case in the texts, so a name
 };
 
 struct DrillCorpus {
@@ -28,6 +29,8 @@ struct DrillCorpus {
     /// Every distinct word (Hangul syllables, or English letters in lower case) that fits a line,
     /// in the order the texts first use them.
     std::vector<DrillWord> words;
+    /// English only: common words the texts lack, for lessons of few keys.
+    std::vector<DrillWord> commonWords;
     /// Hangul only: syllables to fill lines where real words with a key are few, those of
     /// the texts first (the most frequent first), then every other syllable of an initial,
     /// a vowel and no final or a single one.

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextOption>
 
 #include "engine/Catalogue.h"
 #include "engine/OwnText.h"
-#include "engine/TextReader.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
@@ -25,13 +25,34 @@ enum {
     kLanguageNote = 1025,
 };
 
-QString FileProblem(FileStatus status) {
+QString Megabytes(qint64 nBytes) {
+    return QString::number(double(nBytes) / (1024 * 1024), 'f', 1) + QStringLiteral(" MB");
+}
+
+// Read, shown, checked and stored whole, a larger text would stop the window for seconds.
+QString TooLarge(const QString& what, qint64 nBytes) {
+    return QString::fromUtf8("%1 너무 큽니다(%2). 연습할 글은 %3 MB까지 넣을 수 있습니다.")
+        .arg(what, Megabytes(nBytes))
+        .arg(kMaxOwnTextBytes / (1024 * 1024));
+}
+
+bool HasLongLine(const QString& text) {
+    constexpr qsizetype kLongLine = 10000;
+    for (qsizetype nBegin = 0; nBegin < text.size();) {
+        qsizetype nEnd = text.indexOf(QLatin1Char('\n'), nBegin);
+        if (nEnd < 0) nEnd = text.size();
+        if (nEnd - nBegin > kLongLine) return true;
+        nBegin = nEnd + 1;
+    }
+    return false;
+}
+
+QString FileProblem(FileStatus status, const QString& path) {
     switch (status) {
         case FileStatus::Missing:
             return QString::fromUtf8("파일을 찾을 수 없습니다.");
         case FileStatus::TooLarge:
-            return QString::fromUtf8("파일이 너무 큽니다. %1 MB까지의 글만 가져올 수 있습니다.")
-                .arg(kMaxTextBytes / (1024 * 1024));
+            return TooLarge(QString::fromUtf8("파일이"), QFileInfo(path).size());
         case FileStatus::Unreadable:
         case FileStatus::Ok:
             break;
@@ -97,18 +118,22 @@ void CAddTextDlg::PickFile() {
 
 bool CAddTextDlg::LoadFile(const QString& path) {
     std::string bytes;
-    const FileStatus status = ReadWholeFile(path.toStdString(), bytes, kMaxTextBytes);
+    const FileStatus status = ReadWholeFile(path.toStdString(), bytes, kMaxOwnTextBytes);
     std::optional<QString> text;
     if (status == FileStatus::Ok) text = DecodeTextFile(bytes);
     if (!text) {
         ShowMessageBox((status == FileStatus::Ok
                             ? QString::fromUtf8("글자로 된 파일이 아닙니다. 한글 완성형(CP949)이나 "
                                                 "UTF-8로 저장한 글을 골라 주세요.")
-                            : FileProblem(status)) +
+                            : FileProblem(status, path)) +
                        QStringLiteral("\n\n") + path);
         return false;
     }
     if (auto* pEdit = qobject_cast<QPlainTextEdit*>(GetDlgItem(kTextEdit))) {
+        // Qt wraps a line without spaces in a time that grows with its length squared: a
+        // text with so long a line is wrapped anywhere, at once.
+        pEdit->setWordWrapMode(HasLongLine(*text) ? QTextOption::WrapAnywhere
+                                                  : QTextOption::WrapAtWordBoundaryOrAnywhere);
         pEdit->setPlainText(*text);
     }
     auto* pTitle = qobject_cast<QLineEdit*>(GetDlgItem(kTitleEdit));
@@ -127,6 +152,12 @@ bool CAddTextDlg::AcceptLeftOut(const QString& strList) {
 }
 
 void CAddTextDlg::OnOK() {
+    if (const qsizetype nBytes = Text().toUtf8().size();
+        nBytes > static_cast<qsizetype>(kMaxOwnTextBytes)) {
+        ShowMessageBox(TooLarge(QString::fromUtf8("글이"), nBytes));
+        if (QWidget* pText = GetDlgItem(kTextEdit)) pText->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const OwnText text = MakeOwnText(Text(), m_nWrapBytes);
     const auto* pTitleEdit = qobject_cast<QLineEdit*>(GetDlgItem(kTitleEdit));
     const OwnText title = MakeOwnText(pTitleEdit ? pTitleEdit->text() : QString(), 0);

@@ -19,6 +19,7 @@ bool IsLatin(char32_t ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch 
 // A line of the learner's text with what code page 949 cannot hold left out (and kept in
 // leftOut, each character once); a character left out between two spaces takes one along.
 std::string Cp949Line(const QString& line, QString& leftOut) {
+    if (std::optional<std::string> whole = ToCp949Exactly(line)) return std::move(*whole);
     std::string out;
     bool bLeftOut = false;
     for (const char32_t ch : line.toUcs4()) {
@@ -89,10 +90,10 @@ OwnText MakeOwnText(QStringView text, size_t nWrapBytes) {
 }
 
 std::string OwnTextBytes(const std::vector<std::string>& lines) {
-    std::string out;
+    std::string out = "\xEF\xBB\xBF";
     for (const std::string& line : lines) {
-        if (!out.empty()) out += "\r\n";
-        out += line;
+        if (&line != &lines.front()) out += "\r\n";
+        out += FromCp949(line).toStdString();
     }
     return out;
 }

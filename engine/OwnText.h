@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+/// The largest text a learner may add: some seventy times the longest shipped text, and
+/// small enough to be shown, checked and stored in a fraction of a second.
+inline constexpr size_t kMaxOwnTextBytes = 1024 * 1024;
+
 enum class TextLanguage { Korean, English, Unknown };
 
 /// Korean when the text holds more Hangul letters than Latin ones, English when it holds
@@ -40,7 +44,9 @@ struct OwnText {
 /// as the text reader splits it.
 OwnText MakeOwnText(QStringView text, size_t nWrapBytes);
 
-/// The lines as a practice text file: CR LF between them, none after the last.
+/// The lines as a practice text file: UTF-8 with its byte order mark, which no reader can
+/// take for code page 949 (as code page 949, many Hangul syllables are valid UTF-8 too); CR LF
+/// between the lines, none after the last.
 std::string OwnTextBytes(const std::vector<std::string>& lines);
 
 /// The list of characters left out, line by line, for the learner to read.

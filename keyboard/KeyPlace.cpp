@@ -55,6 +55,14 @@ bool NeedsShift(char key) {
     return place && place->bShift;
 }
 
+bool IsStretch(char key) {
+    const auto place = PlaceOf(key);
+    if (!place || place->nRow == 4) return false;
+    const int nColumn = place->nColumn;
+    if (place->nRow == 0) return nColumn == 0 || nColumn == 5 || nColumn == 6 || nColumn >= 11;
+    return nColumn == 4 || nColumn == 5 || nColumn >= 10;
+}
+
 Finger FingerOf(char key) {
     const auto place = PlaceOf(key);
     if (!place) return Finger::Thumb;

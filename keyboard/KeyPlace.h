@@ -36,6 +36,9 @@ char KeyAt(int nRow, int nColumn, bool bShift);
 /// The key without Shift at the same place ('A' -> 'a', '!' -> '1').
 char PlainKey(char key);
 bool NeedsShift(char key);
+/// Whether the key lies off its finger's own column: the index finger's inner one (T, G, B,
+/// 5 and Y, H, N, 6) or the pinky's outer ones (`, -, =, [, ], \ and ').
+bool IsStretch(char key);
 
 /// The finger that strikes the key in ten-finger typing.
 Finger FingerOf(char key);

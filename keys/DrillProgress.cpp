@@ -23,12 +23,14 @@ std::vector<StripKey> ProgressStrip(const CAdaptiveDrill& drill, int nMax) {
         std::clamp(nLast + kKeysAhead + 1 - nMax, 0, std::max(0, int(order.size()) - nMax));
     std::vector<StripKey> strip;
     for (const char key : order.substr(size_t(nFirst), size_t(nMax))) {
-        StripKey item{key, KeyProgress::NotYet, key == drill.Focus()};
+        StripKey item{key, KeyProgress::NotYet, key == drill.Focus(), 0};
         if (state.introduced.find(key) != std::string::npos) {
+            item.progress = drill.Passes(key)   ? KeyProgress::Passing
+                            : drill.IsWeak(key) ? KeyProgress::Weak
+                                                : KeyProgress::Learning;
             const auto it = state.stats.find(key);
-            const bool bPassing =
-                it != state.stats.end() && it->second.IsConfident(state.nTargetKpm);
-            item.progress = bPassing ? KeyProgress::Passing : KeyProgress::Learning;
+            if (it != state.stats.end())
+                item.dNearTarget = std::min(1.0, KeyKpm(it->second) / drill.KeyTargetKpm(key));
         }
         strip.push_back(item);
     }

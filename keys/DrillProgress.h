@@ -1,6 +1,7 @@
 #pragma once
 // What the adaptive drill shows of a learner's progress: the layout's keys in the order the
-// drill brings them, each not yet introduced, being learnt or passing, with the focus marked;
+// drill brings them, each not yet introduced, being learnt, weak (stepped aside) or passing,
+// with how near it is to its own target and the focus marked;
 // and the banner that announces a key a new lesson brings, for a while on the caller's clock.
 #include <cstdint>
 #include <vector>
@@ -8,12 +9,14 @@
 class CAdaptiveDrill;
 struct KeyStat;
 
-enum class KeyProgress { NotYet, Learning, Passing };
+enum class KeyProgress { NotYet, Learning, Weak, Passing };
 
 struct StripKey {
     char key = 0;
     KeyProgress progress = KeyProgress::NotYet;
     bool bFocus = false;
+    /// The key's speed over its own target, at most 1; 0 while it has no time.
+    double dNearTarget = 0;
 };
 
 /// The keys of the drill's corpus in the order they are introduced, at most nMax of them:

@@ -23,6 +23,8 @@ QRect ButtonRect(int nButton) {
             return QRect(516, 10, 72, 22);
         case kTargetDownButton:
             return QRect(534, 146, 24, 18);
+        case kTargetAutoButton:
+            return QRect(544, 166, 42, 16);
         default:
             return QRect(562, 146, 24, 18);
     }
@@ -31,12 +33,14 @@ QRect ButtonRect(int nButton) {
 QString ButtonLabel(int nButton) {
     if (IsStageButton(nButton))
         return QString::fromUtf8(StageName(Stage(nButton - kFirstStageButton)));
-    const char* labels[] = {"한글", "English", "시작화면", "−", "+"};
+    const char* labels[] = {"한글", "English", "시작화면", "−", "+", "자동"};
     return QString::fromUtf8(labels[nButton < kFirstStageButton ? nButton : nButton - kStageCount]);
 }
 
 bool IsButtonShown(const CKeySession& session, int nButton) {
-    return nButton < kTargetDownButton || session.Drill();
+    if (nButton < kTargetDownButton) return true;
+    if (!session.Drill()) return false;
+    return nButton != kTargetAutoButton || session.Drill()->State().bManualTarget;
 }
 
 bool IsButtonOn(const CKeySession& session, int nButton) {
@@ -63,6 +67,8 @@ KeyOutcome PressButton(CKeySession& session, int nButton) {
             return session.Do(KeyCommand::Leave);
         case kTargetDownButton:
             return session.Do(KeyCommand::TargetDown);
+        case kTargetAutoButton:
+            return session.Do(KeyCommand::TargetAutomatic);
         default:
             return session.Do(KeyCommand::TargetUp);
     }

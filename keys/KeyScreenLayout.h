@@ -29,12 +29,14 @@ enum KeyButton {
     kFirstStageButton,
     kTargetDownButton = kFirstStageButton + kStageCount,
     kTargetUpButton,
+    kTargetAutoButton,
     kKeyButtonCount
 };
 
 QRect ButtonRect(int nButton);
 QString ButtonLabel(int nButton);
-/// The target's buttons show only in the adaptive drill.
+/// The target's buttons show only in the adaptive drill; 자동 only while the learner has
+/// set the target.
 bool IsButtonShown(const CKeySession& session, int nButton);
 /// The language and the stage chosen are lit.
 bool IsButtonOn(const CKeySession& session, int nButton);

@@ -14,8 +14,10 @@ namespace {
 
 const QColor kCurrentCell(255, 226, 110), kDoneKey(170, 176, 190), kNextKeys(20, 24, 36);
 const QColor kWordInk(110, 118, 135);
-// The drill's keys: not yet introduced, being learnt, passing.
-const QColor kNotYetKey(44, 52, 72), kLearningKey(255, 183, 77);
+// The drill's keys: not yet introduced, being learnt, weak (stepped aside), passing; and the
+// bar of how near a key is to its own target.
+const QColor kNotYetKey(44, 52, 72), kLearningKey(255, 183, 77), kWeakKey(206, 120, 220);
+const QColor kNearTarget(20, 24, 36, 150);
 const QColor kBanner(255, 214, 90);
 /// Keys the strip holds: each wide enough to read.
 constexpr int kStripKeys = 32;
@@ -114,8 +116,9 @@ void DrawInfo(QPainter& dc, const CKeySession& session) {
                 session.TargetHintText());
 }
 
-// The drill's keys in the order they come: grey not yet, amber being learnt, green passing;
-// the focused key ringed, finals underlined as everywhere a jamo stands alone.
+// The drill's keys in the order they come: grey not yet, amber being learnt, violet weak
+// (stepped aside for now), green passing; under each, a bar filled to its own target; the
+// focused key ringed, finals underlined as everywhere a jamo stands alone.
 void DrawStrip(QPainter& dc, const CKeySession& session) {
     const std::vector<StripKey> strip = ProgressStrip(*session.Drill(), kStripKeys);
     if (strip.empty()) return;
@@ -129,14 +132,20 @@ void DrawStrip(QPainter& dc, const CKeySession& session) {
                        kStripArea.height());
         const QColor fill = item.progress == KeyProgress::Passing    ? kRightKey
                             : item.progress == KeyProgress::Learning ? kLearningKey
+                            : item.progress == KeyProgress::Weak     ? kWeakKey
                                                                      : kNotYetKey;
         dc.setPen(item.bFocus ? QPen(Qt::white, 2) : Qt::NoPen);
         dc.setBrush(fill);
         dc.drawRoundedRect(QRectF(rc).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-        dc.setPen(item.progress == KeyProgress::NotYet     ? kDimInk
-                  : item.progress == KeyProgress::Learning ? QColor(Qt::black)
-                                                           : QColor(Qt::white));
-        DrawKeyText(dc, rc.adjusted(0, -1, 0, 0), Qt::AlignCenter, session.Layout(), item.key);
+        if (item.progress != KeyProgress::NotYet && item.progress != KeyProgress::Passing) {
+            const QRectF bar(rc.left() + 3, rc.bottom() - 2.5, (rc.width() - 6) * item.dNearTarget,
+                             2);
+            dc.fillRect(bar, kNearTarget);
+        }
+        dc.setPen(item.progress == KeyProgress::NotYet    ? kDimInk
+                  : item.progress == KeyProgress::Passing ? QColor(Qt::white)
+                                                          : QColor(Qt::black));
+        DrawKeyText(dc, rc.adjusted(0, -2, 0, 0), Qt::AlignCenter, session.Layout(), item.key);
     }
     dc.restore();
 }

@@ -4,10 +4,29 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 #include "keyboard/KeyPlace.h"
 #include "keys/StageLines.h"
 #include "platform/Random.h"
+
+namespace {
+
+// What makes a key slower than a home key, as the learner reads it beside its target.
+const char* ReachReason(char key) {
+    const auto place = PlaceOf(key);
+    const Finger finger = FingerOf(key);
+    if (!place) return "";
+    if (place->bShift) return "Shift";
+    if (place->nRow == 0) return "숫자 줄";
+    if (finger == Finger::LeftPinky || finger == Finger::RightPinky) return "소지";
+    if (finger == Finger::LeftRing || finger == Finger::RightRing) return "약지";
+    if (place->nRow == 3) return "아랫줄";
+    if (place->nRow == 1) return "윗줄";
+    return "검지 뻗기";
+}
+
+}  // namespace
 
 CKeySession::CKeySession(KeySessionLinks links, std::string hangulId, bool bKorean)
     : m_links(std::move(links)),
@@ -101,6 +120,12 @@ KeyOutcome CKeySession::StepTarget(int nStep) {
     return {KeyOutcome::kFigures};
 }
 
+KeyOutcome CKeySession::AutomaticTarget() {
+    if (!m_pDrill || !m_pDrill->State().bManualTarget) return {};
+    m_pDrill->SetAutomaticTarget();
+    return {KeyOutcome::kFigures};
+}
+
 KeyOutcome CKeySession::NextStage(int nStep) {
     return ChooseStage(Stage((int(m_stage) + kStageCount + nStep) % kStageCount));
 }
@@ -125,6 +150,8 @@ KeyOutcome CKeySession::Do(KeyCommand command) {
             return StepTarget(-1);
         case KeyCommand::TargetUp:
             return StepTarget(1);
+        case KeyCommand::TargetAutomatic:
+            return AutomaticTarget();
         case KeyCommand::Again:
             return Again();
     }
@@ -148,6 +175,8 @@ KeyOutcome CKeySession::OnKey(const KeyInput& input, int64_t nNowMs) {
             return StepTarget(1);
         case Qt::Key_PageDown:
             return StepTarget(-1);
+        case Qt::Key_Home:
+            return AutomaticTarget();
         case Qt::Key_Return:
         case Qt::Key_Enter:
             return Again();
@@ -245,18 +274,41 @@ QString CKeySession::FiguresText() const {
     text += QString::fromUtf8("익힌 키 %1/%2    ")
                 .arg(m_pDrill->KeysPassing())
                 .arg(int(state.introduced.size()) + m_pDrill->KeysLeft());
+    if (!m_pDrill->Focus()) return text + QString::fromUtf8("목표 %1타/분").arg(state.nTargetKpm);
+    return text + FocusText();
+}
+
+// The focused key's speed against its own target, and why that target is lower than the
+// learner's: "ㅖ 96 / 110타, Shift".
+QString CKeySession::FocusText() const {
     const char focus = m_pDrill->Focus();
-    if (!focus) return text + QString::fromUtf8("목표 %1타/분").arg(state.nTargetKpm);
-    const auto it = state.stats.find(focus);
-    const int nKpm = it == state.stats.end() ? 0 : KeyKpm(it->second);
-    return text + QString::fromUtf8("%1 %2 / %3타")
-                      .arg(KeyName(focus), nKpm ? QString::number(nKpm) : QStringLiteral("–"))
-                      .arg(state.nTargetKpm);
+    const auto it = m_pDrill->State().stats.find(focus);
+    const int nKpm = it == m_pDrill->State().stats.end() ? 0 : KeyKpm(it->second);
+    const int nTarget = int(std::lround(m_pDrill->KeyTargetKpm(focus)));
+    QString text = QString::fromUtf8("%1 %2 / %3타")
+                       .arg(KeyName(focus), nKpm ? QString::number(nKpm) : QStringLiteral("–"))
+                       .arg(nTarget);
+    if (nTarget < m_pDrill->State().nTargetKpm)
+        text += QString::fromUtf8(", ") + QString::fromUtf8(ReachReason(focus));
+    if (m_pDrill->IsWeak(focus)) text += QString::fromUtf8(" (약한 키)");
+    return text;
 }
 
 QString CKeySession::TargetHintText() const {
     if (!m_pDrill) return QString();
-    return QString::fromUtf8("목표 속도는 PageUp·PageDown 키나 − + 단추로 바꿉니다");
+    const DrillState& state = m_pDrill->State();
+    if (state.bManualTarget)
+        return QString::fromUtf8("목표 %1타/분 (직접 정함)    Home 키나 자동 단추: 자동 목표로")
+            .arg(state.nTargetKpm);
+    const int nBefore = m_pDrill->PreviousTargetKpm();
+    if (nBefore != state.nTargetKpm)
+        return QString::fromUtf8("목표 %1 → %2타/분: 지난 수업의 속도를 따라 %3")
+            .arg(nBefore)
+            .arg(state.nTargetKpm)
+            .arg(QString::fromUtf8(nBefore < state.nTargetKpm ? "올렸습니다" : "내렸습니다"));
+    return QString::fromUtf8(
+               "목표 %1타/분 (자동: 익힌 키의 속도를 따름)    PageUp·PageDown: 직접 정하기")
+        .arg(state.nTargetKpm);
 }
 
 QString CKeySession::BannerText() const {

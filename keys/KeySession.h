@@ -24,7 +24,16 @@ struct KeyInput {
 };
 
 /// What the learner asks for by a button or a key, besides striking keys and stages.
-enum class KeyCommand { Korean, English, ToggleLanguage, Leave, TargetDown, TargetUp, Again };
+enum class KeyCommand {
+    Korean,
+    English,
+    ToggleLanguage,
+    Leave,
+    TargetDown,
+    TargetUp,
+    TargetAutomatic,
+    Again
+};
 
 /// What a press or a command changed, for the screen to repaint and sound.
 struct KeyOutcome {
@@ -105,7 +114,8 @@ public:
     /// Speed, accuracy, and the stage's progress or the drill's passing keys and the focused
     /// key's speed against the target.
     QString FiguresText() const;
-    /// How the learner changes the drill's target; empty outside the drill.
+    /// The drill's target: set by hand or following the learner (and how it moved after the
+    /// last lesson), and how the learner changes it; empty outside the drill.
     QString TargetHintText() const;
     /// "새 키: ㄱ — 왼손 검지" while a new key is announced; empty otherwise.
     QString BannerText() const;
@@ -118,6 +128,8 @@ private:
     bool SaveDrill(Tell tell);
     KeyOutcome Leave();
     KeyOutcome StepTarget(int nStep);
+    KeyOutcome AutomaticTarget();
+    QString FocusText() const;
     KeyOutcome NextStage(int nStep);
     KeyOutcome Again();
     void JudgeStage();

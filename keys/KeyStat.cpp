@@ -22,13 +22,13 @@ void KeyStat::Add(double nMs, bool bMissed) {
 
 int KeyStat::Misses() const { return std::popcount(nMissBits & kWindowMask); }
 
-double KeyStat::Confidence(int nTargetKpm) const {
-    if (dMs <= 0 || nTargetKpm <= 0) return 0;
+double KeyStat::Confidence(double dTargetKpm) const {
+    if (dMs <= 0 || dTargetKpm <= 0) return 0;
     // Each shortfall caps it below 1: too many misses, too few strikes.
-    const double dSpeed = RatePerMinute(1, dMs) / nTargetKpm;
+    const double dSpeed = RatePerMinute(1, dMs) / dTargetKpm;
     const double dAccuracy = Misses() > kMaxMisses ? (kMaxMisses + 1.0) / (Misses() + 1.0) : dSpeed;
     const double dSure = nSamples < kMinSamples ? double(nSamples) / kMinSamples : dSpeed;
     return std::min({dSpeed, dAccuracy, dSure});
 }
 
-bool KeyStat::IsConfident(int nTargetKpm) const { return Confidence(nTargetKpm) >= 1; }
+bool KeyStat::IsConfident(double dTargetKpm) const { return Confidence(dTargetKpm) >= 1; }

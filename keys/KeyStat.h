@@ -23,6 +23,12 @@ struct KeyStat {
     int nSamples = 0;
     uint32_t nMissBits = 0;  ///< bit i: the strike i strikes ago was missed (the last 30)
     bool bPassed = false;    ///< it has passed at least once since it was introduced
+    /// Lessons in a row it was the focus and did not pass.
+    int nFocusLessons = 0;
+    /// It stepped aside after kWeakLessons such lessons: it holds no new key back, comes in
+    /// every lesson's mix, and comes back as the focus later; passing ends it.
+    bool bWeak = false;
+    int nAsideAt = 0;  ///< the layout's lesson at which it last stepped aside
 
     /// Adds one strike of the key: its time (none when nMs <= 0) and whether it was missed.
     void Add(double nMs, bool bMissed);
@@ -30,16 +36,23 @@ struct KeyStat {
     int Misses() const;
     /// How near the key is to passing: its speed over the target's, scaled down by misses
     /// over the limit and by too few strikes; 0 while it has no time.
-    double Confidence(int nTargetKpm) const;
+    double Confidence(double dTargetKpm) const;
     /// Enough strikes, as fast as the target, and misses within the limit.
-    bool IsConfident(int nTargetKpm) const;
+    bool IsConfident(double dTargetKpm) const;
 };
 
 /// What the adaptive drill keeps between runs for one layout.
 struct DrillState {
+    /// The target of a home-row key under the index or middle finger; every other key's own
+    /// target is this over its reach.
     int nTargetKpm = kDefaultTargetKpm;
     /// The first lesson measured the learner's speed and set the target from it.
     bool bPlaced = false;
+    /// The learner set the target: it stands, and no lesson revises it.
+    bool bManualTarget = false;
+    int nLessons = 0;        ///< lessons begun on the layout
+    char focus = 0;          ///< the lesson under way: its focus (0 for none) ...
+    int nLessonLeft = 0;     ///< ... and its keys still to come; 0 for no lesson under way
     std::string introduced;  ///< the keys introduced so far, in order
     std::map<char, KeyStat> stats;
     /// The classic stages passed on the layout, a bit for each (1 << int(Stage)).

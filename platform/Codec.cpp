@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -127,6 +128,15 @@ std::string_view WithoutBom(std::string_view bytes) {
     return bytes.starts_with(kUtf8Bom) ? bytes.substr(kUtf8Bom.size()) : bytes;
 }
 
+bool IsCp949Text(std::string_view bytes) {
+    bool bBad = false;
+    Convert(Decoder(), bytes, [&bBad, &bytes](std::string&, unsigned char) {
+        bBad = true;
+        return bytes.size();  // the rest: one bad byte decides
+    });
+    return !bBad;
+}
+
 bool IsUtf8Text(std::string_view bytes) {
     if (bytes.starts_with(kUtf8Bom)) return true;
     bool bAboveAscii = false;
@@ -136,5 +146,13 @@ bool IsUtf8Text(std::string_view bytes) {
         bAboveAscii = bAboveAscii || nLength > 1;
         i += nLength;
     }
-    return bAboveAscii;
+    if (!bAboveAscii || !IsCp949Text(bytes)) return bAboveAscii;
+    // Valid both ways: the reading that gives more Hangul syllables is the one meant.
+    const auto hangul = [](const QString& text) {
+        return std::count_if(text.begin(), text.end(), [](QChar ch) {
+            return ch.unicode() >= 0xAC00 && ch.unicode() <= 0xD7A3;
+        });
+    };
+    const QString utf8 = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return hangul(FromCp949(bytes)) <= hangul(utf8);
 }

@@ -16,6 +16,11 @@ QString FromCp949(std::string_view bytes);
 
 /// The bytes without a leading UTF-8 byte order mark.
 std::string_view WithoutBom(std::string_view bytes);
+/// Whether bytes are valid code page 949 from the first to the last.
+bool IsCp949Text(std::string_view bytes);
 /// Whether bytes are UTF-8 rather than code page 949: they begin with the byte order mark,
-/// or hold bytes above ASCII that all form valid UTF-8 (code page 949 text hardly ever does).
+/// or hold bytes above ASCII that all form valid UTF-8 and, when they are valid code page
+/// 949 too, give no more Hangul syllables read as code page 949 than read as UTF-8. (Many
+/// Hangul syllables in code page 949 are valid UTF-8 too, as Latin letters with accents: 책
+/// is C3 A5, å.)
 bool IsUtf8Text(std::string_view bytes);

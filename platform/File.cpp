@@ -11,28 +11,9 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/Fd.h"
+
 namespace {
-
-// An open file's descriptor, closed when it goes.
-class CFd {
-public:
-    explicit CFd(int nFd) : m_nFd(nFd) {}
-    ~CFd() {
-        if (m_nFd >= 0) close(m_nFd);
-    }
-    CFd(const CFd&) = delete;
-    CFd& operator=(const CFd&) = delete;
-    int Get() const { return m_nFd; }
-    /// Closes it now, reporting a failure to write what was buffered.
-    bool Close() {
-        const int nFd = m_nFd;
-        m_nFd = -1;
-        return close(nFd) == 0;
-    }
-
-private:
-    int m_nFd;
-};
 
 // Reads to the end, but never more than nMaxBytes + 1 bytes: one more tells a file too large.
 FileStatus ReadAll(int nFd, std::string& bytes, size_t nMaxBytes) {
@@ -63,17 +44,29 @@ bool IsRegularOrAbsent(const std::string& path) {
 
 }  // namespace
 
-FileStatus ReadWholeFile(const std::string& path, std::string& bytes, size_t nMaxBytes) {
+int OpenRegularFile(const std::string& path, int nFlags, unsigned nMode) {
     // Opened without waiting: a FIFO would otherwise wait here for a writer for ever.
-    const CFd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.Get() < 0) {
+    const int nFd = open(path.c_str(), nFlags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, nMode);
+    if (nFd < 0) return -1;
+    struct stat info {};
+    if (fstat(nFd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(nFd);
+        errno = EINVAL;
+        return -1;
+    }
+    // A regular file is read and written as usual, waiting for a slow disk if it must.
+    fcntl(nFd, F_SETFL, fcntl(nFd, F_GETFL) & ~O_NONBLOCK);
+    return nFd;
+}
+
+FileStatus ReadWholeFile(const std::string& path, std::string& bytes, size_t nMaxBytes) {
+    const CFd fd(OpenRegularFile(path, O_RDONLY));
+    if (!fd.IsOpen()) {
         return errno == ENOENT || errno == ENOTDIR ? FileStatus::Missing : FileStatus::Unreadable;
     }
     struct stat info {};
-    if (fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return FileStatus::Unreadable;
+    if (fstat(fd.Get(), &info) != 0) return FileStatus::Unreadable;
     if (static_cast<uint64_t>(info.st_size) > nMaxBytes) return FileStatus::TooLarge;
-    // A regular file is read as usual, waiting for a slow disk if it must.
-    fcntl(fd.Get(), F_SETFL, fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK);
     return ReadAll(fd.Get(), bytes, nMaxBytes);
 }
 
@@ -141,6 +134,12 @@ bool MayReplace(const std::string& target, int nFd) {
 }  // namespace
 
 bool ReplaceFile(const std::string& path, const std::string& bytes, std::string* reason) {
+    return ReplaceFileBy(
+        path, [&bytes](int nFd) { return WriteAll(nFd, bytes); }, reason);
+}
+
+bool ReplaceFileBy(const std::string& path, const std::function<bool(int nFd)>& write,
+                   std::string* reason) {
     // A FIFO or a device in its place is the learner's doing: it is left as it is.
     if (!IsRegularOrAbsent(path)) {
         if (reason) *reason = path + " 파일이 일반 파일이 아니라서 쓰지 않았습니다.";
@@ -158,9 +157,9 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::string*
     const bool bCreated = fd.Get() >= 0;
     // Written, flushed to the disk and closed before it takes the old file's place: a crash
     // or a full disk leaves the old file whole.
-    const bool ok = step(bCreated) && step(MayReplace(target, fd.Get())) &&
-                    step(WriteAll(fd.Get(), bytes)) && step(fsync(fd.Get()) == 0) &&
-                    step(fd.Close()) && step(rename(temp.c_str(), target.c_str()) == 0);
+    const bool ok = step(bCreated) && step(MayReplace(target, fd.Get())) && step(write(fd.Get())) &&
+                    step(fsync(fd.Get()) == 0) && step(fd.Close()) &&
+                    step(rename(temp.c_str(), target.c_str()) == 0);
     if (!ok) {
         if (bCreated) unlink(temp.c_str());
         if (reason) *reason = WriteFailureReason(nErrno, path);

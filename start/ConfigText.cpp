@@ -70,9 +70,9 @@ size_t CatalogueStart(std::string_view bytes) {
 }
 
 // The file's lines (after a byte order mark), each with where it lies in the file. A
-// catalogue is code page 949 or UTF-8 as a whole; in a code page 949 one, a line that is
-// valid UTF-8 was written by an editor and is read as UTF-8. Titles come out in code page
-// 949, file names in UTF-8.
+// catalogue is code page 949 or UTF-8 as a whole; in a code page 949 one, a line that is no
+// code page 949 but valid UTF-8 was written by an editor and is read as UTF-8. Titles come
+// out in code page 949, file names in UTF-8.
 class CCatalogueText {
 public:
     explicit CCatalogueText(std::string_view bytes)
@@ -118,7 +118,11 @@ public:
     }
 
 private:
-    bool LineIsUtf8(size_t n) const { return m_bUtf8 || IsUtf8Text(Line(n)); }
+    // In a code page 949 catalogue only a line that is no code page 949 at all can be an
+    // editor's UTF-8: a line the program wrote never is.
+    bool LineIsUtf8(size_t n) const {
+        return m_bUtf8 || (!IsCp949Text(Line(n)) && IsUtf8Text(Line(n)));
+    }
 
     std::string_view m_bytes;
     bool m_bUtf8;

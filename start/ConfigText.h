@@ -33,9 +33,9 @@ std::string_view GroupHeader(int nGroup);
 int BoundedRepeat(long nRepeat);
 
 /// Reads a configuration file's bytes, with any line ends. A catalogue is code page 949 or
-/// UTF-8 as a whole, and in a code page 949 one a line that is valid UTF-8 is read as
-/// UTF-8 (an editor appended it). Titles come out in code page 949, file names as the
-/// file system spells them (UTF-8). Empty lines (or lines of blanks) are no lines of the
+/// UTF-8 as a whole, and in a code page 949 one a line that is no code page 949 but valid
+/// UTF-8 is read as UTF-8 (an editor appended it). Titles come out in code page 949, file names as
+/// the file system spells them (UTF-8). Empty lines (or lines of blanks) are no lines of the
 /// catalogue; the lists keep the first 50 entries of a group; a group with no entries gets
 /// lastIndex -1.
 ConfigData ParseConfig(std::string_view bytes);

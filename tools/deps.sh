@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running need, when missing:
 # the desktop files' validators and a virtual X server with its key, mouse and screenshot
-# tools (and python3) are for the tests, dpkg-dev and file for the Debian package.
+# tools (and python3) are for the tests, dpkg-dev and file for the Debian package;
+# libpq-dev is the class's client library, postgresql and openssl the class's tests'
+# throwaway server and its certificates.
 # Sourced by ./run and ./test; runs apt-get as root, or through sudo.
 nrgs_packages=(
     cmake g++ make pkg-config clang-format
-    qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite libhangul-dev
+    qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite libhangul-dev libpq-dev
+    postgresql openssl
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-unifont fonts-nanum qt6-translations-l10n

@@ -12,7 +12,8 @@ prebuilt=0
 if [ "${1:-}" = --prebuilt ]; then prebuilt=1; shift; fi
 seconds=${1:-60}
 at_a_time=${2:-2}
-targets=(config_fuzz text_fuzz codec_fuzz dib_fuzz checkstep_fuzz drill_fuzz csv_fuzz records_fuzz)
+targets=(config_fuzz text_fuzz codec_fuzz dib_fuzz checkstep_fuzz drill_fuzz csv_fuzz records_fuzz
+         waiting_fuzz owntext_fuzz)
 
 if [ "$prebuilt" = 1 ]; then
     [ -x "$build/fuzz/${targets[0]}" ] || { echo "no fuzz targets in $build" >&2; exit 77; }

@@ -33,6 +33,7 @@ struct KeyDayTally {
     std::string strLayout;
     char key = 0;  ///< the key expected, by its US-QWERTY character
     KeyTally tally;
+    std::string strId{};  ///< given once the sums are kept in the waiting file
 };
 
 /// Struck keys waiting to be written, already summed per day, layout and key.

@@ -7,6 +7,7 @@
 enum class Practice { kShort = 1, kLong = 2, kWord = 3 };
 
 struct PracticeRecord {
+    std::string strId{};  ///< NewRecordId(), given when it is queued
     int64_t nWhenMs = 0;  ///< wall-clock time it finished, ms since 1970 (UTC)
     Practice practice = Practice::kShort;
     std::string strTitle;  ///< the text's title from the catalogue, UTF-8

@@ -12,6 +12,7 @@ struct WordRecord {
     std::string strLang;  ///< "ko" or "en"
     QString word;
     int nStrokes = 0, nTicks = 0, nSpeed = 0, nJudged = 0, nErrors = 0;
+    std::string strId{};  ///< NewRecordId(), given when it is queued
 };
 
 /// One finished run of a set.
@@ -19,6 +20,7 @@ struct WordRunRecord {
     int64_t nWhenMs = 0;
     std::string strSet;  ///< as word practice names the set ("ko/frequent")
     int nSpeed = 0, nAccuracy = 0, nWords = 0;
+    std::string strId{};  ///< NewRecordId(), given when it is queued
 };
 
 struct WordWrites {

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "records/core/RecordId.h"
 #include "records/db/Query.h"
 #include "records/db/Recorder.h"
 #include "records/db/RecordsDb.h"
@@ -27,12 +28,14 @@ bool ReadScores(QSqlQuery& query, std::vector<GameScore>& scores, QSqlError& err
 
 bool InsertGameScore(QSqlDatabase& db, const GameScore& score, QSqlError& error) {
     QSqlQuery query(db);
-    return RunQuery(query,
-                    QStringLiteral("INSERT INTO game_score (at_ms, day, word_set, score, level,"
-                                   " words, speed, accuracy) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {qint64(score.nAtMs), qint64(LocalDay(score.nAtMs)), score.set, score.nScore,
-                     score.nLevel, score.nWords, score.nSpeed, score.nAccuracy},
-                    error);
+    return RunQuery(
+        query,
+        QStringLiteral("INSERT INTO game_score (at_ms, day, word_set, score, level,"
+                       " words, speed, accuracy, uid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                       " ON CONFLICT (uid) DO NOTHING"),
+        {qint64(score.nAtMs), qint64(LocalDay(score.nAtMs)), score.set, score.nScore, score.nLevel,
+         score.nWords, score.nSpeed, score.nAccuracy, QString::fromStdString(IdOf(score.strId))},
+        error);
 }
 
 bool ReadBestGameScores(QSqlDatabase& db, int nMost, std::vector<GameScore>& best,

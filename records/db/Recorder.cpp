@@ -1,17 +1,21 @@
 #include "records/db/Recorder.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QTimer>
 
 #include "platform/Clock.h"
 #include "records/core/LineRecord.h"
+#include "records/core/RecordId.h"
+#include "records/db/WaitingFile.h"
 
 namespace {
 
 constexpr int kBusyRetryMs = 250;
 constexpr int kBusyTriesBeforeTelling = 20;  // about five seconds
 constexpr int kExitBusyWaitMs = 2000;
+// How long taking the waiting file waits at most for a record of this run to be written.
+constexpr int kGiveWayMs = 2 * kBusyRetryMs;
 
 QString OffReason(DbFailure failure, const QString& error) {
     switch (failure) {
@@ -30,15 +34,13 @@ CRecorder::CRecorder(QString strPath, Notifier notify)
     : m_strPath(std::move(strPath)),
       m_notify(std::move(notify)),
       m_strWaitingPath(WaitingPath(m_strPath)) {
-    if (!QFileInfo::exists(m_strWaitingPath)) return;
-    m_waiting = ReadWaitingFile(m_strWaitingPath);
-    if (m_waiting.IsEmpty())
-        QFile::remove(m_strWaitingPath);  // nothing in it could be read
-    else
-        Schedule(0);
+    if (QFileInfo::exists(m_strWaitingPath)) StartTakingWaitingFile();
 }
 
 CRecorder::~CRecorder() {
+    // What is not taken of the waiting file stays there for the next start.
+    m_bStopTaking = true;
+    FinishWaitingFile();
     // There is no later at exit: the last write may wait a moment for another copy's lock.
     Flush();
     for (int nWaited = 0; HasPending() && !m_bOff && nWaited < kExitBusyWaitMs;
@@ -49,32 +51,43 @@ CRecorder::~CRecorder() {
     KeepForNextRun();
 }
 
-// What this run could not write goes to the waiting file; what came from it is there still.
+// What this run could not write goes to the waiting file, or is told lost.
 void CRecorder::KeepForNextRun() {
-    if (m_bOff || !HasNew()) return;
-    AddToWaitingFile(m_strWaitingPath, {m_pending, m_keys.Rows(), m_words, m_games});
+    if (m_bOff || !HasPending()) return;
+    const RecordBatch batch{m_pending, m_keys.Rows(), m_words, m_games};
+    QString reason;
+    if (AddToWaitingFile(m_strWaitingPath, batch, &reason)) return;
+    Tell(QString::fromUtf8("다른 나래글판이 기록 파일을 쓰고 있는데 기록 대기 파일(%1)에도 쓸 수 "
+                           "없어, 이번에 끝낸 기록 %2개를 잃었습니다.\n(%3)")
+             .arg(QFileInfo(m_strWaitingPath).fileName())
+             .arg(batch.Size())
+             .arg(reason));
 }
 
 void CRecorder::Add(PracticeRecord record) {
     if (m_bOff) return;
+    record.strId = IdOf(record.strId);
     m_pending.push_back(std::move(record));
     Schedule(0);  // a retry already waiting for a locked file takes it along
 }
 
 void CRecorder::AddWord(WordRecord word) {
     if (m_bOff) return;
+    word.strId = IdOf(word.strId);
     m_words.words.push_back(std::move(word));
     Schedule(0);
 }
 
 void CRecorder::AddWordRun(WordRunRecord run) {
     if (m_bOff) return;
+    run.strId = IdOf(run.strId);
     m_words.runs.push_back(std::move(run));
     Schedule(0);
 }
 
 void CRecorder::AddGameScore(GameScore score) {
     if (m_bOff) return;
+    score.strId = IdOf(score.strId);
     m_games.push_back(std::move(score));
     Schedule(0);
 }
@@ -108,23 +121,14 @@ void CRecorder::Flush() { WritePending(); }
 
 void CRecorder::WritePending() {
     if (m_bOff || !HasPending()) return;
-    std::vector<PracticeRecord> records = m_waiting.records;
-    records.insert(records.end(), m_pending.begin(), m_pending.end());
-    std::vector<KeyDayTally> keys = m_waiting.keys;
-    keys.insert(keys.end(), m_keys.Rows().begin(), m_keys.Rows().end());
-    WordWrites words = m_waiting.words;
-    words.words.insert(words.words.end(), m_words.words.begin(), m_words.words.end());
-    words.runs.insert(words.runs.end(), m_words.runs.begin(), m_words.runs.end());
-    std::vector<GameScore> games = m_waiting.games;
-    games.insert(games.end(), m_games.begin(), m_games.end());
-    const DbStatus status = File().Append(records, keys, words, games);
+    const DbStatus status = File().Append(m_pending, m_keys.Rows(), m_words, m_games);
     if (status == DbStatus::kOk) {
         m_pending.clear();
         m_keys.Clear();
         m_words = {};
         m_games.clear();
         m_nBusyTries = 0;
-        if (!m_waiting.IsEmpty() || QFileInfo::exists(m_strWaitingPath)) OnWaitingWritten();
+        m_bWriteWaiting = false;
     }
     Report(status);
 }
@@ -153,19 +157,63 @@ CRecordsDb& CRecorder::File() {
     return *m_pDb;
 }
 
-void CRecorder::OnWaitingWritten() {
-    const bool bAny = !m_waiting.IsEmpty();
-    m_waiting = WaitingRecords();
-    QFile::remove(m_strWaitingPath);
-    if (bAny) {
-        Tell(
-            QString::fromUtf8("지난번 끝낼 때 다른 나래글판이 기록 파일을 쓰고 있어 미뤄 두었던 "
-                              "기록을 이제 기록 파일에 썼습니다."));
+void CRecorder::StartTakingWaitingFile() {
+    m_pTaker = QThread::create([this] {
+        TakeOptions options;
+        options.stop = [this] { return m_bStopTaking.load(); };
+        // This run's records go first: the next chunk waits until they are written.
+        options.pause = [this] {
+            for (int nWaited = 0; m_bWriteWaiting && !m_bStopTaking && nWaited < kGiveWayMs;
+                 nWaited += kBusyRetryMs / 10) {
+                QThread::msleep(kBusyRetryMs / 10);
+            }
+        };
+        options.progress = [this](int64_t nDone, int64_t nAll) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, nDone, nAll] {
+                    if (m_progress && m_pTaker) m_progress(nDone, nAll);
+                },
+                Qt::QueuedConnection);
+        };
+        m_taken = TakeWaitingFile(m_strWaitingPath, m_strPath, options);
+    });
+    connect(m_pTaker, &QThread::finished, this, &CRecorder::FinishWaitingFile);
+    m_pTaker->start();
+}
+
+void CRecorder::FinishWaitingFile() {
+    if (!m_pTaker) return;
+    m_pTaker->wait();
+    delete m_pTaker;
+    m_pTaker = nullptr;
+    OnWaitingTaken(m_taken);
+}
+
+void CRecorder::OnWaitingTaken(const WaitingTaken& taken) {
+    if (m_progress) m_progress(0, 0);
+    TellMovedAside(taken.strMovedTo);
+    QString text;
+    if (taken.nWritten > 0) {
+        text = QString::fromUtf8(
+            "지난번 끝낼 때 다른 나래글판이 기록 파일을 쓰고 있어 미뤄 두었던 "
+            "기록을 이제 기록 파일에 썼습니다.");
     }
+    if (taken.nSetAside > 0) {
+        if (!text.isEmpty()) text += u'\n';
+        text += QString::fromUtf8(
+                    "기록 대기 파일(%1)에서 기록으로 읽을 수 없는 줄 %2개는 지우지 않고 "
+                    "%3 파일로 옮겨 두었습니다.")
+                    .arg(QFileInfo(m_strWaitingPath).fileName())
+                    .arg(taken.nSetAside)
+                    .arg(QFileInfo(UnreadableWaitingPath(m_strWaitingPath)).fileName());
+    }
+    if (!text.isEmpty()) Tell(text);
 }
 
 void CRecorder::OnBusy() {
     ++m_nBusyTries;
+    m_bWriteWaiting = m_pTaker != nullptr;  // the thread taking the waiting file lets it by
     if (m_nBusyTries == kBusyTriesBeforeTelling && !m_bBusyTold) {
         m_bBusyTold = true;
         Tell(
@@ -175,14 +223,16 @@ void CRecorder::OnBusy() {
     if (HasPending()) Schedule(kBusyRetryMs);
 }
 
+void CRecorder::TellMovedAside(const QString& moved) {
+    if (moved.isEmpty() || moved == m_strToldMovedTo) return;
+    m_strToldMovedTo = moved;
+    Tell(QString::fromUtf8("기록 파일이 손상되어 읽을 수 없습니다.\n원래 파일은 지우지 않고 "
+                           "%1(으)로 옮겨 두었습니다.\n새 기록 파일을 시작합니다.")
+             .arg(QFileInfo(moved).fileName()));
+}
+
 void CRecorder::Report(DbStatus status) {
-    const QString moved = m_pDb ? m_pDb->MovedAsideTo() : QString();
-    if (!moved.isEmpty() && moved != m_strToldMovedTo) {
-        m_strToldMovedTo = moved;
-        Tell(QString::fromUtf8("기록 파일이 손상되어 읽을 수 없습니다.\n원래 파일은 지우지 않고 "
-                               "%1(으)로 옮겨 두었습니다.\n새 기록 파일을 시작합니다.")
-                 .arg(QFileInfo(moved).fileName()));
-    }
+    TellMovedAside(m_pDb ? m_pDb->MovedAsideTo() : QString());
     switch (status) {
         case DbStatus::kOk:
         case DbStatus::kDamaged:  // told by its new name above

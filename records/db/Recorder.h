@@ -4,10 +4,12 @@
 // finished it. Struck keys of key-position practice are summed as they come and written
 // a few seconds later, many keys to a write. Failures are told once through the notifier; records
 // that cannot be written because another copy holds the file wait and are written when it is free,
-// and those still waiting at exit are kept in the waiting file and written at the next start.
+// and those still waiting at exit are kept in the waiting file. A recorder that finds a waiting
+// file at its start takes it into the records file on a thread of its own, with progress.
 #include <QObject>
 #include <QSqlError>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,20 +17,32 @@
 #include "records/core/KeyFigures.h"
 #include "records/core/Record.h"
 #include "records/db/RecordsDb.h"
-#include "records/db/WaitingFile.h"
+#include "records/db/WaitingJournal.h"
 
+class QThread;
 struct FinishedLine;
 
 class CRecorder : public QObject {
 public:
     using Notifier = std::function<void(const QString&)>;
+    /// Bytes of the waiting file taken so far, of all it held; (0, 0) once taking has ended.
+    using Progress = std::function<void(int64_t nDone, int64_t nAll)>;
     /// Reads what it needs from the open file; false, with error, when it could not.
     using Reader = std::function<bool(QSqlDatabase&, QSqlError&)>;
 
     /// Nothing is opened (and no SQL driver loaded) until the first record or read, unless
-    /// records wait from the last run: their write is scheduled at once.
+    /// records wait from an earlier run: a thread starts taking them at once.
     CRecorder(QString strPath, Notifier notify);
+    /// Stops taking the waiting file (what is not taken stays in it) and writes what waits;
+    /// what another copy keeps from the file goes to the waiting file.
     ~CRecorder() override;
+
+    /// Tells the progress of taking the waiting file, from the event loop.
+    void SetProgress(Progress progress) { m_progress = std::move(progress); }
+    /// Replaces how failures are told (at the end of a session, where no window can show them).
+    void SetNotifier(Notifier notify) { m_notify = std::move(notify); }
+    /// Waits until the waiting file is taken, and tells what there is to tell.
+    void FinishWaitingFile();
 
     /// Queues a record and schedules its write for after the caller returns.
     void Add(PracticeRecord record);
@@ -63,15 +77,16 @@ private:
     /// The records file's object, made on first use; it opens nothing by itself.
     CRecordsDb& File();
     void Schedule(int nDelayMs);
-    bool HasPending() const { return HasNew() || !m_waiting.IsEmpty(); }
     /// Records and keys of this run not yet written.
-    bool HasNew() const {
+    bool HasPending() const {
         return !m_pending.empty() || !m_keys.IsEmpty() || !m_words.IsEmpty() || !m_games.empty();
     }
     void KeepForNextRun();
     void WritePending();
     void OnBusy();
-    void OnWaitingWritten();
+    void StartTakingWaitingFile();
+    void OnWaitingTaken(const WaitingTaken& taken);
+    void TellMovedAside(const QString& moved);
     void Report(DbStatus status);
     void Tell(const QString& text);
 
@@ -79,7 +94,11 @@ private:
     Notifier m_notify;
     std::unique_ptr<CRecordsDb> m_pDb;
     QString m_strWaitingPath;
-    WaitingRecords m_waiting;  ///< from the waiting file of an earlier run
+    Progress m_progress;
+    QThread* m_pTaker = nullptr;  ///< taking the waiting file; owned, gone once finished
+    std::atomic<bool> m_bStopTaking{false};
+    std::atomic<bool> m_bWriteWaiting{false};  ///< a write of this run waits for the taker
+    WaitingTaken m_taken;                      ///< the taker's result, read once it has finished
     std::vector<PracticeRecord> m_pending;
     CKeyTallies m_keys;
     WordWrites m_words;

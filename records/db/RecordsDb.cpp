@@ -9,9 +9,11 @@
 #include <QStringList>
 
 #include "platform/Clock.h"
+#include "records/core/RecordId.h"
 #include "records/db/GameScores.h"
 #include "records/db/Query.h"
 #include "records/db/Schema.h"
+#include "records/db/WordRecords.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ bool ExecPragma(QSqlDatabase& db, const QString& sql, QSqlError* pError) {
 // The values are bound in the order the statements name their columns.
 const char* const kInsertRecordSql =
     "INSERT INTO record (at_ms, day, practice, title, file, strokes, ticks, speed, judged, errors,"
-    " empty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    " empty, uid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING";
 const char* const kAddKeySql =
     "INSERT INTO key_day (day, layout, key, strikes, wrong, timed_ms, timed)"
     " VALUES (?, ?, ?, ?, ?, ?, ?)"
@@ -76,6 +78,7 @@ void BindRecord(QSqlQuery& query, const PracticeRecord& r) {
     query.addBindValue(QString::fromStdString(r.strFile));
     for (int n : {r.nStrokes, r.nTicks, r.nSpeed, r.nJudged, r.nErrors}) query.addBindValue(n);
     query.addBindValue(r.bEmpty ? 1 : 0);
+    query.addBindValue(QString::fromStdString(IdOf(r.strId)));
 }
 
 void BindKeyTally(QSqlQuery& query, const KeyDayTally& row) {
@@ -143,6 +146,55 @@ bool IsDamaged(const QString& path, const QString& connection) {
     return bDamaged;
 }
 
+// The records of the batch whose ids the file has not taken yet, their ids taken now.
+bool TakeNewIds(QSqlDatabase& db, const RecordBatch& batch, RecordBatch& fresh, QSqlError* pError) {
+    QSqlQuery query(db);
+    if (!query.prepare(
+            QStringLiteral("INSERT INTO taken (id) VALUES (?) ON CONFLICT DO NOTHING"))) {
+        *pError = query.lastError();
+        return false;
+    }
+    bool bOk = true;
+    const auto take = [&](const auto& from, auto& to) {
+        for (auto it = from.begin(); bOk && it != from.end(); ++it) {
+            query.addBindValue(QString::fromStdString(it->strId));
+            bOk = query.exec();
+            if (bOk && query.numRowsAffected() == 1) to.push_back(*it);
+        }
+    };
+    take(batch.records, fresh.records);
+    take(batch.keys, fresh.keys);
+    take(batch.words.words, fresh.words.words);
+    take(batch.words.runs, fresh.words.runs);
+    take(batch.games, fresh.games);
+    if (!bOk) *pError = query.lastError();
+    return bOk;
+}
+
+bool InsertRecords(QSqlDatabase& db, const RecordBatch& batch, QSqlError* pError) {
+    QSqlQuery query(db);
+    bool bOk = true;
+    if (!batch.records.empty()) bOk = query.prepare(QString::fromUtf8(kInsertRecordSql));
+    for (auto it = batch.records.begin(); bOk && it != batch.records.end(); ++it) {
+        BindRecord(query, *it);
+        bOk = query.exec();
+    }
+    if (bOk && !batch.keys.empty()) bOk = query.prepare(QString::fromUtf8(kAddKeySql));
+    for (auto it = batch.keys.begin(); bOk && it != batch.keys.end(); ++it) {
+        BindKeyTally(query, *it);
+        bOk = query.exec();
+    }
+    if (!bOk) {
+        *pError = query.lastError();
+        return false;
+    }
+    if (!batch.words.IsEmpty() && !InsertWords(db, batch.words, pError)) return false;
+    for (const GameScore& game : batch.games) {
+        if (!InsertGameScore(db, game, *pError)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 DbFailure ClassifyFailure(const QSqlError& error) {
@@ -183,6 +235,17 @@ void CRecordsDb::Close() { m_db.close(); }
 
 DbStatus CRecordsDb::Open() {
     if (m_db.isOpen()) return DbStatus::kOk;
+    // SQLite opens its file and logs whatever they are: a FIFO in their place would hold the
+    // program for ever at the first read.
+    for (const QString& name :
+         {m_strPath, m_strPath + QStringLiteral("-wal"), m_strPath + QStringLiteral("-shm")}) {
+        const QFileInfo info(name);
+        if (info.exists() && !info.isFile()) {
+            m_lastFailure = DbFailure::kNotWritable;
+            m_strError = info.fileName();
+            return DbStatus::kOff;
+        }
+    }
     if (m_strConnection.isEmpty()) {
         m_strConnection = NewConnectionName();
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_strConnection);
@@ -248,48 +311,38 @@ bool CRecordsDb::MoveAside() {
 DbStatus CRecordsDb::Append(const std::vector<PracticeRecord>& records,
                             const std::vector<KeyDayTally>& keys, const WordWrites& words,
                             const std::vector<GameScore>& games) {
+    return Write({records, keys, words, games}, false, nullptr);
+}
+
+DbStatus CRecordsDb::AppendOnce(const RecordBatch& batch, size_t* pWritten) {
+    return Write(batch, true, pWritten);
+}
+
+DbStatus CRecordsDb::Write(const RecordBatch& batch, bool bOnce, size_t* pWritten) {
     if (const DbStatus status = Open(); status != DbStatus::kOk) return status;
     QSqlError error;
-    if (Insert(records, keys, words, games, &error)) return DbStatus::kOk;
+    if (Insert(batch, bOnce, pWritten, &error)) return DbStatus::kOk;
     const bool bDamaged = ClassifyFailure(error) == DbFailure::kDamaged;
     const DbStatus status = Fail(error);
     // A file found damaged while writing has been replaced by a fresh one: write there.
     if (!bDamaged || status != DbStatus::kOk) return status;
-    return Insert(records, keys, words, games, &error) ? DbStatus::kOk : Fail(error, false);
+    return Insert(batch, bOnce, pWritten, &error) ? DbStatus::kOk : Fail(error, false);
 }
 
-bool CRecordsDb::Insert(const std::vector<PracticeRecord>& records,
-                        const std::vector<KeyDayTally>& keys, const WordWrites& words,
-                        const std::vector<GameScore>& games, QSqlError* pError) {
+bool CRecordsDb::Insert(const RecordBatch& batch, bool bOnce, size_t* pWritten, QSqlError* pError) {
     QSqlQuery query(m_db);
-    bool bOk = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    if (!bOk) {
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         *pError = query.lastError();
         return false;
     }
-    if (!records.empty()) bOk = query.prepare(QString::fromUtf8(kInsertRecordSql));
-    for (auto it = records.begin(); bOk && it != records.end(); ++it) {
-        BindRecord(query, *it);
-        bOk = query.exec();
+    RecordBatch fresh;
+    const bool bOk = (!bOnce || TakeNewIds(m_db, batch, fresh, pError)) &&
+                     InsertRecords(m_db, bOnce ? fresh : batch, pError);
+    if (bOk && query.exec(QStringLiteral("COMMIT"))) {
+        if (pWritten) *pWritten = (bOnce ? fresh : batch).Size();
+        return true;
     }
-    if (bOk && !keys.empty()) bOk = query.prepare(QString::fromUtf8(kAddKeySql));
-    for (auto it = keys.begin(); bOk && !keys.empty() && it != keys.end(); ++it) {
-        BindKeyTally(query, *it);
-        bOk = query.exec();
-    }
-    if (bOk && !words.IsEmpty() && !InsertWords(m_db, words, pError)) {
-        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return false;
-    }
-    for (const GameScore& game : games) {
-        if (bOk && !InsertGameScore(m_db, game, *pError)) {
-            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-            return false;
-        }
-    }
-    bOk = bOk && query.exec(QStringLiteral("COMMIT"));
-    if (bOk) return true;
-    *pError = query.lastError();
+    if (bOk) *pError = query.lastError();
     QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
     return false;
 }

@@ -7,10 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "records/core/GameScore.h"
-#include "records/core/KeyFigures.h"
-#include "records/core/Record.h"
-#include "records/db/WordRecords.h"
+#include "records/core/RecordBatch.h"
 
 class QSqlError;
 
@@ -46,6 +43,9 @@ public:
     DbStatus Append(const std::vector<PracticeRecord>& records,
                     const std::vector<KeyDayTally>& keys = {}, const WordWrites& words = {},
                     const std::vector<GameScore>& games = {});
+    /// Writes the records whose ids the file has not taken before, and takes their ids, in
+    /// one transaction: a batch written twice is written once. pWritten: how many were new.
+    DbStatus AppendOnce(const RecordBatch& batch, size_t* pWritten = nullptr);
 
     /// After a read on Database() failed: a damaged file is moved aside and a fresh one
     /// started (kDamaged), a locked one is kBusy, anything else kOff.
@@ -62,8 +62,8 @@ private:
     DbStatus TryOpen(bool bMayMoveAside = true);
     /// Classifies the failure; a damaged file is moved aside and a fresh one opened, once.
     DbStatus Fail(const QSqlError& error, bool bMayMoveAside = true);
-    bool Insert(const std::vector<PracticeRecord>& records, const std::vector<KeyDayTally>& keys,
-                const WordWrites& words, const std::vector<GameScore>& games, QSqlError* pError);
+    DbStatus Write(const RecordBatch& batch, bool bOnce, size_t* pWritten);
+    bool Insert(const RecordBatch& batch, bool bOnce, size_t* pWritten, QSqlError* pError);
     bool MoveAside();
     void Close();
 

@@ -102,6 +102,22 @@ const std::vector<Migration> kMigrations = {
         " speed INTEGER NOT NULL, accuracy INTEGER NOT NULL)",
         "CREATE INDEX game_score_best ON game_score (score DESC)",
     },
+    {
+        // Every record carries the id it was made with (random, unique wherever it goes: a
+        // school's server keeps the same); the rows of earlier versions get one each.
+        "ALTER TABLE record ADD COLUMN uid TEXT",
+        "UPDATE record SET uid = lower(hex(randomblob(16)))",
+        "CREATE UNIQUE INDEX record_uid ON record (uid)",
+        "ALTER TABLE word_run ADD COLUMN uid TEXT",
+        "UPDATE word_run SET uid = lower(hex(randomblob(16)))",
+        "CREATE UNIQUE INDEX word_run_uid ON word_run (uid)",
+        "ALTER TABLE game_score ADD COLUMN uid TEXT",
+        "UPDATE game_score SET uid = lower(hex(randomblob(16)))",
+        "CREATE UNIQUE INDEX game_score_uid ON game_score (uid)",
+        // The ids of the waiting file's lines written here, taken in the same transaction as
+        // their rows: a line found again (the file outlived their write) is not taken twice.
+        "CREATE TABLE taken (id TEXT PRIMARY KEY) WITHOUT ROWID",
+    },
 };
 
 bool Exec(QSqlQuery& query, const QString& sql, QSqlError* pError) {

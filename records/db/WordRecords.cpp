@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "records/core/RecordId.h"
 #include "records/db/Query.h"
 #include "records/db/RecordsDb.h"
 
@@ -31,47 +32,62 @@ const char* const kAddDayTotalSql =
     " judged = judged + excluded.judged, errors = errors + excluded.errors,"
     " ticks = ticks + excluded.ticks";
 const char* const kAddRunSql =
-    "INSERT INTO word_run (at_ms, day, word_set, speed, accuracy, words) VALUES (?, ?, ?, ?, ?, ?)";
+    "INSERT INTO word_run (at_ms, day, word_set, speed, accuracy, words, uid)"
+    " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING";
 
 QVariant Big(int64_t n) { return QVariant::fromValue<qint64>(n); }
 
-bool Run(QSqlQuery& query, const char* sql, const QVariantList& values, QSqlError* pError) {
-    QSqlError error;
-    if (RunQuery(query, QString::fromUtf8(sql), values, error)) return true;
-    *pError = error;
-    return false;
-}
+// A statement prepared once and run for many rows.
+class CStatement {
+public:
+    CStatement(QSqlDatabase& db, const char* sql, QSqlError* pError)
+        : m_query(db), m_pError(pError) {
+        m_bOk = m_query.prepare(QString::fromUtf8(sql));
+        if (!m_bOk) *m_pError = m_query.lastError();
+    }
+    bool Run(const QVariantList& values) {
+        if (!m_bOk) return false;
+        for (const QVariant& value : values) m_query.addBindValue(value);
+        m_bOk = m_query.exec();
+        if (!m_bOk) *m_pError = m_query.lastError();
+        return m_bOk;
+    }
 
-bool InsertWord(QSqlQuery& query, const WordRecord& w, QSqlError* pError) {
-    const int64_t nDay = LocalDay(w.nWhenMs);
-    const QString lang = QString::fromStdString(w.strLang);
-    const int nMissed = w.nErrors > 0 ? 1 : 0;
-    return Run(query, kAddWordDaySql,
-               {Big(nDay), lang, w.word, w.nStrokes, w.nTicks, w.nJudged, w.nErrors, nMissed},
-               pError) &&
-           Run(query, kAddWordTotalSql,
-               {lang, w.word, w.nStrokes, w.nTicks, w.nJudged, w.nErrors, nMissed}, pError) &&
-           Run(query, kAddDayTotalSql,
-               {Big(nDay), static_cast<int>(Practice::kWord), w.nSpeed, w.nSpeed, w.nJudged,
-                w.nErrors, w.nTicks},
-               pError);
+private:
+    QSqlQuery m_query;
+    QSqlError* m_pError;
+    bool m_bOk;
+};
+
+bool InsertWordList(QSqlDatabase& db, const std::vector<WordRecord>& words, QSqlError* pError) {
+    CStatement day(db, kAddWordDaySql, pError), total(db, kAddWordTotalSql, pError),
+        dayTotal(db, kAddDayTotalSql, pError);
+    for (const WordRecord& w : words) {
+        const int64_t nDay = LocalDay(w.nWhenMs);
+        const QString lang = QString::fromStdString(w.strLang);
+        const int nMissed = w.nErrors > 0 ? 1 : 0;
+        if (!day.Run(
+                {Big(nDay), lang, w.word, w.nStrokes, w.nTicks, w.nJudged, w.nErrors, nMissed}) ||
+            !total.Run({lang, w.word, w.nStrokes, w.nTicks, w.nJudged, w.nErrors, nMissed}) ||
+            !dayTotal.Run({Big(nDay), static_cast<int>(Practice::kWord), w.nSpeed, w.nSpeed,
+                           w.nJudged, w.nErrors, w.nTicks})) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
 
 bool InsertWords(QSqlDatabase& db, const WordWrites& writes, QSqlError* pError) {
-    QSqlQuery query(db);
-    for (const WordRecord& word : writes.words) {
-        if (!InsertWord(query, word, pError)) return false;
-    }
+    if (!writes.words.empty() && !InsertWordList(db, writes.words, pError)) return false;
+    if (writes.runs.empty()) return true;
+    CStatement run(db, kAddRunSql, pError);
     for (const WordRunRecord& r : writes.runs) {
-        const QVariantList values = {Big(r.nWhenMs),
-                                     Big(LocalDay(r.nWhenMs)),
-                                     QString::fromStdString(r.strSet),
-                                     r.nSpeed,
-                                     r.nAccuracy,
-                                     r.nWords};
-        if (!Run(query, kAddRunSql, values, pError)) return false;
+        if (!run.Run({Big(r.nWhenMs), Big(LocalDay(r.nWhenMs)), QString::fromStdString(r.strSet),
+                      r.nSpeed, r.nAccuracy, r.nWords, QString::fromStdString(IdOf(r.strId))})) {
+            return false;
+        }
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QSaveFile>
 #include <optional>
@@ -68,6 +69,19 @@ std::optional<QString> ExportBeside(CRecorder& recorder, const QString& sidePath
     return file.fileName();
 }
 
+// Files of an earlier export are replaced only when the learner says so: one question
+// names all of them.
+bool MayReplace(const QStringList& paths) {
+    QStringList there;
+    for (const QString& path : paths) {
+        if (QFileInfo::exists(path)) there << QFileInfo(path).fileName();
+    }
+    return there.isEmpty() ||
+           AskYesNo(QString::fromUtf8("이미 있는 파일을 이번에 내보내는 기록으로 바꿉니다:\n%1\n\n"
+                                      "바꿀까요?")
+                        .arg(there.join(u'\n')));
+}
+
 ExportResult Told(ExportResult result, const QString& text) {
     ShowMessageBox(
         text, result == ExportResult::kWritten ? MessageKind::Information : MessageKind::Warning);
@@ -81,6 +95,8 @@ void ChooseAndExport(QWidget* pParent, CRecorder* pRecorder) {
                     QString::fromUtf8("CSV 파일 (*.csv)"));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QStringLiteral("csv"));
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);  // the export asks, for all its files
+
     ScaleToShownScreen(dlg);
     if (RunModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
     ExportRecords(pParent, pRecorder, dlg.selectedFiles().constFirst());
@@ -88,6 +104,7 @@ void ChooseAndExport(QWidget* pParent, CRecorder* pRecorder) {
 
 ExportResult ExportRecords(QWidget* pParent, CRecorder* pRecorder, const QString& path,
                            int nRowsAtATime) {
+    if (!MayReplace({path, KeysPath(path), WordsPath(path)})) return ExportResult::kCancelled;
     CCsvRows rows;
     const auto start = [&](QSqlDatabase& db, QSqlError& error) { return rows.Start(db, error); };
     if (!pRecorder || pRecorder->Read(start) != DbStatus::kOk)

@@ -22,3 +22,12 @@ void DrawPanel(QPainter& p, const QRectF& box) {
     p.drawPath(shape);
     p.restore();
 }
+
+void DrawTab(QPainter& p, const QRect& rc, const QString& label, bool bOn) {
+    const QRectF tab = QRectF(rc).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(bOn ? QColor(170, 220, 255) : kPanelEdge, 1));
+    p.setBrush(bOn ? QColor(50, 110, 200, 200) : kPanelFill);
+    p.drawRoundedRect(tab, 5, 5);
+    p.setPen(bOn ? kTitleText : kDimText);
+    p.drawText(tab, Qt::AlignCenter, label);
+}

@@ -6,7 +6,9 @@
 #include "keyboard/KeyboardPainter.h"
 
 class QPainter;
+class QRect;
 class QRectF;
+class QString;
 
 inline const QColor kPanelFill(10, 14, 28, 205);
 inline const QColor kPanelEdge(90, 110, 150);
@@ -25,3 +27,5 @@ QColor PracticeColour(size_t nPractice);
 QFont RecordsFont(int px, bool bBold = false);
 /// A dark rounded panel with a thin edge.
 void DrawPanel(QPainter& p, const QRectF& box);
+/// A tab (of a period, a view...): lit when it is the one chosen.
+void DrawTab(QPainter& p, const QRect& rc, const QString& label, bool bOn);

@@ -23,15 +23,6 @@ constexpr int kScreenPicture = 161, kExportPicture = 162, kHomePicture = 163;
 const char* const kViewNames[] = {"차트", "자판"};
 const char* const kMeasureNames[] = {"정확도", "속도"};
 
-void DrawTab(QPainter& dc, const QRect& rc, const QString& label, bool bOn) {
-    const QRectF tab = QRectF(rc).adjusted(0.5, 0.5, -0.5, -0.5);
-    dc.setPen(QPen(bOn ? kTabOnEdge : kPanelEdge, 1));
-    dc.setBrush(bOn ? kTabOnFill : kPanelFill);
-    dc.drawRoundedRect(tab, 5, 5);
-    dc.setPen(bOn ? kTitleText : kDimText);
-    dc.drawText(tab, Qt::AlignCenter, label);
-}
-
 }  // namespace
 
 CRecordsView::CRecordsView(QWidget* pParent, RecordsScreenLinks links, const CSounds& sounds)

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app/ProgramSettings.h"
+#include "testing/StrangeFiles.h"
 
 namespace {
 
@@ -72,6 +74,22 @@ TEST(ProgramSettingsTest, AFirstStartPicksTheLargestSizeThatFitsComfortably) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FirstScreenSize(c.available, border), c.nPercent) << c.available.width();
+    }
+}
+
+// A FIFO or a link to an endless device in place of the file: read without waiting for a
+// writer or filling the memory, it counts as no settings, and a save leaves it as it is.
+TEST(ProgramSettingsTest, AFileThatIsNoRegularFileNeitherHangsNorIsReplaced) {
+    for (const StrangeFile kind : kStrangeFiles) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.ini"));
+        ASSERT_TRUE(MakeStrangeFile(kind, path.toStdString())) << Name(kind);
+        CProgramSettings settings;
+        settings.Load(path);
+        EXPECT_EQ(settings.ScreenSize(), CProgramSettings::kUnchosen) << Name(kind);
+        settings.SetScreenSize(150);
+        EXPECT_FALSE(settings.Save(path)) << Name(kind);
+        EXPECT_FALSE(QFileInfo(path).isFile()) << Name(kind);
     }
 }
 

@@ -1,19 +1,30 @@
-// Every practice text shipped in data/ can be typed: valid code page 949 without a split
-// character, only printable ASCII and the Hangul syllables of KS X 1001, CR LF lines with
-// no final CR LF, no blank line, lines that fit their field; and every catalogue entry of
-// the default configuration names a shipped file.
+// Every practice text shipped in data/, and every test passage in data/exam/, can be typed:
+// valid code page 949 without a split character, only printable ASCII and the Hangul
+// syllables of KS X 1001, CR LF lines with no final CR LF, no blank line, lines that fit
+// their field; every catalogue entry of the default configuration names a shipped file; and
+// the passages are listed with their titles, long enough for the longest test and new to a
+// learner who practised the shipped texts.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <algorithm>
+#include <cctype>
+#include <map>
 #include <set>
 
 #include "engine/TextReader.h"
+#include "keyboard/KeyLayout.h"
+#include "platform/Codec.h"
 #include "platform/File.h"
 #include "start/Config.h"
 
 namespace {
 
 const QString kDataDir = QStringLiteral(NRGS_SOURCE_DIR "/data");
+const QString kExamDir = kDataDir + QStringLiteral("/exam");
 
 // The field widths in bytes: 445 and 463 pixels at 8 pixels per byte.
 constexpr size_t kShortLimit = 55;
@@ -49,27 +60,37 @@ std::set<std::string> ShortFiles(const ConfigData& config) {
     return files;
 }
 
+QStringList NrgFiles(const QString& dir) {
+    return QDir(dir).entryList({QStringLiteral("*.nrg")}, QDir::Files);
+}
+
+// The lines of the file in the folder, each checked to be typed in a field of nLimit bytes.
+std::vector<std::string> TypableLines(const QString& dir, const QString& name, size_t nLimit) {
+    const std::string file = name.toStdString();
+    std::string bytes;
+    EXPECT_EQ(ReadWholeFile((dir + '/' + name).toStdString(), bytes), FileStatus::Ok) << file;
+    EXPECT_FALSE(bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n") << file;
+    auto lines = SplitPracticeLines(bytes);
+    for (size_t n = 0; n < lines.size(); ++n) {
+        EXPECT_EQ(LineProblem(lines[n], nLimit), "") << Describe(file, n, lines[n]);
+    }
+    // Every CR is followed by LF: no line lost its first byte to a lone CR.
+    size_t nCr = 0;
+    for (size_t at = bytes.find('\r'); at != std::string::npos; at = bytes.find('\r', at + 1)) {
+        ++nCr;
+        EXPECT_TRUE(at + 1 < bytes.size() && bytes[at + 1] == '\n') << file << " byte " << at;
+    }
+    EXPECT_EQ(lines.size(), nCr + 1) << file;
+    return lines;
+}
+
 TEST(ShippedTextsTest, EveryTextCanBeTypedInItsField) {
     const std::set<std::string> shortFiles = ShortFiles(ParseConfig(kDefaultConfig));
-    const QStringList names = QDir(kDataDir).entryList({QStringLiteral("*.nrg")}, QDir::Files);
+    const QStringList names = NrgFiles(kDataDir);
     ASSERT_FALSE(names.isEmpty());
     for (const QString& name : names) {
-        const std::string file = name.toStdString();
-        std::string bytes;
-        ASSERT_EQ(ReadWholeFile((kDataDir + '/' + name).toStdString(), bytes), FileStatus::Ok);
-        EXPECT_FALSE(bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n") << file;
-        const size_t nLimit = shortFiles.count(file) ? kShortLimit : kLongLimit;
-        const auto lines = SplitPracticeLines(bytes);
-        for (size_t n = 0; n < lines.size(); ++n) {
-            EXPECT_EQ(LineProblem(lines[n], nLimit), "") << Describe(file, n, lines[n]);
-        }
-        // Every CR is followed by LF: no line lost its first byte to a lone CR.
-        size_t nCr = 0;
-        for (size_t at = bytes.find('\r'); at != std::string::npos; at = bytes.find('\r', at + 1)) {
-            ++nCr;
-            EXPECT_TRUE(at + 1 < bytes.size() && bytes[at + 1] == '\n') << file << " byte " << at;
-        }
-        EXPECT_EQ(lines.size(), nCr + 1) << file;
+        TypableLines(kDataDir, name,
+                     shortFiles.count(name.toStdString()) ? kShortLimit : kLongLimit);
     }
 }
 
@@ -87,6 +108,78 @@ TEST(ShippedTextsTest, EveryCatalogueEntryNamesAShippedFile) {
                               "levelup.wav", "gameover.wav"}) {
         EXPECT_TRUE(QFile::exists(kDataDir + '/' + sound)) << sound;
     }
+}
+
+// Strokes as the test counts them: a Hangul syllable its dubeolsik keys, with one more for
+// each that takes Shift (ㅃㅉㄸㄲㅆㅒㅖ); any other character, a space too, one.
+int KoreanStrokes(const QString& text) {
+    static const CKeyLayout dubeolsik = CKeyLayout::Hangul("2");
+    int nStrokes = 0;
+    for (const QChar c : text) {
+        std::string keys;
+        if (!dubeolsik.KeysOf(QStringView(&c, 1), keys)) keys = " ";
+        nStrokes += int(keys.size()) + int(std::count_if(keys.begin(), keys.end(), ::isupper));
+    }
+    return nStrokes;
+}
+
+// The index of the passages: file name to title.
+std::map<QString, QString> PassageIndex() {
+    QFile index(kExamDir + QStringLiteral("/passages.txt"));
+    EXPECT_TRUE(index.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::map<QString, QString> titles;
+    QTextStream in(&index);
+    for (QString line; in.readLineInto(&line);) {
+        const QStringList fields = line.split('\t');
+        EXPECT_EQ(fields.size(), 2) << line.toStdString();
+        EXPECT_FALSE(fields.value(1).trimmed().isEmpty()) << line.toStdString();
+        titles[fields[0]] = fields.value(1);
+    }
+    return titles;
+}
+
+TEST(ShippedTextsTest, TestPassagesAreListedLongAndNew) {
+    // Each practice text as one line, so a passage line is found across its line breaks.
+    std::map<QString, std::string> practised;
+    for (const QString& name : NrgFiles(kDataDir)) {
+        std::string bytes;
+        ASSERT_EQ(ReadWholeFile((kDataDir + '/' + name).toStdString(), bytes), FileStatus::Ok);
+        std::string joined;
+        for (const std::string& line : SplitPracticeLines(bytes)) joined += line + ' ';
+        practised[name] = joined;
+    }
+    const QStringList names = NrgFiles(kExamDir);
+    std::map<QString, QString> titles = PassageIndex();
+    for (const auto& [name, title] : titles) {
+        EXPECT_TRUE(names.contains(name)) << name.toStdString() << " is listed but not shipped";
+    }
+    std::map<QString, int> perLanguage;
+    // Five minutes at 300 strokes (Korean) or characters (English) a minute.
+    constexpr int kLeast = 5 * 300;
+    for (const QString& name : names) {
+        const std::string file = name.toStdString();
+        EXPECT_TRUE(titles.count(name)) << file << " has no title";
+        const bool bKorean = name.startsWith(QStringLiteral("ko"));
+        ASSERT_TRUE(bKorean || name.startsWith(QStringLiteral("en"))) << file;
+        ++perLanguage[name.left(2)];
+        int nLength = 0;
+        for (const std::string& line : TypableLines(kExamDir, name, kLongLimit)) {
+            const QString text = FromCp949(line);
+            // Korean passages in Hangul (with digits and marks), English ones in ASCII.
+            static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+            static const QRegularExpression notAscii(QStringLiteral("[^ -~]"));
+            EXPECT_FALSE(text.contains(bKorean ? latin : notAscii))
+                << file << ": " << text.toStdString();
+            nLength += bKorean ? KoreanStrokes(text) : int(line.size());
+            for (const auto& [practice, joined] : practised) {
+                EXPECT_EQ(joined.find(line), std::string::npos)
+                    << file << " line in " << practice.toStdString() << ": " << text.toStdString();
+            }
+        }
+        EXPECT_GE(nLength, kLeast) << file;
+    }
+    EXPECT_GE(perLanguage["ko"], 10);
+    EXPECT_GE(perLanguage["en"], 10);
 }
 
 }  // namespace

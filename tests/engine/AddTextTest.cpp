@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include "engine/AddTextDlg.h"
+#include "engine/OwnText.h"
 #include "engine/TextChoice.h"
+#include "engine/TextReader.h"
 #include "long/longDlg.h"
 #include "platform/Codec.h"
+#include "platform/File.h"
 #include "short/SchooseDlg.h"
 #include "start/Catalogue.h"
 #include "start/Config.h"
@@ -52,7 +57,7 @@ protected:
 };
 
 // A UTF-8 file with LF line ends, Korean with an emoji and a character of no code page
-// 949: listed before saving, left out, stored in code page 949; its entry goes to the
+// 949: listed before saving, left out, stored in UTF-8; its entry goes to the
 // Korean list the letters chose, and the catalogue changes by its two lines only.
 TEST_F(AddTextTest, FileWithCharactersCodePage949CannotHold) {
     m_dir.Write("src.txt", "별 하나에 추억과 😀\n\n별 하나에 사랑과 𝄞 음악\n");
@@ -74,7 +79,7 @@ TEST_F(AddTextTest, FileWithCharactersCodePage949CannotHold) {
     EXPECT_TRUE(warning.contains(QString::fromUtf8("3번째 줄: 𝄞"))) << warning.toStdString();
     EXPECT_TRUE(dlg.m_bKorean);
     EXPECT_EQ(dlg.m_strFile, "별_노래.nrg");
-    EXPECT_EQ(FileBytes("별_노래.nrg"), Kor("별 하나에 추억과\r\n별 하나에 사랑과 음악"));
+    EXPECT_EQ(FileBytes("별_노래.nrg"), "\xEF\xBB\xBF별 하나에 추억과\r\n별 하나에 사랑과 음악");
     std::string expected = m_before;
     expected.insert(expected.find("[\xC0\xE5\xB9\xAE\xBF\xB5\xBE\xEE]"),  // [장문영어]
                     Kor("별 노래") + "\r\n" + Kor("별_노래.nrg") + "\r\n");
@@ -164,7 +169,87 @@ TEST_F(AddTextTest, ChooserAddsAndRemovesATextOfTheLearners) {
         QDir(m_dir.Path()).entryList({QString::fromUtf8("내_속담-removed-*.nrg")});
     ASSERT_EQ(aside.size(), 1);
     EXPECT_TRUE(told.contains(aside.first())) << told.toStdString();
-    EXPECT_EQ(FileBytes(aside.first()), Kor("가는 말이 고와야\r\n오는 말이 곱다"));
+    EXPECT_EQ(FileBytes(aside.first()), "\xEF\xBB\xBF가는 말이 고와야\r\n오는 말이 곱다");
+}
+
+// A file larger than any text to type is refused before it is read, its size named; so is a
+// pasted text of that size, at 저장: the window never stops for it.
+TEST_F(AddTextTest, ATextTooLargeToTypeIsRefusedWithItsSize) {
+    {
+        QFile file(m_dir.Path() + "/big.txt");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(16LL * 1024 * 1024));  // sparse
+    }
+    CAddTextDlg dlg;
+    QString told, pasted;
+    Answer<CAddTextDlg>([&](CAddTextDlg& d) {
+        AnswerYes(told);
+        EXPECT_FALSE(d.LoadFile(m_dir.Path() + "/big.txt"));
+        EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(d.GetDlgItem(kText))->toPlainText().isEmpty());
+        qobject_cast<QPlainTextEdit*>(d.GetDlgItem(kText))
+            ->setPlainText(QString::fromUtf8("가나다 라마바 사아자\n").repeated(40000));  // 1.2 MB
+        qobject_cast<QLineEdit*>(d.GetDlgItem(kTitle))->setText("big");
+        AnswerYes(pasted);
+        QTest::mouseClick(d.GetDlgItem(IDOK), Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        PressKey(d, Qt::Key_Escape);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(told.contains(QStringLiteral("16.0 MB"))) << told.toStdString();
+    EXPECT_TRUE(pasted.contains(QStringLiteral("1.1 MB"))) << pasted.toStdString();
+    EXPECT_TRUE(dlg.m_strFile.empty());
+    EXPECT_EQ(FileBytes(kConfigFileName), m_before);
+}
+
+// Every Hangul syllable of KS X 1001, alone and beside ASCII, as a title and as a text: added
+// with 글 추가, listed by the catalogue read afresh and read by the text reader, each comes
+// back exactly as typed. (Some 345 of them are code page 949 bytes that are also UTF-8.)
+TEST(OwnTextRoundTripTest, EveryHangulSyllableOfKsX1001ReadsBackAsTyped) {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    QTemporaryDir dir((shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath()) +
+                      QStringLiteral("/nrgs-syllables-XXXXXX"));  // thousands of synced saves
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    std::vector<QString> syllables;
+    for (int nLead = 0xB0; nLead <= 0xC8; ++nLead) {
+        for (int nTrail = 0xA1; nTrail <= 0xFE; ++nTrail) {
+            const QString s = FromCp949(std::string{char(nLead), char(nTrail)});
+            if (s.size() == 1 && s[0] >= QChar(0xAC00) && s[0] <= QChar(0xD7A3))
+                syllables.push_back(s);
+        }
+    }
+    ASSERT_EQ(syllables.size(), 2350u);
+    QStringList wrong;
+    for (const QString& s : syllables) {
+        for (const bool bAscii : {false, true}) {
+            const QString title = bAscii ? "a" + s + " 1" : s;
+            const QStringList lines = bAscii ? QStringList{s + " ok", "1 " + s} : QStringList{s};
+            ASSERT_TRUE(ReplaceFile(kConfigFileName, std::string(kDefaultConfig)));
+            ASSERT_TRUE(LoadConfig());
+            CAddTextDlg dlg;
+            dlg.m_pCatalogue = &ProgramCatalogue();
+            Answer<CAddTextDlg>([&](CAddTextDlg& d) {
+                qobject_cast<QPlainTextEdit*>(d.GetDlgItem(kText))->setPlainText(lines.join('\n'));
+                qobject_cast<QLineEdit*>(d.GetDlgItem(kTitle))->setText(title);
+                QTest::mouseClick(d.GetDlgItem(IDOK), Qt::LeftButton);
+            });
+            dlg.DoModal();
+            ASSERT_TRUE(LoadConfig());  // as the next start reads it
+            const TextGroup& group = dlg.m_bKorean ? g_shortKor : g_shortEng;
+            QStringList read;
+            for (const std::string& line :
+                 ReadPracticeText(group.files[size_t(group.lastIndex)], 1000).lines)
+                read << FromCp949(line);
+            if (group.lastIndex < 0 || FromCp949(group.titles[size_t(group.lastIndex)]) != title ||
+                group.files[size_t(group.lastIndex)] != dlg.m_strFile || read != lines) {
+                wrong << title;
+            }
+            QFile::remove(QString::fromStdString(dlg.m_strFile));
+        }
+    }
+    QDir::setCurrent(old);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " read back otherwise, among them "
+                                 << wrong.mid(0, 20).join(' ').toStdString();
 }
 
 }  // namespace

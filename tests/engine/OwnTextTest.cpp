@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/OwnText.h"
+#include "engine/TextReader.h"
 #include "platform/Codec.h"
 
 namespace {
@@ -86,9 +87,14 @@ TEST(OwnTextTest, MakesPracticeLines) {
     }
 }
 
-TEST(OwnTextTest, StoresLinesAsShippedTextsAre) {
-    EXPECT_EQ(OwnTextBytes({"a", Kor("가")}), "a\r\n" + Kor("가"));
-    EXPECT_EQ(OwnTextBytes({}), "");
+// Stored as UTF-8 with its byte order mark, read back exactly, even 책 (C3 A5 in code page
+// 949, å in UTF-8).
+TEST(OwnTextTest, StoresLinesInAFormNoReaderMistakes) {
+    const std::vector<std::string> lines{"a", Kor("책 가")};
+    EXPECT_EQ(OwnTextBytes(lines),
+              "\xEF\xBB\xBF"
+              "a\r\n책 가");
+    EXPECT_EQ(SplitPracticeLines(OwnTextBytes(lines)), lines);
 }
 
 TEST(OwnTextTest, ListsUncodableCharactersByLine) {

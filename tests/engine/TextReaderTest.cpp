@@ -57,6 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "가\n웃음 😀\n나\n\xF0\x9F\x98\x80",
                   {"\xB0\xA1", "\xB3\xAA"},
                   2},
+        // Code page 949 whose bytes also form UTF-8 (Latin letters with accents): an own text
+        // stored by an earlier version. The reading that gives Hangul is the one meant.
+        SplitCase{"Cp949ThatIsAlsoUtf8",
+                  "\xC5\xAB \xC3\xA5\r\n\xC4\xA1\xC5\xB2",
+                  {"\xC5\xAB \xC3\xA5", "\xC4\xA1\xC5\xB2"},
+                  0},  // 큰 책 / 치킨
         SplitCase{"Empty", "", {}, 0}),
     [](const auto& row) { return std::string(row.param.name); });
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/TextReader.h"
@@ -128,28 +130,69 @@ TEST_F(AdaptiveDrillTest, ANewKeyComesOnceEveryKeyHasPassedOnceAndAFallenKeyDoes
     EXPECT_EQ(drill.Focus(), m_corpus.keyOrder[kStartKeys]);
 }
 
-TEST_F(AdaptiveDrillTest, ASlowKeyHoldsTheFocusLessonAfterLessonAndNoNewKeyComes) {
+// The focus of each lesson a learner types, lesson by lesson, and whether each line carried
+// the slow key.
+struct Lessons {
+    std::vector<char> focus;
+    int nLinesWithSlow = 0, nLines = 0;
+};
+
+Lessons TypeLessons(CAdaptiveDrill& drill, CKeyRun& run, CLearner& learner, int nLessons) {
+    Lessons lessons;
+    const int nFirst = drill.State().nLessons;
+    while (drill.State().nLessons - nFirst < nLessons) {
+        const int nLesson = drill.State().nLessons;
+        const std::string line = learner.TypeLine(run);
+        if (lessons.focus.size() < size_t(nLesson - nFirst + 1))
+            lessons.focus.push_back(drill.Focus());
+        ++lessons.nLines;
+        if (line.find(learner.m_slowKey) != std::string::npos) ++lessons.nLinesWithSlow;
+    }
+    return lessons;
+}
+
+// The longest run of lessons in a row with the key as their focus.
+int LongestRun(const std::vector<char>& focus, char key) {
+    int nLongest = 0, nRun = 0;
+    for (const char f : focus) nLongest = std::max(nLongest, nRun = f == key ? nRun + 1 : 0);
+    return nLongest;
+}
+
+TEST_F(AdaptiveDrillTest, AKeyThatCannotPassStepsAsideAfterThreeLessonsAndComesBack) {
     DrillState placed;
     placed.bPlaced = true;
     CAdaptiveDrill drill(m_corpus, placed, 11);
     CKeyRun run(drill);
     CLearner learner;
     learner.m_slowKey = m_corpus.keyOrder[1];
-    size_t nKeys = 0, nSlow = 0;
-    for (int i = 0; i < 48; ++i) {
-        const std::string line = learner.TypeLine(run);
-        if (i < 16) continue;  // the first lessons find the slow key
-        EXPECT_EQ(drill.Focus(), learner.m_slowKey) << "line " << i;
-        nKeys += line.size() - size_t(std::count(line.begin(), line.end(), ' '));
-        nSlow += size_t(std::count(line.begin(), line.end(), learner.m_slowKey));
-    }
-    EXPECT_GT(nSlow * 4, nKeys) << nSlow << " of " << nKeys;
-    EXPECT_EQ(drill.State().introduced, m_corpus.keyOrder.substr(0, kStartKeys));
+    learner.m_nSlowMs = 900;  // six times the others: far beyond any reach
+    const Lessons lessons = TypeLessons(drill, run, learner, 40);
+    EXPECT_EQ(LongestRun(lessons.focus, learner.m_slowKey), kWeakLessons);
+    const auto nFocused = std::count(lessons.focus.begin(), lessons.focus.end(), learner.m_slowKey);
+    EXPECT_GE(nFocused, 2 * kWeakLessons) << "it comes back as the focus";
+    EXPECT_TRUE(drill.IsWeak(learner.m_slowKey));
+    EXPECT_GT(drill.State().introduced.size(), size_t(kStartKeys + 10)) << "others came meanwhile";
+    EXPECT_GT(lessons.nLinesWithSlow * 3, lessons.nLines) << "and it stays in the mix";
 
-    // Once it is as fast as the others, it passes and new keys come, each focused.
+    // Once it is as fast as the others, it passes and is weak no more.
     learner.m_slowKey = 0;
-    for (int i = 0; i < 12; ++i) learner.TypeLine(run);
-    EXPECT_GT(drill.State().introduced.size(), size_t(kStartKeys));
+    const char weak = m_corpus.keyOrder[1];
+    TypeLessons(drill, run, learner, 2 * kWeakRestLessons);
+    EXPECT_FALSE(drill.IsWeak(weak));
+    EXPECT_TRUE(drill.Passes(weak));
+}
+
+TEST_F(AdaptiveDrillTest, AKeysOwnTargetIsTheLearnersOverItsReach) {
+    DrillState state;
+    state.bPlaced = true;
+    state.nTargetKpm = 200;
+    CAdaptiveDrill drill(m_corpus, state, 1);
+    const struct {
+        char key;
+        int nTarget;
+    } rows[] = {{'f', 200}, {'j', 200}, {'a', 167}, {'P', 112}, {'1', 119}, {'b', 166}};
+    for (const auto& row : rows)
+        EXPECT_EQ(int(std::lround(drill.KeyTargetKpm(row.key))), row.nTarget) << row.key;
 }
 
 TEST_F(AdaptiveDrillTest, EveryItemOfALineCarriesTheFocusAndUsesOnlyIntroducedKeys) {
@@ -173,15 +216,116 @@ TEST_F(AdaptiveDrillTest, EveryItemOfALineCarriesTheFocusAndUsesOnlyIntroducedKe
     }
 }
 
-TEST_F(AdaptiveDrillTest, TheFirstLessonMeasuresTheLearnerAndSetsTheTargetJustAboveIt) {
+// The first lesson places the target from the median of the start keys, so that one slow
+// key does not drag it down; later lessons move it with the learner, a step at a time, unless
+// the learner set it, until a key gives it back.
+TEST_F(AdaptiveDrillTest, TheTargetIsPlacedByTheMedianAndFollowsTheLearnerUnlessSetByHand) {
+    const struct {
+        const char* name;
+        int64_t nMs;       // the learner's time a key in the first lesson
+        char slow;         // a start key struck at 1500 ms
+        int nPlacedAbout;  // the target placed, within 10
+    } rows[] = {
+        {"120 keys a minute", 500, 0, 110},
+        {"one slow start key changes little", 500, m_corpus.keyOrder[0], 110},
+        {"a fast learner is not held at 200", 150, 0, 370},
+    };
+    for (const auto& row : rows) {
+        CAdaptiveDrill drill(m_corpus, DrillState{}, 7);
+        CKeyRun run(drill);
+        CLearner learner;
+        learner.m_nFastMs = row.nMs;
+        learner.m_slowKey = row.slow;
+        learner.m_nSlowMs = 1500;
+        EXPECT_EQ(drill.Focus(), 0) << row.name;
+        while (!drill.State().bPlaced) learner.TypeLine(run);
+        EXPECT_NEAR(drill.State().nTargetKpm, row.nPlacedAbout, 10) << row.name;
+        EXPECT_NE(drill.Focus(), 0) << row.name;
+    }
+
+    // An improving learner: 500 ms a key, 20 ms less each lesson, down to 250.
     CAdaptiveDrill drill(m_corpus, DrillState{}, 7);
     CKeyRun run(drill);
     CLearner learner;
-    learner.m_nFastMs = 500;  // 120 keys a minute
-    EXPECT_EQ(drill.Focus(), 0);
-    while (!drill.State().bPlaced) learner.TypeLine(run);
-    EXPECT_EQ(drill.State().nTargetKpm, 130);
-    EXPECT_NE(drill.Focus(), 0);
+    learner.m_nFastMs = 500;
+    std::vector<int> targets;
+    for (int nLesson = drill.State().nLessons; targets.size() < 16;) {
+        learner.TypeLine(run);
+        if (drill.State().nLessons == nLesson) continue;
+        nLesson = drill.State().nLessons;
+        targets.push_back(drill.State().nTargetKpm);
+        learner.m_nFastMs = std::max<int64_t>(250, learner.m_nFastMs - 20);
+    }
+    for (size_t i = 1; i < targets.size(); ++i) {
+        EXPECT_GE(targets[i], targets[i - 1]) << "lesson " << i;
+        EXPECT_LE(targets[i], targets[i - 1] * 11 / 10 + 5) << "a step at a time";
+    }
+    EXPECT_GT(targets.back(), targets.front() * 3 / 2);
+
+    // Set by hand, it stands; Home (automatic) revises it from the learner at once.
+    drill.SetTargetKpm(150);
+    for (int i = 0; i < 12; ++i) learner.TypeLine(run);
+    EXPECT_EQ(drill.State().nTargetKpm, 150);
+    EXPECT_TRUE(drill.State().bManualTarget);
+    drill.SetAutomaticTarget();
+    EXPECT_FALSE(drill.State().bManualTarget);
+    EXPECT_GT(drill.State().nTargetKpm, 150);
+}
+
+// A lesson left under way goes on when the drill is opened again: same focus, its keys left.
+TEST_F(AdaptiveDrillTest, ALessonUnderWayGoesOnWhereItWasLeft) {
+    const struct {
+        char focus;
+        int nLeft;
+        bool bGoesOn;
+    } rows[] = {{'e', 40, true}, {'e', 0, false}, {'z', 40, false}};  // z: not introduced
+    for (const auto& row : rows) {
+        DrillState state;
+        state.bPlaced = true;
+        state.introduced = m_corpus.keyOrder.substr(0, kStartKeys + 1);
+        state.focus = row.focus;
+        state.nLessonLeft = row.nLeft;
+        state.nLessons = 5;
+        CAdaptiveDrill drill(m_corpus, state, 3);
+        drill.NextLine();
+        EXPECT_EQ(drill.State().nLessons, row.bGoesOn ? 5 : 6) << row.focus << row.nLeft;
+        if (row.bGoesOn) {
+            EXPECT_EQ(drill.Focus(), row.focus);
+        }
+        EXPECT_LT(drill.State().nLessonLeft, row.bGoesOn ? row.nLeft : kLessonKeys);
+    }
+}
+
+// Lessons are real words: no name from the texts, common English words where the texts have
+// few of the keys, Hangul syllables of the texts before made-up ones and never strung
+// together.
+TEST_F(AdaptiveDrillTest, LessonsAreRealWordsWithoutNames) {
+    const auto name = std::find_if(m_corpus.words.begin(), m_corpus.words.end(),
+                                   [](const DrillWord& word) { return word.text == "zurich"; });
+    ASSERT_NE(name, m_corpus.words.end());
+    EXPECT_TRUE(name->bName);
+    EXPECT_FALSE(std::find_if(m_corpus.words.begin(), m_corpus.words.end(),
+                              [](const auto& w) { return w.text == "the"; })
+                     ->bName)
+        << "a word that also begins sentences";
+    QSet<QString> real;
+    for (const auto* pWords : {&m_corpus.words, &m_corpus.commonWords}) {
+        for (const DrillWord& word : *pWords) {
+            if (!word.bName) real.insert(word.text);
+        }
+    }
+    for (size_t nKeys = kStartKeys; nKeys <= m_corpus.keyOrder.size(); ++nKeys) {
+        DrillState state;
+        state.bPlaced = true;
+        state.introduced = m_corpus.keyOrder.substr(0, nKeys);
+        CAdaptiveDrill drill(m_corpus, state, 3);
+        for (int i = 0; i < 4; ++i) {
+            const std::string line = drill.NextLine();
+            ASSERT_FALSE(drill.LineWords().empty()) << nKeys << " keys: " << line;
+            for (const auto& word : drill.LineWords())
+                EXPECT_TRUE(real.contains(word.text)) << word.text.toStdString();
+        }
+    }
 }
 
 TEST(AdaptiveDrillHangulTest, ARareKeyIsDrilledInWholeSyllablesWhereItsWordsAreFew) {
@@ -203,5 +347,40 @@ TEST(AdaptiveDrillHangulTest, ARareKeyIsDrilledInWholeSyllablesWhereItsWordsAreF
             EXPECT_EQ(line.substr(size_t(word.nStart), keys.size()), keys);
             EXPECT_NE(keys.find('O'), std::string::npos) << word.text.toStdString();
         }
+    }
+}
+
+TEST(AdaptiveDrillHangulTest, SebeolsikLessonsAreRealWordsThenSingleSyllables) {
+    const CKeyLayout layout = CKeyLayout::Hangul("3f");
+    const DrillCorpus corpus = BuildDrillCorpus(layout, LinesOf({"commonk.nrg", "enuncik.nrg"}));
+    QSet<QString> words;
+    for (const DrillWord& word : corpus.words) words.insert(word.text);
+    // The start keys and each of them as the focus: few real words carry some of them.
+    for (size_t nFocus = 0; nFocus < size_t(kStartKeys); ++nFocus) {
+        DrillState state;
+        state.bPlaced = true;
+        state.introduced = corpus.keyOrder.substr(0, kStartKeys);
+        for (const char key : state.introduced) {
+            KeyStat& stat = state.stats[key];
+            stat.bPassed = key != corpus.keyOrder[nFocus];
+            stat.dMs = stat.bPassed ? 200 : 900;
+            stat.nSamples = 40;
+        }
+        CAdaptiveDrill drill(corpus, state, 9);
+        int nWords = 0, nItems = 0;
+        for (int i = 0; i < 8; ++i) {
+            drill.NextLine();
+            ASSERT_EQ(drill.Focus(), corpus.keyOrder[nFocus]);
+            for (const auto& word : drill.LineWords()) {
+                ++nItems;
+                if (words.contains(word.text))
+                    ++nWords;
+                else  // one syllable, never a made-up pair
+                    EXPECT_TRUE(word.text.size() == 1 && word.text[0].unicode() >= 0xAC00 &&
+                                word.text[0].unicode() <= 0xD7A3)
+                        << word.text.toStdString();
+            }
+        }
+        EXPECT_GT(nWords * 3, nItems) << "real words come first: " << nFocus;
     }
 }

@@ -30,16 +30,21 @@ TEST(DrillProgressTest, TheStripColoursEachKeyByHowWellItIsKnown) {
     state.stats['a'] = Known(200, 30);  // 300 a minute: passes
     state.stats['s'] = Known(400, 30);  // 150 a minute: too slow
     state.stats['d'] = Known(200, 3);   // too few strikes
+    state.stats['f'] = Known(400, 30);  // stepped aside
+    state.stats['f'].bWeak = true;
     CAdaptiveDrill drill(corpus, state, 1);
     drill.NextLine();
     const std::vector<StripKey> strip = ProgressStrip(drill, 32);
     ASSERT_EQ(Keys(strip), "asdfjkle") << "every key, in the order they come";
     const KeyProgress expected[] = {
-        KeyProgress::Passing,  KeyProgress::Learning, KeyProgress::Learning, KeyProgress::Learning,
+        KeyProgress::Passing,  KeyProgress::Learning, KeyProgress::Learning, KeyProgress::Weak,
         KeyProgress::Learning, KeyProgress::Learning, KeyProgress::NotYet,   KeyProgress::NotYet};
+    // How near each is to its own target: 300 a minute is there, 150 not yet, none nowhere.
+    const double near[] = {1, 0.5, 1, 0.5, 0, 0, 0, 0};
     int nFocused = 0;
     for (size_t i = 0; i < strip.size(); ++i) {
         EXPECT_EQ(strip[i].progress, expected[i]) << strip[i].key;
+        EXPECT_NEAR(strip[i].dNearTarget, near[i], 0.45) << strip[i].key;
         if (strip[i].bFocus) {
             ++nFocused;
             EXPECT_EQ(strip[i].key, drill.Focus());

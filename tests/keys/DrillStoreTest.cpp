@@ -139,3 +139,39 @@ TEST(DrillStoreTest, MissesPassedMarksPlacementAndStagesSurviveAndOlderFilesCoun
     EXPECT_EQ(older->nPassedStages, 0u);
     EXPECT_FALSE(ParseDrillState("2 target 180\n2 placed 0\n", "2")->bPlaced);
 }
+
+// What came later (a hand-set target, the lessons, the lesson under way, a key's focused
+// lessons and its stepping aside) is kept; a file written before any of it reads with the
+// target following the learner, no lesson under way and no key weak.
+TEST(DrillStoreTest, TargetLessonsAndWeakKeysSurviveAndOlderFilesReadWithoutThem) {
+    DrillState state = SomeState();
+    state.bManualTarget = true;
+    state.nLessons = 41;
+    state.focus = 'k';
+    state.nLessonLeft = 37;
+    state.stats['k'].nFocusLessons = 2;
+    state.stats[';'].bWeak = true;
+    state.stats[';'].nAsideAt = 33;
+    const auto read = ParseDrillState(FormatDrillState("3f", state), "3f");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(FormatDrillState("3f", *read), FormatDrillState("3f", state));
+    EXPECT_TRUE(read->bManualTarget);
+    EXPECT_EQ(read->focus, 'k');
+    EXPECT_EQ(read->nLessonLeft, 37);
+    EXPECT_TRUE(read->stats.at(';').bWeak);
+
+    const auto older =
+        ParseDrillState("2 target 180\n2 placed 1\n2 keys 100 107\n2 key 107 250 0 12 5 1\n", "2");
+    ASSERT_TRUE(older);
+    EXPECT_FALSE(older->bManualTarget);
+    EXPECT_EQ(older->nLessons, 0);
+    EXPECT_EQ(older->nLessonLeft, 0);
+    EXPECT_TRUE(older->stats.at('k').bPassed);
+    EXPECT_FALSE(older->stats.at('k').bWeak);
+    EXPECT_EQ(older->stats.at('k').nFocusLessons, 0);
+
+    const auto damaged = ParseDrillState("2 lesson 7 40\n2 lesson 107 99999\n2 lessons -3\n", "2");
+    EXPECT_EQ(damaged->focus, 'k');
+    EXPECT_EQ(damaged->nLessonLeft, 1000) << "a lesson's keys left stay bounded";
+    EXPECT_EQ(damaged->nLessons, 0);
+}

@@ -89,7 +89,7 @@ TEST_F(KeyRecordsTest, RecordsThatCannotBeKeptAreToldOnceAndTheDrillGoesOn) {
 TEST_F(KeyRecordsTest, TheDrillAndTheRecordsTimeAKeyAlike) {
     CRecorder& recorder = MakeRecorder(Path());
     CKeyRecords sink("en", recorder);
-    const DrillCorpus corpus{"asdfjkl;", {}, {}};
+    const DrillCorpus corpus{"asdfjkl;", {}, {}, {}};
     CAdaptiveDrill drill(corpus, DrillState{}, 1);
     const KeyStroke strokes[] = {
         {'a', 'a', -1},   {'s', 'd', 900}, {'s', 's', 300},  // s: 1200 ms, missed first

@@ -306,21 +306,44 @@ TEST_F(KeySessionTest, AStagePassesAtTheAccuracyAndTheTargetAndIsKeptWithTheLayo
     }
 }
 
-TEST_F(KeySessionTest, TheDrillShowsKeysThatPassItsFocusAgainstTheTargetAndHowToChangeIt) {
+// The focus against its own target, the target revised after the lesson (here, as the drill
+// opens, a step up from 200 for a learner at 300 keys a minute), and how to change it: by
+// hand it stands, and Home or 자동 gives it back to the drill.
+TEST_F(KeySessionTest, TheDrillShowsTheFocusAgainstItsOwnTargetAndWhereTheTargetMoved) {
     DrillState& state = m_store.m_states["en"];
     state.bPlaced = true;
-    state.introduced = "asdfjk";
-    for (const char key : std::string("asdfj")) state.stats[key] = {200, 0, 30, 0, true};
+    state.introduced = "asdfjk;";
+    for (const char key : std::string("asdfjk")) state.stats[key] = {200, 0, 30, 0, true};
     auto session = Open();
     EXPECT_TRUE(session->TargetHintText().isEmpty()) << "only in the drill";
     session->ChooseStage(Stage::Adaptive);
-    ASSERT_EQ(session->Drill()->Focus(), 'k') << "the one key that does not pass";
-    EXPECT_TRUE(session->FiguresText().endsWith(QString::fromUtf8("익힌 키 5/12    k – / 200타")))
+    ASSERT_EQ(session->Drill()->Focus(), ';') << "the one key that has not passed";
+    EXPECT_TRUE(
+        session->FiguresText().endsWith(QString::fromUtf8("익힌 키 6/12    ; – / 183타, 소지")))
         << session->FiguresText().toStdString();
-    EXPECT_TRUE(session->TargetHintText().contains(QStringLiteral("PageUp")));
+    EXPECT_EQ(session->TargetHintText(),
+              QString::fromUtf8("목표 200 → 220타/분: 지난 수업의 속도를 따라 올렸습니다"));
     for (int i = 0; i < 3; ++i) Strike(*session);
     EXPECT_TRUE(
-        session->FiguresText().contains(QRegularExpression(QString::fromUtf8("k \\d+ / 200타"))));
+        session->FiguresText().contains(QRegularExpression(QString::fromUtf8("; \\d+ / 183타"))));
+
+    const struct {
+        KeyInput input;
+        int nTarget;
+        bool bManual;
+    } steps[] = {
+        {QtKey(Qt::Key_PageDown), 210, true},
+        {QtKey(Qt::Key_PageDown), 200, true},
+        {QtKey(Qt::Key_Home), 255, false},  // the learner's speed gives it at once
+        {QtKey(Qt::Key_Home), 255, false},
+    };
+    for (const auto& step : steps) {
+        session->OnKey(step.input, m_nNow);
+        EXPECT_EQ(session->Drill()->State().nTargetKpm, step.nTarget) << step.input.nQtKey;
+        EXPECT_EQ(session->Drill()->State().bManualTarget, step.bManual) << step.input.nQtKey;
+        EXPECT_EQ(IsButtonShown(*session, kTargetAutoButton), step.bManual);
+        EXPECT_EQ(session->TargetHintText().contains(QStringLiteral("Home")), step.bManual);
+    }
 }
 
 TEST_F(KeySessionTest, ANewKeyIsAnnouncedWithItsFingerThenTheBannerGoes) {

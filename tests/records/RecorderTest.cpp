@@ -3,6 +3,7 @@
 
 #include "records/db/Csv.h"
 #include "records/db/Recorder.h"
+#include "records/db/WaitingFile.h"
 #include "testing/RecordsFixture.h"
 
 namespace {
@@ -102,8 +103,7 @@ TEST_F(RecorderTest, RecordsLockedOutAtExitAreWrittenAtTheNextStart) {
     ASSERT_TRUE(lock.exec(QStringLiteral("COMMIT")));
     EXPECT_EQ(Scalar(other, QStringLiteral("SELECT COUNT(*) FROM record")), 0);
 
-    MakeRecorder(Path());
-    QCoreApplication::processEvents();
+    MakeRecorder(Path()).FinishWaitingFile();
     EXPECT_FALSE(QFile::exists(WaitingPath(Path())));
     EXPECT_EQ(Scalar(other, QStringLiteral("SELECT COUNT(*) FROM record")), 2);
     EXPECT_EQ(Scalar(other, QStringLiteral("SELECT SUM(speed) FROM record")), 201);
@@ -117,24 +117,8 @@ TEST_F(RecorderTest, RecordsLockedOutAtExitAreWrittenAtTheNextStart) {
     EXPECT_EQ(title.value(1).toString(), QString::fromUtf8("내글.nrg"));
     ASSERT_EQ(m_told.size(), 1);
     EXPECT_TRUE(m_told[0].contains(QString::fromUtf8("미뤄 두었던 기록")));
-    MakeRecorder(Path());
-    QCoreApplication::processEvents();
+    MakeRecorder(Path()).FinishWaitingFile();
     EXPECT_EQ(m_told.size(), 1);
-}
-
-TEST_F(RecorderTest, WaitingFileKeepsWholeLinesOnly) {
-    const QString path = WaitingPath(Path());
-    ASSERT_TRUE(AddToWaitingFile(path, {{RecordOn(2461000, Practice::kShort, 100)}, {}, {}, {}}));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::Append));
-    file.write("{\"at\": 12, \"practi");  // a line cut short by a crash
-    file.close();
-    ASSERT_TRUE(AddToWaitingFile(path, {{RecordOn(2461001, Practice::kLong, 200)}, {}, {}, {}}));
-    const WaitingRecords waiting = ReadWaitingFile(path);
-    ASSERT_EQ(waiting.records.size(), 2u);
-    EXPECT_EQ(waiting.records[1].practice, Practice::kLong);
-    EXPECT_EQ(waiting.records[1].nSpeed, 200);
-    EXPECT_EQ(waiting.records[0].nWhenMs, RecordOn(2461000, Practice::kShort, 100).nWhenMs);
 }
 
 }  // namespace

@@ -58,18 +58,10 @@ TEST_F(RecordsDbTest, ReopeningKeepsRecordsAndSchema) {
     EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(*) FROM record")), 2);
 }
 
+// Brought up to date, its records keep their figures and each gets an id of its own.
 TEST_F(RecordsDbTest, FileOfTheFirstVersionKeepsItsRecordsAndGainsTheKeySums) {
-    {
-        // The first version is today's file without the key and word sums and the game's
-        // scores.
-        CRecordsDb db(Path());
-        ASSERT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100),
-                             RecordOn(2461001, Practice::kLong, 150)}),
-                  DbStatus::kOk);
-        for (const char* table : {"key_day", "word_day", "word_total", "word_run", "game_score"})
-            Scalar(db, QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
-        Scalar(db, QStringLiteral("PRAGMA user_version = 1"));
-    }
+    MakeFirstVersionFile(Path(), {RecordOn(2461000, Practice::kShort, 100),
+                                  RecordOn(2461001, Practice::kLong, 150)});
     CRecordsDb db(Path());
     const KeyDayTally row{2461001, "2", 'a', KeyTally{3, 1, 500, 2}};
     ASSERT_EQ(db.Append({}, {row}), DbStatus::kOk);
@@ -77,6 +69,9 @@ TEST_F(RecordsDbTest, FileOfTheFirstVersionKeepsItsRecordsAndGainsTheKeySums) {
     EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(*) FROM record")), 2);
     EXPECT_EQ(Scalar(db, QStringLiteral("SELECT SUM(count) FROM day_total")), 2);
     EXPECT_EQ(Scalar(db, QStringLiteral("SELECT strikes FROM key_day")), 3);
+    EXPECT_EQ(
+        Scalar(db, QStringLiteral("SELECT COUNT(DISTINCT uid) FROM record WHERE length(uid) = 32")),
+        2);
 }
 
 TEST_F(RecordsDbTest, KeySumsAddUpAcrossWritesAndAreReadForAPeriod) {

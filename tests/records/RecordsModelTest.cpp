@@ -184,13 +184,7 @@ TEST_F(RecordsModelTest, AFileOnlyLockedIsBusyAndShowsWhatItCanRead) {
 }
 
 TEST_F(RecordsModelTest, AFileThatCannotBeOpenedWhileLockedSaysItIsBusyNotOff) {
-    {
-        CRecordsDb db(Path());
-        ASSERT_EQ(db.Append({RecordOn(LocalToday(), Practice::kShort, 100)}), DbStatus::kOk);
-        for (const char* table : {"key_day", "word_day", "word_total", "word_run", "game_score"})
-            Scalar(db, QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
-        Scalar(db, QStringLiteral("PRAGMA user_version = 1"));
-    }
+    MakeFirstVersionFile(Path(), {RecordOn(LocalToday(), Practice::kShort, 100)});
     QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
     {
         raw.setDatabaseName(Path());

@@ -203,6 +203,7 @@ TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
     // Key practice goes into a second file beside the first.
     ASSERT_EQ(m_recorder.Database()->Append({}, {{LocalToday(), "2", 'f', {3, 1, 900, 2}}}),
               DbStatus::kOk);
+    QueueModalAnswer(PressYes);  // out.csv is there from the first export
     ASSERT_EQ(ExportRecords(view.get(), &m_recorder, path), ExportResult::kWritten);
     QFile keys(keysPath);
     ASSERT_TRUE(keys.open(QIODevice::ReadOnly));
@@ -214,6 +215,7 @@ TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
     WordWrites words;
     words.words = {{CurrentClock().WallMs(), "ko", QString::fromUtf8("하늘"), 6, 120, 300, 2, 1}};
     ASSERT_EQ(m_recorder.Database()->Append({}, {}, words), DbStatus::kOk);
+    QueueModalAnswer(PressYes);
     ASSERT_EQ(ExportRecords(view.get(), &m_recorder, path), ExportResult::kWritten);
     QFile wordsFile(wordsPath);
     ASSERT_TRUE(wordsFile.open(QIODevice::ReadOnly));
@@ -222,6 +224,45 @@ TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
     EXPECT_EQ(ExportRecords(view.get(), &m_recorder,
                             m_work.Path() + QStringLiteral("/no/such/folder/out.csv")),
               ExportResult::kFailed);
+}
+
+// Files of an earlier export are replaced only when the learner says so, the two beside
+// the records as much as the records' own: one question names every one of them.
+TEST_F(RecordsViewTest, ExportAsksBeforeReplacingAnyOfItsFiles) {
+    m_recorder.Add(Today(Practice::kShort, 200));
+    QApplication::processEvents();
+    ASSERT_EQ(m_recorder.Database()->Append({}, {{LocalToday(), "2", 'f', {3, 1, 900, 2}}}),
+              DbStatus::kOk);
+    auto view = OpenRecords();
+    const QString path = m_work.Path() + QStringLiteral("/out.csv");
+    for (const char* side : {"out-keys.csv", "out-words.csv"}) {
+        SCOPED_TRACE(side);
+        const QString sidePath = m_work.Path() + u'/' + QLatin1String(side);
+        m_work.Write(side, "mine");
+        QString question;
+        QueueModalAnswer([&](QDialog& box) {
+            question = static_cast<QMessageBox&>(box).text();
+            box.reject();  // 아니오
+        });
+        EXPECT_EQ(ExportRecords(view.get(), &m_recorder, path), ExportResult::kCancelled);
+        EXPECT_TRUE(question.contains(QLatin1String(side))) << question.toStdString();
+        EXPECT_EQ(Bytes(sidePath), "mine");
+        EXPECT_FALSE(QFile::exists(path));
+        QFile::remove(sidePath);
+    }
+    m_work.Write("out.csv", "mine");
+    m_work.Write("out-keys.csv", "mine");
+    QString question;
+    QueueModalAnswer([&](QDialog& box) {
+        question = static_cast<QMessageBox&>(box).text();
+        PressYes(box);
+    });
+    ASSERT_EQ(ExportRecords(view.get(), &m_recorder, path), ExportResult::kWritten);
+    EXPECT_TRUE(question.contains(QStringLiteral("out.csv")) &&
+                question.contains(QStringLiteral("out-keys.csv")))
+        << question.toStdString();
+    EXPECT_NE(Bytes(path), "mine");
+    EXPECT_NE(Bytes(m_work.Path() + QStringLiteral("/out-keys.csv")), "mine");
 }
 
 TEST_F(RecordsViewTest, ExportOfADamagedFileSaysWhatItCouldNotWrite) {

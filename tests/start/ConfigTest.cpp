@@ -159,6 +159,14 @@ std::vector<ReadCase> ReadCases() {
          1,
          30,
          {Entries{{Kor("별헤는 밤"), "별.nrg"}}, {}, {}, {}}},
+        // Titles and names whose code page 949 bytes also form UTF-8 (책 is C3 A5, å): an entry
+        // the program wrote reads back as it wrote it, never as Latin letters.
+        {"Cp949LinesThatAreAlsoUtf8",
+         "1\r\n30\r\n" +
+             Lines({H0, Kor("책"), Kor("책.nrg"), Kor("치킨"), Kor("치킨.nrg"), H1, H2, H3}),
+         1,
+         30,
+         {Entries{{Kor("책"), "책.nrg"}, {Kor("치킨"), "치킨.nrg"}}, {}, {}, {}}},
         {"Binary", std::string("\x00\xFF\x13\r\x80\n\x00", 7) + H0, 0, 1, {}},
         // A line an editor appended in UTF-8 to a code page 949 catalogue is read as UTF-8.
         {"Utf8LinesInACp949Catalogue",

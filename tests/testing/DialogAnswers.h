@@ -1,7 +1,9 @@
 #pragma once
 // Answers to modal dialogs, given through the dialog's own keys.
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QString>
 #include <QTest>
 
@@ -17,4 +19,13 @@ inline void AnswerMessageBox(QString& caption, QString& text) {
         text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
         QTest::keyClick(&box, Qt::Key_Return);
     });
+}
+
+/// 예 in a question's message box.
+inline void PressYes(QDialog& dlg) {
+    auto* pBox = qobject_cast<QMessageBox*>(&dlg);
+    if (pBox && pBox->button(QMessageBox::Yes)) {
+        QTest::mouseClick(pBox->button(QMessageBox::Yes), Qt::LeftButton);
+    }
+    if (dlg.isVisible()) dlg.reject();
 }

@@ -82,6 +82,20 @@ inline void MakeDamagedHalfWay(const QString& path) {
     FAIL() << "no page of a title";
 }
 
+/// A records file as the first version left it, holding the records: today's file without
+/// what later versions added.
+inline void MakeFirstVersionFile(const QString& path, const std::vector<PracticeRecord>& records) {
+    CRecordsDb db(path);
+    ASSERT_EQ(db.Append(records), DbStatus::kOk);
+    QSqlQuery query(db.Database());
+    for (const char* sql : {"DROP TABLE key_day", "DROP TABLE word_day", "DROP TABLE word_total",
+                            "DROP TABLE word_run", "DROP TABLE game_score", "DROP TABLE taken",
+                            "DROP INDEX record_uid", "ALTER TABLE record DROP COLUMN uid",
+                            "PRAGMA user_version = 1"}) {
+        ASSERT_TRUE(query.exec(QString::fromUtf8(sql))) << sql;
+    }
+}
+
 class RecordsFileTest : public ::testing::Test {
 protected:
     QString Path() const { return m_dir.filePath(QStringLiteral("records.db")); }

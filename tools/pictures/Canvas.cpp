@@ -39,10 +39,10 @@ QImage NewLayer(QSize size) {
 
 QList<Picture> ScreenWithButtons(const QImage& background, const LabelPainter& draw, int nScreenId,
                                  const QRect& select, int nSelectId, const QRect& home, int nHomeId,
-                                 const char* selectLabel) {
+                                 const char* selectLabel, const char* homeLabel) {
     QImage screen = background.copy();
     QPainter p(&screen);
-    draw(p, home, "시작화면", false);
+    draw(p, home, homeLabel, false);
     draw(p, select, selectLabel, false);
     p.end();
     const auto lit = [&](const QRect& rc, const char* label) {
@@ -54,7 +54,7 @@ QList<Picture> ScreenWithButtons(const QImage& background, const LabelPainter& d
     };
     return {{nScreenId, screen},
             {nSelectId, lit(select, selectLabel)},
-            {nHomeId, lit(home, "시작화면")}};
+            {nHomeId, lit(home, homeLabel)}};
 }
 
 void DrawScreenHeader(QPainter& p, const char* title, const char* subtitle, const QColor& glow,

@@ -30,6 +30,7 @@ QList<Picture> LongScreenPictures();
 QList<Picture> WordScreenPictures();
 /// 161 (records screen) and the highlights 162 (내보내기) and 163 (시작화면).
 QList<Picture> RecordsScreenPictures();
+QList<Picture> TeacherScreenPictures();
 /// 170 (the game screen).
 QList<Picture> GameScreenPictures();
 /// 147 (About) and 151 (the text chooser's banner).
@@ -47,7 +48,8 @@ using LabelPainter =
 /// {homeId, ...}.
 QList<Picture> ScreenWithButtons(const QImage& background, const LabelPainter& draw, int nScreenId,
                                  const QRect& select, int nSelectId, const QRect& home, int nHomeId,
-                                 const char* selectLabel = "문장선택");
+                                 const char* selectLabel = "문장선택",
+                                 const char* homeLabel = "시작화면");
 
 /// The colours of a lit framed button label: its frame, the frame's fill and the text's glow.
 struct FrameColours {

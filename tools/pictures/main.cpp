@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
     res.mkpath(QStringLiteral("icons"));
 
     QList<Picture> pictures = StartScreenPictures() + ShortScreenPictures() + LongScreenPictures() +
-                              RecordsScreenPictures() + WordScreenPictures() +
-                              GameScreenPictures() + AboutPictures();
+                              RecordsScreenPictures() + TeacherScreenPictures() +
+                              WordScreenPictures() + GameScreenPictures() + AboutPictures();
     bool bOk = true;
     for (const Picture& pic : pictures) {
         bOk &= SaveBmp24(pic.image, res.filePath(QStringLiteral("bitmaps/%1.bmp").arg(pic.id)));

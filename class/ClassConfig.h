@@ -1,0 +1,22 @@
+#pragma once
+// Where a computer finds its class: a system-wide file the school's administrator installs
+// (nrgs/class.conf in the XDG configuration folders, e.g. /etc/xdg/nrgs/class.conf), or a
+// class code a learner types. Either names the class and the server; neither holds a
+// password (libpq finds that in the learner's pgpass file, or the school uses certificates).
+#include <QString>
+
+#include "class/PgConnection.h"
+
+struct ClassConfig {
+    QString strClass;  ///< the class's name on the server
+    PgParams server;   ///< how to reach the server, as libpq takes it
+};
+
+/// The class file: the first nrgs/class.conf in the XDG configuration folders (the user's,
+/// then the system's); empty when there is none.
+QString FindClassConfig();
+
+/// Reads a class file: lines of key=value, `class` the class's name and `server` a libpq
+/// connection string ("service=nrgs" names a section of the system's pg_service.conf).
+/// False with a message in Korean when it cannot be read or is not right.
+bool ReadClassConfig(const QString& path, ClassConfig& config, QString* pProblem);

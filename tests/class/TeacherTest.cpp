@@ -1,0 +1,173 @@
+// The teacher's view's core: its periods, its rows from the real server (a teacher sees
+// their own class only), their sorting, marks and CSV.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "ClassTesting.h"
+#include "class/ClassUpload.h"
+#include "class/TeacherLoader.h"
+#include "class/TeacherModel.h"
+#include "testing/PgTestServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TeacherRow Row(const char* learner, double dSeconds, int nStrokes, int nBest, const char* grade,
+               QDate lastDay) {
+    TeacherRow row;
+    row.strLearner = QString::fromUtf8(learner);
+    row.dSeconds = dSeconds;
+    row.nStrokes = nStrokes;
+    row.nTyped = nStrokes / 2;
+    row.nBest = nBest;
+    row.strGrade = QString::fromUtf8(grade);
+    row.lastDay = lastDay;
+    return row;
+}
+
+QStringList Names(const CTeacherModel& model) {
+    QStringList names;
+    for (const TeacherRow& row : model.Rows()) names << row.strLearner;
+    return names;
+}
+
+ClassRecord Event(const QString& learner, const char* kind, const QString& label, QDate day) {
+    ClassRecord r = Sentence(learner, 0);
+    r.strKind = QString::fromLatin1(kind);
+    r.at.setDate(day);
+    r.strLabel = label;
+    r.dSeconds = 0;
+    r.nStrokes = r.nTyped = r.nErrors = 0;
+    return r;
+}
+
+}  // namespace
+
+TEST(TeacherTest, PeriodsAreTheSchoolsWeekMonthAndTerm) {
+    const struct {
+        QDate today;
+        TeacherPeriod period;
+        DayRange range;
+    } cases[] = {
+        {QDate(2026, 3, 18), TeacherPeriod::kWeek, {QDate(2026, 3, 16), QDate(2026, 3, 23)}},
+        {QDate(2026, 3, 22), TeacherPeriod::kWeek, {QDate(2026, 3, 16), QDate(2026, 3, 23)}},
+        {QDate(2026, 12, 31), TeacherPeriod::kMonth, {QDate(2026, 12, 1), QDate(2027, 1, 1)}},
+        {QDate(2026, 3, 1), TeacherPeriod::kTerm, {QDate(2026, 3, 1), QDate(2026, 9, 1)}},
+        {QDate(2026, 9, 1), TeacherPeriod::kTerm, {QDate(2026, 9, 1), QDate(2027, 3, 1)}},
+        {QDate(2027, 2, 28), TeacherPeriod::kTerm, {QDate(2026, 9, 1), QDate(2027, 3, 1)}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PeriodRange(c.period, c.today), c.range) << c.today.toString().toStdString();
+}
+
+TEST(TeacherTest, SortsByAnyColumnAndMarksWhoHasNotPractisedThisWeek) {
+    const QDate today(2026, 3, 18);
+    CTeacherModel model;
+    model.SetRows({Row("다온", 600, 2000, 250, "3급", today),
+                   Row("가은", 1200, 3000, 180, "특급", QDate(2026, 3, 13)),
+                   Row("나래", 0, 0, 0, "", QDate())},
+                  today);
+    const struct {
+        TeacherColumn column;
+        QStringList names;
+    } steps[] = {
+        {TeacherColumn::kLearner, {"다온", "나래", "가은"}},  // reversed: it already was
+        {TeacherColumn::kTime, {"나래", "다온", "가은"}},
+        {TeacherColumn::kTime, {"가은", "다온", "나래"}},
+        {TeacherColumn::kAverage, {"나래", "가은", "다온"}},
+        {TeacherColumn::kGrade, {"나래", "다온", "가은"}},
+        {TeacherColumn::kLastDay, {"나래", "가은", "다온"}},
+    };
+    for (const auto& step : steps) {
+        model.SortBy(step.column);
+        EXPECT_EQ(Names(model), step.names) << TeacherColumnName(step.column).toStdString();
+    }
+    EXPECT_EQ(model.IdleCount(), 2);
+    for (const TeacherColumn column :
+         {TeacherColumn::kTime, TeacherColumn::kAverage, TeacherColumn::kAccuracy})
+        EXPECT_EQ(model.Cell(model.Rows()[0], column), QStringLiteral("-"));  // 나래: no practice
+    EXPECT_EQ(model.Cell(model.Rows()[1], TeacherColumn::kTime), QString::fromUtf8("20분"));
+}
+
+TEST(TeacherTest, ExportsTheRowsAsTheyAreSorted) {
+    CTeacherModel model;
+    TeacherRow row = Row("=2+3", 90.4, 300, 220, "9급", QDate(2026, 3, 17));
+    row.strComputer = QStringLiteral("pc01");
+    row.strKeys = QStringLiteral("asdf");
+    row.strWeak = QStringLiteral("f,");
+    model.SetRows({row}, QDate(2026, 3, 18));
+    const QStringList lines = QString::fromUtf8(model.Csv()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("\uFEFF이름,컴퓨터,")));
+    EXPECT_EQ(lines[1],
+              QString::fromUtf8("\"'=2+3\",pc01,90,199,220,100.0,asdf,\"f,\",0,9급,2026-03-17,예"));
+}
+
+// Records of three computers, read back by their teacher through the loader's thread: the
+// week's sums, the stages, the last test and the drill; another class's teacher sees none.
+TEST(TeacherTest, LoadsTheClassFromTheServer) {
+    TestServer().AddRoles(QStringLiteral("view"),
+                          {QStringLiteral("view_1"), QStringLiteral("view_2")},
+                          {QStringLiteral("view_teacher")});
+    TestServer().AddRoles(QStringLiteral("view other"), {}, {QStringLiteral("other_teacher")});
+    const QString ga = QString::fromUtf8("가은"), na = QString::fromUtf8("나래");
+    const QDate monday(2026, 3, 16);
+    std::vector<ClassRecord> one = {Sentence(ga, 200), Sentence(ga, 300, 5)};
+    one.push_back(Sentence(ga, 999));
+    one.back().at = one.back().at.addDays(-7);  // last week's, outside the period
+    one.push_back(Event(ga, "stage", QString::fromUtf8("기본자리"), monday));
+    one.push_back(Event(ga, "stage", QString::fromUtf8("기본자리"), monday.addDays(1)));
+    one.push_back(Event(ga, "test", QString::fromUtf8("5급"), monday));
+    one.push_back(Event(ga, "test", QString::fromUtf8("4급"), monday.addDays(1)));
+    ClassRecord drill = Event(ga, "drill", QStringLiteral("jf"), monday);
+    drill.strKeys = QStringLiteral("fjdksla;");
+    one.push_back(drill);
+    for (const auto& [role, records] :
+         {std::pair{QStringLiteral("view_1"), one},
+          std::pair{QStringLiteral("view_2"), std::vector<ClassRecord>{Sentence(na, 100)}}}) {
+        CPgConnection pc;
+        ASSERT_TRUE(pc.Connect(TestServer().As(role), 10s)) << pc.Error().toStdString();
+        ASSERT_TRUE(SendRecords(pc, records, 10s).bOk);
+    }
+    const auto load = [](const QString& teacher, TeacherPeriod period = TeacherPeriod::kWeek) {
+        std::vector<TeacherRow> rows;
+        QString problem = QStringLiteral("not answered");
+        CTeacherLoader loader(TestServer().As(teacher), [&](std::vector<TeacherRow> r, QString p) {
+            rows = std::move(r);
+            problem = p;
+        });
+        loader.Load(QStringLiteral("view"), PeriodRange(period, QDate(2026, 3, 18)));
+        EXPECT_TRUE(WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return problem != QStringLiteral("not answered");
+        }));
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        return rows;
+    };
+    const std::vector<TeacherRow> rows = load(QStringLiteral("view_teacher"));
+    ASSERT_EQ(rows.size(), 2u);
+    TeacherRow expected;
+    expected.strLearner = ga;
+    expected.strComputer = QStringLiteral("view_1");
+    expected.dSeconds = 25;
+    expected.nStrokes = 100;
+    expected.nTyped = 40;
+    expected.nErrors = 2;
+    expected.nBest = 300;
+    expected.nStages = 1;
+    expected.strGrade = QString::fromUtf8("4급");
+    expected.strKeys = QStringLiteral("fjdksla;");
+    expected.strWeak = QStringLiteral("jf");
+    expected.lastDay = monday.addDays(1);  // the day of the last test
+    EXPECT_EQ(rows[0], expected);
+    EXPECT_EQ(rows[1].strLearner, na);
+    // The month (read from the months' sums) has last week's sentence too.
+    const std::vector<TeacherRow> month =
+        load(QStringLiteral("view_teacher"), TeacherPeriod::kMonth);
+    ASSERT_EQ(month.size(), 2u);
+    EXPECT_EQ(month[0].nStrokes, 100 + 999 * 12 / 60);
+    EXPECT_EQ(month[0].nBest, 999);
+    EXPECT_TRUE(load(QStringLiteral("other_teacher")).empty());
+}
