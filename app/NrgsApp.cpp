@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Translations.h"
+#include "platform/TypingField.h"
 #include "platform/WorkingFolder.h"
 #include "records/db/Recorder.h"
 #include "records/view/RecordsNotices.h"
@@ -75,6 +76,8 @@ bool CNrgsApp::InitInstance() {
     const unsigned nSeed = qEnvironmentVariable("NRGS_RANDOM_SEED").toUInt(&bFixed);
     SeedRandom(bFixed ? nSeed : static_cast<unsigned>(std::time(nullptr)));
     m_settings.Load();
+    // Chosen in 환경설정; NRGS_SYSTEM_IM=1 asks for it too.
+    if (m_settings.SystemInputMethod()) CTypingField::SetSystemInputMethod(true);
     m_pRecorder = MakeRecorder();
     m_pDrillFile = std::make_unique<CDrillFile>(
         QDir::current().absoluteFilePath(QString::fromLatin1(kDrillFileName)).toStdString());

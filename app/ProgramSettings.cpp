@@ -10,6 +10,7 @@ namespace {
 const QString kScreenSizeKey = QStringLiteral("screen-size");
 const QString kFitValue = QStringLiteral("fit");
 const QString kWordRunKey = QStringLiteral("word-run");
+const QString kSystemImKey = QStringLiteral("system-input-method");
 // A few settings lines; anything larger is no settings file of ours.
 constexpr size_t kMaxSettingsBytes = 64 * 1024;
 
@@ -74,6 +75,12 @@ int CProgramSettings::WordRunLength() const {
 
 void CProgramSettings::SetWordRunLength(int nWords) {
     SetValue(kWordRunKey, QString::number(std::clamp(nWords, 1, kMaxRunWords)));
+}
+
+bool CProgramSettings::SystemInputMethod() const { return Value(kSystemImKey) == u"1"; }
+
+void CProgramSettings::SetSystemInputMethod(bool bSystem) {
+    SetValue(kSystemImKey, bSystem ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 int FirstScreenSize(QSize available, QSize frameBorder) {

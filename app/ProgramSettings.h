@@ -27,6 +27,10 @@ public:
     /// Words in a run of word practice, 1 to kMaxRunWords; kDefaultRunWords when unset.
     int WordRunLength() const;
     void SetWordRunLength(int nWords);
+    /// Whether a system input method composes Hangul in the typing fields, not the fields
+    /// themselves; false when unset.
+    bool SystemInputMethod() const;
+    void SetSystemInputMethod(bool bSystem);
 
 private:
     QString Value(const QString& strKey) const;

@@ -74,6 +74,7 @@ private:
     void ChangeScreenSize(int nSize);
     /// Keeps a changed word-run length in the program's settings.
     void KeepWordRunLength(int nWords, int nWas);
+    void KeepSystemInputMethod(bool bSystem);
 
     CProgramSettings& m_settings;
     int m_nLastHover = kNone;
