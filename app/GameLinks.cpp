@@ -4,6 +4,8 @@
 
 #include "app/KeyLinks.h"
 #include "corpus/DrillCorpus.h"
+#include "corpus/SetFallback.h"
+#include "corpus/WordSets.h"
 #include "engine/TextChoice.h"
 #include "keyboard/KeyLayout.h"
 #include "keys/DrillStore.h"
@@ -25,13 +27,26 @@ CKeyLayout LayoutFor(bool bKorean) {
     return bKorean ? CKeyLayout::Hangul(HangulLayout()) : CKeyLayout::English();
 }
 
-// The keys the drill has introduced on the layout; a learner who has not opened it yet
-// has the keys it starts with, so that the game can be played from the first day.
-std::string IntroducedKeys(IDrillStore& store, const CKeyLayout& layout,
-                           const DrillCorpus& corpus) {
-    if (const auto state = store.Load(layout.Id()); state && !state->introduced.empty())
-        return state->introduced;
-    return corpus.keyOrder.substr(0, kStartKeys);
+// A set of the shipped texts, filled up or replaced by frequent words as word practice does.
+GameSetWords ShippedSetWords(IDrillStore& store, EGameSet set) {
+    const bool bKorean = IsKoreanSet(set);
+    const CKeyLayout layout = LayoutFor(bKorean);
+    const DrillCorpus& corpus = CatalogueCorpus(layout);
+    const bool bKnown = set == EGameSet::KoreanKnown || set == EGameSet::EnglishKnown;
+    const std::string introduced = bKnown ? IntroducedKeys(store, layout) : std::string();
+    GameSetWords chosen{GameWords(corpus, set, introduced), {}};
+    if (!bKnown) return chosen;
+    const SetFallback fallback = FallbackOf(WordSetName(EWordSet::KnownKeys), chosen.words.size(),
+                                            OnlyKeysBasis(layout, introduced));
+    chosen.notice = fallback.notice;
+    const EGameSet frequent = bKorean ? EGameSet::KoreanFrequent : EGameSet::EnglishFrequent;
+    if (fallback.kind == EFallback::Replace) {
+        chosen.words = GameWords(corpus, frequent, {});
+    } else if (fallback.kind == EFallback::Fill) {
+        chosen.words =
+            FilledUp(std::move(chosen.words), GameWords(corpus, frequent, {}), kMinSetWords);
+    }
+    return chosen;
 }
 
 // Nothing when the learner chose no text.
@@ -56,24 +71,21 @@ std::optional<std::vector<QString>> OwnTextWords() {
 }
 
 // The set's words; none when there are none (the learner is told why) or no text was chosen.
-std::vector<QString> WordsForGame(IDrillStore& store, EGameSet set) {
-    std::vector<QString> words;
+GameSetWords WordsForGame(IDrillStore& store, EGameSet set) {
+    GameSetWords chosen;
     if (set == EGameSet::OwnText) {
         auto own = OwnTextWords();
         if (!own) return {};
-        words = std::move(*own);
+        chosen.words = std::move(*own);
     } else {
-        const bool bKorean = IsKoreanSet(set);
-        const CKeyLayout layout = LayoutFor(bKorean);
-        const DrillCorpus& corpus = CatalogueCorpus(layout);
-        words = GameWords(corpus, set, IntroducedKeys(store, layout, corpus));
-        SetInputMode(bKorean ? InputMode::Hangul : InputMode::Alpha);
+        chosen = ShippedSetWords(store, set);
+        SetInputMode(IsKoreanSet(set) ? InputMode::Hangul : InputMode::Alpha);
     }
-    if (words.empty()) {
+    if (chosen.words.empty()) {
         ShowMessageBox(QString::fromUtf8("%1에는 칠 수 있는 낱말이 없습니다. 다른 모음을 고르세요.")
                            .arg(GameSetName(set)));
     }
-    return words;
+    return chosen;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "app/KeyLinks.h"
 
 #include "corpus/ShippedCorpus.h"
+#include "keyboard/KeyLayout.h"
+#include "keys/DrillStore.h"
 #include "keys/KeyRecords.h"
 #include "platform/MessageBox.h"
 #include "records/db/Recorder.h"
@@ -8,6 +10,11 @@
 
 const DrillCorpus& CatalogueCorpus(const CKeyLayout& layout) {
     return ShippedCorpus(layout, CatalogueFiles(layout.IsHangul()));
+}
+
+std::string IntroducedKeys(IDrillStore& store, const CKeyLayout& layout) {
+    const auto state = store.Load(layout.Id());
+    return state ? state->introduced : std::string();
 }
 
 KeySessionLinks ProgramKeyLinks(CRecorder* pRecorder, IDrillStore& store) {

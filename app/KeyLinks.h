@@ -10,5 +10,8 @@ class CRecorder;
 /// The corpus of the catalogue's texts in the layout's language.
 const DrillCorpus& CatalogueCorpus(const CKeyLayout& layout);
 
+/// The keys the learner's drill has introduced on the layout; none before its first run.
+std::string IntroducedKeys(IDrillStore& store, const CKeyLayout& layout);
+
 /// pRecorder: the run's records; none keeps none.
 KeySessionLinks ProgramKeyLinks(CRecorder* pRecorder, IDrillStore& store);

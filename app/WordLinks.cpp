@@ -1,6 +1,7 @@
 #include "app/WordLinks.h"
 
 #include "app/KeyLinks.h"
+#include "corpus/SetFallback.h"
 #include "corpus/WordSets.h"
 #include "keyboard/KeyLayout.h"
 #include "keys/DrillStore.h"
@@ -27,10 +28,8 @@ CKeyLayout LayoutOf(const WordSetChoice& choice) {
 std::string Language(bool bKorean) { return bKorean ? "ko" : "en"; }
 
 std::vector<WeightedWord> TextWords(IDrillStore& store, const CKeyLayout& layout, EWordSet set) {
-    std::string introduced;
-    if (set == EWordSet::KnownKeys) {
-        if (auto state = store.Load(layout.Id())) introduced = state->introduced;
-    }
+    const std::string introduced =
+        set == EWordSet::KnownKeys ? IntroducedKeys(store, layout) : std::string();
     return Unweighted(WordsOfSet(CatalogueCorpus(layout), set, introduced, kSetWords));
 }
 
@@ -44,7 +43,7 @@ std::vector<WeightedWord> MyWeakWords(CRecorder* pRecorder, bool bKorean) {
     return WeakWords(tallies);
 }
 
-std::vector<WeightedWord> MyWeakJamo(CRecorder* pRecorder, const CKeyLayout& layout) {
+std::string MyWeakKeys(CRecorder* pRecorder, const CKeyLayout& layout) {
     KeyFigures figures;
     if (pRecorder) {
         const int64_t nToday = LocalToday();
@@ -53,9 +52,23 @@ std::vector<WeightedWord> MyWeakJamo(CRecorder* pRecorder, const CKeyLayout& lay
             return LoadKeyFigures(db, span, figures, error);
         });
     }
-    const std::string weak = WeakKeys(figures.layouts[layout.Id()], kWeakKeys);
+    return WeakKeys(figures.layouts[layout.Id()], kWeakKeys);
+}
+
+std::vector<WeightedWord> MyWeakJamo(CRecorder* pRecorder, const CKeyLayout& layout) {
+    const std::string weak = MyWeakKeys(pRecorder, layout);
     if (weak.empty()) return {};
     return WordsRichIn(CatalogueCorpus(layout), weak);
+}
+
+std::optional<QString> Basis(CRecorder* pRecorder, IDrillStore& store,
+                             const WordSetChoice& choice) {
+    const CKeyLayout layout = LayoutOf(choice);
+    if (choice.source == EWordSource::KnownKeys)
+        return OnlyKeysBasis(layout, IntroducedKeys(store, layout));
+    if (choice.source == EWordSource::WeakJamo)
+        return RichInBasis(layout, MyWeakKeys(pRecorder, layout));
+    return std::nullopt;
 }
 
 std::vector<WeightedWord> WordsOf(CRecorder* pRecorder, IDrillStore& store,
@@ -94,6 +107,9 @@ WordSessionLinks ProgramWordLinks(CRecorder* pRecorder, IDrillStore& store) {
     WordSessionLinks links;
     links.words = [pRecorder, &store](const WordSetChoice& choice) {
         return WordsOf(pRecorder, store, choice);
+    };
+    links.basis = [pRecorder, &store](const WordSetChoice& choice) {
+        return Basis(pRecorder, store, choice);
     };
     links.bestRun = [pRecorder](const WordSetChoice& choice) { return BestRun(pRecorder, choice); };
     if (!pRecorder) return links;

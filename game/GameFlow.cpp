@@ -161,11 +161,12 @@ GameAction CGameFlow::PressedAction(int nButton, int64_t nNowMs) {
 }
 
 GameAction CGameFlow::Start(EGameSet set, int64_t nNowMs) {
-    std::vector<QString> words = m_links.words(set);
-    if (words.empty()) return Act(GameAction::kAll);  // the learner was told; the chooser stays
+    GameSetWords chosen = m_links.words(set);
+    if (chosen.words.empty()) return Act(GameAction::kAll);  // the learner was told
     m_set = set;
-    m_pGame =
-        std::make_unique<CGameSession>(std::move(words), m_links.seed(), nNowMs, m_nStartLevel);
+    m_strNotice = std::move(chosen.notice);
+    m_pGame = std::make_unique<CGameSession>(std::move(chosen.words), m_links.seed(), nNowMs,
+                                             m_nStartLevel);
     m_strTyped.clear();
     m_best.clear();
     m_nBestRow = -1;

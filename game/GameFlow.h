@@ -19,11 +19,18 @@ enum class EGamePhase { Choose, Play, Pause, Over };
 /// The best scores shown at a game's end.
 inline constexpr int kBestShown = 10;
 
+/// A set's words, and what the learner is told of them (the keys they are built on, or
+/// that frequent words fill them up).
+struct GameSetWords {
+    std::vector<QString> words;
+    QString notice;
+};
+
 /// What the flow takes from around it.
 struct GameLinks {
     /// The words of a set, the learner's own text chosen first; none: the learner was told
     /// why, or chose nothing.
-    std::function<std::vector<QString>(EGameSet)> words;
+    std::function<GameSetWords(EGameSet)> words;
     /// Keeps a finished game's score and gives the ten best of all (it among them, if so).
     std::function<std::vector<GameScore>(const GameScore&)> keepScore;
     /// A seed for each game's generator.
@@ -91,6 +98,8 @@ public:
     /// What the typing field holds, for the words it begins to show it.
     void SetTyped(const QString& typed) { m_strTyped = typed; }
     const QString& Typed() const { return m_strTyped; }
+    /// What the learner is told of the set played; empty for nothing.
+    const QString& Notice() const { return m_strNotice; }
 
 private:
     GameAction PressedAction(int nButton, int64_t nNowMs);
@@ -113,6 +122,7 @@ private:
     int m_nSelected = 0;
     int m_nStartLevel = 1;
     QString m_strTyped;
+    QString m_strNotice;
 };
 
 /// How many characters of word the typed text shows typed: all of typed when the word begins

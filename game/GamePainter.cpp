@@ -262,6 +262,12 @@ void DrawGameFigures(QPainter& dc, const CGameFlow& flow, const QRect& clip) {
             DrawHeart(dc, QPointF(kGameHud.right() - 92 + i * 20, kGameHud.center().y()),
                       i < pGame->Lives());
     }
+    if (pGame && flow.Phase() != EGamePhase::Choose && clip.intersects(kGameNotice)) {
+        dc.setFont(UiFont(9));
+        dc.setPen(kDimInk);
+        dc.drawText(kGameNotice, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                    flow.Notice());
+    }
     if (clip.intersects(kGameSetArea)) {
         // The chooser, after a game too, names no set and counts no words yet.
         if (flow.Phase() == EGamePhase::Choose) pGame = nullptr;

@@ -28,5 +28,8 @@ struct WeightedWord {
     bool operator==(const WeightedWord&) const = default;
 };
 
+/// The word itself, as a set's fallback compares words.
+inline const QString& WordText(const WeightedWord& word) { return word.text; }
+
 /// Words of equal weight.
 std::vector<WeightedWord> Unweighted(const std::vector<QString>& words);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "corpus/SetFallback.h"
 #include "words/WordLayout.h"
 
 CWordSession::CWordSession(WordSessionLinks links, int nRunWords, WordSetChoice first)
@@ -65,19 +66,16 @@ WordAction CWordSession::Choose(const WordSetChoice& choice) {
     m_set = choice;
     m_strNotice.clear();
     std::vector<WeightedWord> words = m_links.words(choice);
-    if (words.size() < kMinSetWords && choice.source != EWordSource::Frequent) {
+    if (choice.source != EWordSource::Frequent) {
+        const std::optional<QString> basis =
+            m_links.basis ? m_links.basis(choice) : std::optional<QString>();
+        const SetFallback fallback = FallbackOf(SourceName(choice.source), words.size(), basis);
+        m_strNotice = fallback.notice;
         const WordSetChoice frequent{EWordSource::Frequent, choice.bKorean};
-        if (words.empty()) {
-            m_strNotice =
-                QString::fromUtf8("%1: 이 모음에 아직 낱말이 없어 자주 쓰는 낱말로 연습합니다.")
-                    .arg(SourceName(choice.source));
+        if (fallback.kind == EFallback::Replace) {
             m_set = frequent;
             words = m_links.words(m_set);
-        } else {
-            m_strNotice =
-                QString::fromUtf8("%1: 아직 낱말이 %2개뿐이라 자주 쓰는 낱말을 섞어 연습합니다.")
-                    .arg(SourceName(choice.source))
-                    .arg(words.size());
+        } else if (fallback.kind == EFallback::Fill) {
             words = FilledUp(std::move(words), m_links.words(frequent), kMinSetWords);
         }
     }
@@ -225,17 +223,6 @@ void AddOnce(std::vector<WordResult>& list, const WordResult& r, size_t nMost = 
 }
 
 }  // namespace
-
-std::vector<WeightedWord> FilledUp(std::vector<WeightedWord> words,
-                                   const std::vector<WeightedWord>& frequent, size_t nAtLeast) {
-    for (const WeightedWord& word : frequent) {
-        if (words.size() >= nAtLeast) break;
-        const bool bIn = std::any_of(words.begin(), words.end(),
-                                     [&](const WeightedWord& w) { return w.text == word.text; });
-        if (!bIn) words.push_back({word.text, 1});
-    }
-    return words;
-}
 
 WordRunSummary SummaryOf(const CWordRun& run, int nEarlierBest, size_t nSlowest) {
     WordRunSummary summary;

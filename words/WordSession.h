@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "words/RunLength.h"
@@ -15,7 +16,6 @@
 
 /// A set of fewer words than this (a new learner has few weak words yet) is filled up with the
 /// most frequent words; a set of none gives way to the frequent words.
-inline constexpr size_t kMinSetWords = 10;
 
 /// A run counts towards the set's best speed only at this accuracy (per cent) or better.
 inline constexpr int kBestRunAccuracy = 90;
@@ -24,6 +24,9 @@ inline constexpr int kBestRunAccuracy = 90;
 struct WordSessionLinks {
     /// The words of a set, with how often each should come.
     std::function<std::vector<WeightedWord>(const WordSetChoice&)> words;
+    /// What a set built on keys is built on ("ㄹ ㅠ ㅖ가 많은 낱말"), empty before any key
+    /// practice; nullopt for other sets, and none for no set built on keys.
+    std::function<std::optional<QString>(const WordSetChoice&)> basis;
     /// The best speed of the set's earlier runs of kBestRunAccuracy or better; 0 for none.
     std::function<int(const WordSetChoice&)> bestRun;
     /// A finished word, to be recorded.
@@ -110,10 +113,6 @@ private:
     QString m_strNotice;
     std::string m_strCarried;
 };
-
-/// The set's words, then frequent words it lacks, at weight 1, until there are nAtLeast.
-std::vector<WeightedWord> FilledUp(std::vector<WeightedWord> words,
-                                   const std::vector<WeightedWord>& frequent, size_t nAtLeast);
 
 /// The summary of a finished run, given the best speed of earlier runs of its set; it names
 /// nSlowest of the slowest words.

@@ -17,8 +17,8 @@ protected:
         GameLinks links;
         links.words = [this](EGameSet set) {
             m_asked.push_back(set);
-            return set == EGameSet::EnglishKnown ? std::vector<QString>{}
-                                                 : std::vector<QString>{"cat", "dog"};
+            return set == EGameSet::EnglishKnown ? GameSetWords{}
+                                                 : GameSetWords{{"cat", "dog"}, "notice"};
         };
         links.keepScore = [this](const GameScore& score) {
             m_kept.push_back(score);
@@ -70,6 +70,7 @@ TEST_F(GameFlowTest, KeysMoveThroughChooserPlayPauseAndEnd) {
         EXPECT_STREQ(action.pSound, s.pSound) << s.nKey;
     }
     EXPECT_EQ(m_asked, std::vector<EGameSet>{EGameSet::KoreanFrequent});
+    EXPECT_EQ(m_flow.Notice(), "notice") << "what the set's words come with is shown in play";
     EXPECT_TRUE(m_kept.empty());
 }
 

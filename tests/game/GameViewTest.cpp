@@ -34,7 +34,7 @@ protected:
         SetInputMode(InputMode::Alpha);
         CScreenView::SetManualTimersForTesting(true);
         GameLinks links;
-        links.words = [](EGameSet) { return std::vector<QString>{"cat", "dog", "sun"}; };
+        links.words = [](EGameSet) { return GameSetWords{{"cat", "dog", "sun"}, {}}; };
         links.keepScore = [this](const GameScore& score) {
             m_kept.push_back(score);
             return std::vector<GameScore>{score};

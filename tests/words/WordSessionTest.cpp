@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "corpus/SetFallback.h"
 #include "words/WordLayout.h"
 #include "words/WordScript.h"
 #include "words/WordSession.h"
@@ -23,6 +24,11 @@ WordSessionLinks Links(Recorded& recorded, int nEarlierBest) {
         if (choice.source == EWordSource::WeakWords) return Unweighted({});     // none yet
         if (choice.source == EWordSource::WeakJamo) return Unweighted({"ij"});  // a few
         return Unweighted({"ab", "cd", "ef", "gh", "ij", "kl", "mn", "op", "qr", "st"});
+    };
+    links.basis = [](const WordSetChoice& choice) -> std::optional<QString> {
+        if (choice.source == EWordSource::KnownKeys) return QString();  // no key practice yet
+        if (choice.source == EWordSource::WeakJamo) return QString::fromUtf8("ㄹ ㅠ가 많은 낱말");
+        return std::nullopt;
     };
     links.bestRun = [nEarlierBest](const WordSetChoice&) { return nEarlierBest; };
     links.recordWord = [&recorded](const WordSetChoice&, const WordResult& r) {
@@ -120,6 +126,16 @@ TEST(WordSessionTest, ASetOfTooFewWordsOffersTheFrequentOnes) {
     EXPECT_EQ(session.Set(), (WordSetChoice{EWordSource::WeakJamo, true}));
     EXPECT_TRUE(session.Notice().contains(QString::fromUtf8("섞어")))
         << session.Notice().toStdString();
+    EXPECT_TRUE(session.Notice().contains(QString::fromUtf8("ㄹ ㅠ가 많은 낱말")))
+        << "a set built on keys names them";
+    // A set of the keys learnt, before any key practice, says so and plays frequent words.
+    session.OnKey(WordKey::kChoose);
+    session.OnKey(WordKey::kUp);
+    session.OnKey(WordKey::kUp);
+    session.OnKey(WordKey::kEnter);
+    EXPECT_EQ(session.Set(), (WordSetChoice{EWordSource::Frequent, true}));
+    EXPECT_TRUE(session.Notice().contains(QString::fromUtf8("글쇠 연습을 하지 않아")))
+        << session.Notice().toStdString();
 }
 
 // A fast learner's keys after the one that finished a word, in the same tick, start the next
@@ -163,9 +179,11 @@ TEST(WordSessionTest, KeysTypedWithTheOneThatFinishedAWordStartTheNextOne) {
 TEST(WordSessionTest, AFewWordsAreFilledUpWithFrequentOnesTheSetLacks) {
     using W = std::vector<WeightedWord>;
     const W frequent = {{"the", 1}, {"and", 1}, {"sky", 1}, {"sun", 1}};
-    EXPECT_EQ(FilledUp({{"sky", 6}}, frequent, 3), (W{{"sky", 6}, {"the", 1}, {"and", 1}}));
-    EXPECT_EQ(FilledUp({{"sky", 6}, {"sea", 5}}, frequent, 2), (W{{"sky", 6}, {"sea", 5}}));
-    EXPECT_EQ(FilledUp({{"sky", 6}}, {{"sky", 1}}, 3), (W{{"sky", 6}}));
+    EXPECT_EQ(FilledUp<WeightedWord>({{"sky", 6}}, frequent, 3),
+              (W{{"sky", 6}, {"the", 1}, {"and", 1}}));
+    EXPECT_EQ(FilledUp<WeightedWord>({{"sky", 6}, {"sea", 5}}, frequent, 2),
+              (W{{"sky", 6}, {"sea", 5}}));
+    EXPECT_EQ(FilledUp<WeightedWord>({{"sky", 6}}, {{"sky", 1}}, 3), (W{{"sky", 6}}));
 }
 
 TEST(WordSessionTest, SummaryNamesTheSlowestAndMissedWords) {
