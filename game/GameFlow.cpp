@@ -230,6 +230,7 @@ void CGameFlow::Finish() {
     score.nSpeed = m_pGame->Speed();
     score.nAccuracy = m_pGame->Accuracy();
     score.nAtMs = m_links.wallMs();
+    score.nPlayedMs = m_pGame->GameMs();
     m_best = m_links.keepScore(score);
     // A game with no word cleared is kept as played, but is no best score.
     std::erase_if(m_best, [](const GameScore& best) { return best.nWords == 0; });

@@ -28,14 +28,15 @@ bool ReadScores(QSqlQuery& query, std::vector<GameScore>& scores, QSqlError& err
 
 bool InsertGameScore(QSqlDatabase& db, const GameScore& score, QSqlError& error) {
     QSqlQuery query(db);
-    return RunQuery(
-        query,
-        QStringLiteral("INSERT INTO game_score (at_ms, day, word_set, score, level,"
-                       " words, speed, accuracy, uid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                       " ON CONFLICT (uid) DO NOTHING"),
-        {qint64(score.nAtMs), qint64(LocalDay(score.nAtMs)), score.set, score.nScore, score.nLevel,
-         score.nWords, score.nSpeed, score.nAccuracy, QString::fromStdString(IdOf(score.strId))},
-        error);
+    return RunQuery(query,
+                    QStringLiteral("INSERT INTO game_score (at_ms, day, word_set, score, level,"
+                                   " words, speed, accuracy, uid, played_ms)"
+                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                                   " ON CONFLICT (uid) DO NOTHING"),
+                    {qint64(score.nAtMs), qint64(LocalDay(score.nAtMs)), score.set, score.nScore,
+                     score.nLevel, score.nWords, score.nSpeed, score.nAccuracy,
+                     QString::fromStdString(IdOf(score.strId)), qint64(score.nPlayedMs)},
+                    error);
 }
 
 bool ReadBestGameScores(QSqlDatabase& db, int nMost, std::vector<GameScore>& best,

@@ -135,6 +135,11 @@ const std::vector<Migration> kMigrations = {
         "CREATE INDEX exam_best ON exam (lang, correct_speed DESC)",
         "CREATE UNIQUE INDEX exam_uid ON exam (uid)",
     },
+    {
+        // A game's time played, pauses left out, counts in the practice time; games kept
+        // before it was recorded count none.
+        "ALTER TABLE game_score ADD COLUMN played_ms INTEGER NOT NULL DEFAULT 0",
+    },
 };
 
 bool Exec(QSqlQuery& query, const QString& sql, QSqlError* pError) {

@@ -86,6 +86,23 @@ bool ReadKeyTime(QSqlDatabase& db, RecordsSummary& summary, QSqlError& error) {
     return ReadToEnd(query, error);
 }
 
+// The games count in the practice time too, as long as they were played.
+bool ReadGameTime(QSqlDatabase& db, RecordsSummary& summary, QSqlError& error) {
+    QSqlQuery query(db);
+    const DaySpan& span = summary.span;
+    if (!RunQuery(query,
+                  QStringLiteral("SELECT day, SUM(played_ms) FROM game_score"
+                                 " WHERE day BETWEEN ? AND ? GROUP BY day"),
+                  {Day(span.nFirstDay), Day(span.nToday)}, error))
+        return false;
+    while (query.next()) {
+        const int64_t nTicks = query.value(1).toLongLong() / 10;
+        summary.nGameTicksPeriod += nTicks;
+        if (query.value(0).toLongLong() == span.nToday) summary.nGameTicksToday += nTicks;
+    }
+    return ReadToEnd(query, error);
+}
+
 bool ReadBest(QSqlDatabase& db, RecordsSummary& summary, QSqlError& error) {
     QSqlQuery query(db);
     const DaySpan& span = summary.span;
@@ -151,7 +168,7 @@ bool LoadSummary(QSqlDatabase& db, const DaySpan& span, RecordsSummary& summary,
     summary = RecordsSummary();
     summary.span = span;
     return ReadDays(db, summary, error) && ReadKeyTime(db, summary, error) &&
-           ReadBest(db, summary, error);
+           ReadGameTime(db, summary, error) && ReadBest(db, summary, error);
 }
 
 std::vector<DayFigures> GroupDays(const std::vector<DayFigures>& days, int64_t nFirstDay,

@@ -48,6 +48,9 @@ struct RecordsSummary {
     /// Key-position practice time, in 10 ms units: the time to strike its timed keys.
     int64_t nKeyTicksPeriod = 0;
     int64_t nKeyTicksToday = 0;
+    /// The games' time played, in 10 ms units.
+    int64_t nGameTicksPeriod = 0;
+    int64_t nGameTicksToday = 0;
 };
 
 int PracticeIndex(Practice practice);

@@ -103,6 +103,7 @@ QByteArray Line(const GameScore& g) {
             {QStringLiteral("words"), g.nWords},
             {QStringLiteral("speed"), g.nSpeed},
             {QStringLiteral("accuracy"), g.nAccuracy},
+            {QStringLiteral("played_ms"), double(g.nPlayedMs)},
         },
         g.strId);
 }
@@ -206,6 +207,8 @@ bool ReadRecord(const QJsonObject& o, std::string id, RecordBatch& into) {
         GameScore g{
             f.Text("game_set", false), f.Count("score"),         f.Count("level"), f.Count("words"),
             f.Count("speed"),          f.Count("accuracy", 100), f.Time("at"),     std::move(id)};
+        // Lines written before games kept their time have none.
+        if (has("played_ms")) g.nPlayedMs = f.Sum("played_ms");
         if (!f.Ok()) return false;
         into.games.push_back(std::move(g));
     } else if (has("exam")) {

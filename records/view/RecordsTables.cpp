@@ -43,8 +43,9 @@ void DrawTotals(QPainter& p, const QRectF& box, const RecordsSummary& s) {
     p.setFont(RecordsFont(11));
     const DayFigures today = All(s.today), period = All(s.period);
     const QString rows[][3] = {
-        {QString::fromUtf8("연습 시간"), PracticeTime(today.nTicks + s.nKeyTicksToday),
-         PracticeTime(period.nTicks + s.nKeyTicksPeriod)},
+        {QString::fromUtf8("연습 시간"),
+         PracticeTime(today.nTicks + s.nKeyTicksToday + s.nGameTicksToday),
+         PracticeTime(period.nTicks + s.nKeyTicksPeriod + s.nGameTicksPeriod)},
         {QString::fromUtf8("단문 문장"), QString::number(s.today[0].nCount),
          QString::number(s.period[0].nCount)},
         {QString::fromUtf8("장문 줄"), QString::number(s.today[1].nCount),

@@ -142,6 +142,8 @@ TEST_F(GameFlowTest, AnEndedGameKeepsItsScoreOnceAndShowsTheBest) {
     EXPECT_EQ(m_kept[0].nWords, 1);
     EXPECT_EQ(m_kept[0].nScore, m_flow.Game()->Score());
     EXPECT_EQ(m_kept[0].nAtMs, 1234);
+    EXPECT_EQ(m_kept[0].nPlayedMs, m_flow.Game()->GameMs())
+        << "its time counts in the practice time";
     EXPECT_EQ(m_flow.BestRow(), 1);
     m_flow.Frame(m_nNow += 16);
     EXPECT_EQ(m_kept.size(), 1u);

@@ -91,7 +91,7 @@ TEST_F(ExamRecordsTest, TestsExportAsARowEach) {
 // version before (records with their ids) and one from before the ids (which it gains on the
 // way) keep their records, and a test written then carries an id of its own.
 TEST_F(ExamRecordsTest, AnEarlierFileGainsTheTestsTableAndKeepsItsRecords) {
-    for (const int nVersion : {CurrentSchemaVersion() - 1, CurrentSchemaVersion() - 2}) {
+    for (const int nVersion : {5, 4}) {  // before the tests' table, and before the ids
         SCOPED_TRACE(nVersion);
         QFile::remove(Path());
         MakeOlderVersionFile(

@@ -3,6 +3,7 @@
 #include "records/db/GameScores.h"
 #include "records/db/RecordsModel.h"
 #include "records/db/Schema.h"
+#include "records/db/Summary.h"
 #include "testing/RecordsFixture.h"
 
 namespace {
@@ -50,6 +51,42 @@ TEST_F(GameScoresTest, BestScoresComeHighestFirstAndBestPerSet) {
     EXPECT_EQ(perSet[1].set, "ko-short");
     EXPECT_EQ(perSet[1].nScore, 500);
     EXPECT_EQ(perSet[1].nAtMs, 3000);
+}
+
+// A file of the version before keeps its games, which count no time; a game kept now counts
+// its time played in the practice time of its day.
+TEST_F(GameScoresTest, AGamesTimeCountsInThePracticeTimeAndOldFilesUpgrade) {
+    const int64_t nToday = 2461000;
+    const int64_t nNoonMs =
+        QDateTime(QDate::fromJulianDay(nToday), QTime(12, 0)).toMSecsSinceEpoch();
+    MakeOlderVersionFile(Path(), {}, CurrentSchemaVersion() - 1);
+    {
+        // Written as that version wrote it, through a connection that migrates nothing.
+        QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "old");
+        old.setDatabaseName(Path());
+        ASSERT_TRUE(old.open());
+        QSqlQuery query(old);
+        ASSERT_TRUE(query.exec(
+            QStringLiteral("INSERT INTO game_score (at_ms, day, word_set, score, level, words, "
+                           "speed, accuracy,"
+                           " uid) VALUES (%1, %2, 'ko-short', 300, 3, 7, 180, 90, 'old')")
+                .arg(nNoonMs)
+                .arg(nToday)));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("old"));
+    CRecordsDb db(Path());
+    GameScore played = Score("en-short", 120, nNoonMs);
+    played.nPlayedMs = 95'000;
+    ASSERT_EQ(db.Append({}, {}, {}, {played, Score("en-long", 0, nNoonMs - 86'400'000)}),
+              DbStatus::kOk);
+    EXPECT_EQ(Scalar(db, QStringLiteral("PRAGMA user_version")), CurrentSchemaVersion());
+    EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(*) FROM game_score")), 3);
+
+    RecordsSummary summary;
+    QSqlError error;
+    ASSERT_TRUE(LoadSummary(db.Database(), DaySpan{nToday - 6, nToday, false}, summary, error));
+    EXPECT_EQ(summary.nGameTicksToday, 9'500);
+    EXPECT_EQ(summary.nGameTicksPeriod, 9'500);
 }
 
 TEST_F(GameScoresTest, WithoutRecordsTheScoreStandsAlone) {

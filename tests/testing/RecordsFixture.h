@@ -97,6 +97,7 @@ inline void MakeOlderVersionFile(const QString& path, const std::vector<Practice
          "DROP INDEX word_run_uid", "ALTER TABLE word_run DROP COLUMN uid",
          "DROP INDEX game_score_uid", "ALTER TABLE game_score DROP COLUMN uid"},
         {"DROP TABLE exam"},
+        {"ALTER TABLE game_score DROP COLUMN played_ms"},
     };
     ASSERT_EQ(static_cast<int>(added.size()), CurrentSchemaVersion()) << "a version not undone";
     CRecordsDb db(path);
