@@ -78,6 +78,12 @@ bool CNrgsApp::InitInstance() {
     m_settings.Load();
     // Chosen in 환경설정; NRGS_SYSTEM_IM=1 asks for it too.
     if (m_settings.SystemInputMethod()) CTypingField::SetSystemInputMethod(true);
+    // The note on the system input method is shown once ever; a failed save shows it again.
+    if (m_settings.InputMethodNoted()) CInputMethodNote::ShownBefore();
+    CInputMethodNote::g_onShown = [this] {
+        m_settings.SetInputMethodNoted();
+        m_settings.Save();
+    };
     m_pRecorder = MakeRecorder();
     m_pDrillFile = std::make_unique<CDrillFile>(
         QDir::current().absoluteFilePath(QString::fromLatin1(kDrillFileName)).toStdString());

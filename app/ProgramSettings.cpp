@@ -11,6 +11,7 @@ const QString kScreenSizeKey = QStringLiteral("screen-size");
 const QString kFitValue = QStringLiteral("fit");
 const QString kWordRunKey = QStringLiteral("word-run");
 const QString kSystemImKey = QStringLiteral("system-input-method");
+const QString kImNotedKey = QStringLiteral("input-method-noted");
 // A few settings lines; anything larger is no settings file of ours.
 constexpr size_t kMaxSettingsBytes = 64 * 1024;
 
@@ -82,6 +83,10 @@ bool CProgramSettings::SystemInputMethod() const { return Value(kSystemImKey) ==
 void CProgramSettings::SetSystemInputMethod(bool bSystem) {
     SetValue(kSystemImKey, bSystem ? QStringLiteral("1") : QStringLiteral("0"));
 }
+
+bool CProgramSettings::InputMethodNoted() const { return Value(kImNotedKey) == u"1"; }
+
+void CProgramSettings::SetInputMethodNoted() { SetValue(kImNotedKey, QStringLiteral("1")); }
 
 int FirstScreenSize(QSize available, QSize frameBorder) {
     for (const int nPercent : {200, 150}) {

@@ -31,6 +31,9 @@ public:
     /// themselves; false when unset.
     bool SystemInputMethod() const;
     void SetSystemInputMethod(bool bSystem);
+    /// Whether the note on the system input method was shown: it is shown once ever.
+    bool InputMethodNoted() const;
+    void SetInputMethodNoted();
 
 private:
     QString Value(const QString& strKey) const;

@@ -33,8 +33,11 @@ bool SystemInputMethodRuns() {
 }
 
 std::function<bool()> CInputMethodNote::g_running = SystemInputMethodRuns;
+std::function<void()> CInputMethodNote::g_onShown;
 
 void CInputMethodNote::Forget() { g_bShown = false; }
+
+void CInputMethodNote::ShownBefore() { g_bShown = true; }
 
 QString CInputMethodNote::Text() {
     return QString::fromUtf8(
@@ -44,16 +47,23 @@ QString CInputMethodNote::Text() {
 CInputMethodNote* CInputMethodNote::ShowOnce(QWidget* pScreen) {
     if (g_bShown || !pScreen || !g_running || !g_running()) return nullptr;
     g_bShown = true;
-    auto* pNote = new CInputMethodNote(pScreen);
+    if (g_onShown) g_onShown();
+    return Show(pScreen, Text());
+}
+
+CInputMethodNote* CInputMethodNote::Show(QWidget* pScreen, const QString& text) {
+    if (!pScreen) return nullptr;
+    auto* pNote = new CInputMethodNote(pScreen, text);
     CScreenView::PlaceChild(*pNote, kNoteRect);
     pNote->raise();
     pNote->show();
     return pNote;
 }
 
-CInputMethodNote::CInputMethodNote(QWidget* pScreen) : QWidget(pScreen) {
+CInputMethodNote::CInputMethodNote(QWidget* pScreen, const QString& text)
+    : QWidget(pScreen), m_strText(text) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(Text());
+    setAccessibleName(text);
 }
 
 void CInputMethodNote::paintEvent(QPaintEvent*) {
@@ -67,5 +77,5 @@ void CInputMethodNote::paintEvent(QPaintEvent*) {
     dc.drawRoundedRect(box, 5, 5);
     dc.setPen(QColor(60, 50, 20));
     dc.setFont(UiFont(11));
-    dc.drawText(box, Qt::AlignCenter, Text());
+    dc.drawText(box, Qt::AlignCenter, m_strText);
 }

@@ -1,5 +1,6 @@
 #include "platform/InputMode.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -15,6 +16,13 @@ void SetInputMode(InputMode mode) {
 }
 
 InputMode CurrentInputMode() { return g_mode; }
+
+QString WrongScriptNote(InputMode expected, const QString& arrived) {
+    const bool bHangul = std::any_of(arrived.begin(), arrived.end(),
+                                     [](QChar ch) { return ch.script() == QChar::Script_Hangul; });
+    if (expected != InputMode::Alpha || !bHangul) return {};
+    return QString::fromUtf8("영문 글입니다: 입력기를 영문으로 바꾸세요.");
+}
 
 int AddInputModeListener(std::function<void(InputMode)> listener) {
     g_listeners.emplace(g_nNextListener, std::move(listener));

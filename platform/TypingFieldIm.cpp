@@ -2,6 +2,8 @@
 #include <optional>
 
 #include "platform/Codec.h"
+#include "platform/InputMethodNote.h"
+#include "platform/InputMode.h"
 #include "platform/ScreenView.h"
 #include "platform/TypingField.h"
 
@@ -31,10 +33,16 @@ void CTypingField::inputMethodEvent(QInputMethodEvent* pEvent) {
         pEvent->ignore();
         return;
     }
+    const bool bFirst = m_strCommitted.empty() && m_strImPreedit.isEmpty();
     m_strImPreedit = pEvent->preeditString();
     ReplaceBeforeCaret(pEvent->replacementStart(), pEvent->replacementLength(),
                        pEvent->commitString());
     pEvent->accept();
+    // The first letters of a text tell whether the input method is in the text's script.
+    const QString note =
+        WrongScriptNote(CurrentInputMode(), pEvent->commitString() + m_strImPreedit);
+    if (bFirst && !note.isEmpty() && !m_pNote)
+        m_pNote = CInputMethodNote::Show(parentWidget(), note);
 }
 
 QVariant CTypingField::inputMethodQuery(Qt::InputMethodQuery query) const {

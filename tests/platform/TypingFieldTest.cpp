@@ -344,11 +344,14 @@ TEST_F(TypingFieldTest, ShowsItsInputModeBesideIt) {
 }
 
 // While a system input method runs, the first field opened says once that it composes by
-// itself; its first key puts the note away, and no later field says it again.
+// itself; its first key puts the note away, and no later field says it again, nor a later
+// run once the settings remember it.
 TEST_F(TypingFieldTest, NotesOnceThatItComposesWhateverTheInputMethodShows) {
     const auto running = CInputMethodNote::g_running;
     CInputMethodNote::g_running = [] { return true; };
     CInputMethodNote::Forget();
+    int nRemembered = 0;
+    CInputMethodNote::g_onShown = [&] { ++nRemembered; };
     QWidget screen;
     auto* pField = new CTypingField(&screen);
     pField->Create(QRect(100, 100, 240, 16));
@@ -361,5 +364,50 @@ TEST_F(TypingFieldTest, NotesOnceThatItComposesWhateverTheInputMethodShows) {
     QWidget other;
     (new CTypingField(&other))->Create(QRect(100, 100, 240, 16));
     EXPECT_EQ(other.findChildren<CInputMethodNote*>().size(), 0u);
+    EXPECT_EQ(nRemembered, 1);
+    CInputMethodNote::Forget();
+    CInputMethodNote::ShownBefore();  // as a later run starts
+    QWidget later;
+    (new CTypingField(&later))->Create(QRect(100, 100, 240, 16));
+    EXPECT_EQ(later.findChildren<CInputMethodNote*>().size(), 0u);
+    CInputMethodNote::g_onShown = nullptr;
     CInputMethodNote::g_running = running;
+}
+
+// Through a system input method, Hangul arriving first in an English text's field says to
+// switch the input method; letters of the text's script, or later ones, say nothing.
+TEST_F(TypingFieldTest, HangulFirstInAnEnglishTextSaysToSwitchTheInputMethod) {
+    CTypingField::SetSystemInputMethod(true);
+    const struct {
+        InputMode mode;
+        const char* first;   ///< the first pre-edit
+        const char* second;  ///< a commit after it
+        bool bNote;
+    } rows[] = {
+        {InputMode::Alpha, "ㅎ", "", true},  {InputMode::Alpha, "", "하", true},
+        {InputMode::Alpha, "a", "", false},  {InputMode::Hangul, "ㅎ", "", false},
+        {InputMode::Hangul, "a", "", false},  // a Korean text may begin with Latin letters
+    };
+    for (const auto& row : rows) {
+        SetInputMode(row.mode);
+        QWidget screen;
+        auto* pField = new CTypingField(&screen);
+        pField->Create(QRect(100, 100, 240, 16));
+        SendInputMethodEvent(*pField, "", row.first, 0, 0);
+        SendInputMethodEvent(*pField, row.second, "", 0, 0);
+        const auto notes = screen.findChildren<CInputMethodNote*>();
+        ASSERT_EQ(notes.size(), row.bNote ? 1 : 0) << row.first << row.second;
+        if (row.bNote) {
+            EXPECT_TRUE(
+                notes[0]->accessibleName().contains(QString::fromUtf8("영문으로 바꾸세요")));
+        }
+    }
+    // Once the field holds a letter, what follows is no text's first.
+    SetInputMode(InputMode::Alpha);
+    QWidget screen;
+    auto* pField = new CTypingField(&screen);
+    pField->Create(QRect(100, 100, 240, 16));
+    SendInputMethodEvent(*pField, "a", "", 0, 0);
+    SendInputMethodEvent(*pField, "", "ㅎ", 0, 0);
+    EXPECT_TRUE(screen.findChildren<CInputMethodNote*>().isEmpty());
 }
