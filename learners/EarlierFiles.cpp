@@ -61,3 +61,18 @@ bool MoveEarlierFiles(const QString& from, const QString& to, const std::functio
     }
     return true;
 }
+
+QStringList LearnerFileKinds(const QString& folder) {
+    static const char* const kKinds[][2] = {
+        {"records.db", "연습 기록"},
+        {"records-waiting.txt", "아직 기록되지 않은 연습"},
+        {"keydrill.txt", "맞춤 연습 상태"},
+        {"settings.ini", "설정"},
+    };
+    QStringList kinds;
+    for (const auto& [name, kind] : kKinds) {
+        if (QFileInfo::exists(folder + u'/' + QString::fromLatin1(name)))
+            kinds << QString::fromUtf8(kind);
+    }
+    return kinds;
+}

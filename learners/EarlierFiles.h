@@ -15,3 +15,6 @@ QStringList EarlierFilesIn(const QString& folder);
 /// when a file could not be moved (its name in `pProblem`) or step stopped.
 bool MoveEarlierFiles(const QString& from, const QString& to, const std::function<bool()>& step,
                       QString* pProblem);
+
+/// What a learner's folder holds, as the learner would name it ("연습 기록", "설정" ...).
+QStringList LearnerFileKinds(const QString& folder);
