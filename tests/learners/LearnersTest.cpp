@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <map>
 
+#include "learners/LearnerStart.h"
 #include "learners/Learners.h"
 #include "testing/TestClock.h"
 
@@ -186,6 +187,34 @@ TEST(LearnersTest, AMissingOrUnusableFolderIsToldAndALostListIsFoundAgain) {
     QStringList names;
     for (const Learner& learner : next.List().All()) names << learner.strName;
     EXPECT_EQ(names.join(u','), QString::fromUtf8("학습자 1,학습자 2"));
+}
+
+TEST(LearnersTest, WhoStartsTheOnlyOneTheNamedOneOrTheChooser) {
+    QTemporaryDir dir;
+    CLearners learners(dir.path());
+    QString problem;
+    ASSERT_TRUE(learners.Open(QStringLiteral("Mina"), &problem));
+    struct Case {
+        const char* label;
+        QString named;
+        int nId;
+        bool bProblem;
+        size_t nLearnersAfter;
+    };
+    const Case cases[] = {
+        {"the only learner, straight in", QString(), 1, false, 1},
+        {"one named in another case", QStringLiteral("MINA"), 1, false, 1},
+        {"a new name is made", QString::fromUtf8(" 하늘 "), 2, false, 2},
+        {"two learners: the chooser", QString(), 0, false, 2},
+        {"a name that cannot be one", QStringLiteral("../x"), 0, true, 2},
+    };
+    for (const Case& c : cases) {
+        const LearnerStart start = StartingLearner(learners, c.named);
+        EXPECT_EQ(start.nId, c.nId) << c.label;
+        EXPECT_EQ(!start.strProblem.isEmpty(), c.bProblem) << c.label;
+        EXPECT_EQ(learners.List().All().size(), c.nLearnersAfter) << c.label;
+    }
+    EXPECT_EQ(learners.List().Find(2)->strName, QString::fromUtf8("하늘"));
 }
 
 }  // namespace
