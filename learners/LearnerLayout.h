@@ -23,3 +23,6 @@ inline constexpr std::array<QRect, 5> kLearnerButtons = {
 
 /// The chooser's background picture (the generator draws it).
 inline constexpr int kLearnerScreenPicture = 190;
+
+/// The learner's name on the start screen, under the seal: a click (or F2) switches learner.
+inline constexpr QRect kLearnerChip = RectFromEdges(10, 82, 148, 118);
