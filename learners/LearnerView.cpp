@@ -164,6 +164,11 @@ void CLearnerView::wheelEvent(QWheelEvent* pEvent) {
     if (nSteps != 0 && m_chooser.Wheel(nSteps) == Action::kRepaint) update();
 }
 
+void CLearnerView::showEvent(QShowEvent* pEvent) {
+    CScreenView::showEvent(pEvent);
+    setFocus();  // the keys work here at once
+}
+
 void CLearnerView::Carry(Action action) {
     switch (action) {
         case Action::kNone:

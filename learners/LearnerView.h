@@ -35,6 +35,7 @@ protected:
     void OnDraw(QPainter& dc) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void wheelEvent(QWheelEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
     bool focusNextPrevChild(bool /*bNext*/) override { return false; }
 
 private:

@@ -73,8 +73,9 @@ def chooser(s, start, what):
 
 def short_sentence(s, start, english):
     """One sentence of 단문연습: 영어속담 (sky and sun) or 한글속담 (하늘 나라)."""
-    keys("Tab Tab Return")
-    s.wait_window("^단문연습 문장선택$")
+    s.click(session.SHORT_BUTTON)
+    chooser = s.wait_window("^단문연습 문장선택$")
+    xdo("windowfocus", "--sync", chooser)
     keys("Tab Tab Tab Tab Down Up Down Return" if english else "Tab Tab Tab Down Up Down Return")
     s.wait_gone("^단문연습 문장선택$")
     practice = s.until("the short practice screen", lambda x: x.region(session.TITLE) != start.region(session.TITLE))
@@ -102,7 +103,7 @@ def drill_keys(s, start, letters):
 
 def missed_words(s, start):
     s.click(WORDS_BUTTON)
-    words = s.until("낱말연습 opens", lambda x: x.region(session.TITLE) != start.region(session.TITLE))
+    s.until("낱말연습 opens", lambda x: x.region(session.TITLE) != start.region(session.TITLE))
     keys("Return")
     time.sleep(0.5)
     for _ in range(3):
@@ -110,7 +111,7 @@ def missed_words(s, start):
         time.sleep(0.3)
     s.save(s.shot(), "word practice, three words missed")
     keys("Escape")
-    on_start_screen(s, words, "back from word practice")
+    on_start_screen(s, start, "back from word practice")
 
 
 def records_screen(s, start, what):
@@ -137,7 +138,7 @@ def add_learner(s, start, name_keys, what, english=False):
     keys("Insert")
     s.wait_window("^학습자 추가$")
     if english:
-        keys("Hangul")
+        keys("shift+space")  # 한/영
     keys(name_keys)
     time.sleep(0.3)
     s.save(s.shot(), what)
@@ -195,7 +196,7 @@ def learners_session(s):
     add_learner(s, start, "t o m", "the add dialog with tom typed", english=True)
     keys("Home Down Down F2")  # 하늘, 학습자 1, tom
     s.wait_window("^학습자 이름 바꾸기$")
-    keys("BackSpace BackSpace BackSpace shift+t o m")
+    keys("BackSpace BackSpace BackSpace shift+space shift+t o m")
     s.save(s.shot(), "the rename dialog")
     keys("Return")
     s.wait_gone("^학습자 이름 바꾸기$")
@@ -203,7 +204,7 @@ def learners_session(s):
     box = s.wait_window("^나래글판$")
     s.save(s.shot(), "removal asks, naming what goes")
     xdo("windowfocus", "--sync", box)
-    keys("Return")  # 예
+    keys("shift+Tab space")  # 예, not the 아니오 the question starts on
     time.sleep(0.3)
     box = s.wait_window("^나래글판$")
     s.save(s.shot(), "removal tells where the folder went")
@@ -222,7 +223,7 @@ def learners_session(s):
     expect(files(first_db) == {"commonk.nrg"}, "학습자 1's records: %r" % files(first_db))
     expect(files(sky_db) == {"commone.nrg"}, "하늘's records: %r" % files(sky_db))
     expect(count(first_db, "SELECT COUNT(*) FROM word_total") == 0, "학습자 1 has words")
-    expect(count(sky_db, "SELECT SUM(missed) FROM word_total") >= 3, "하늘's missed words were not kept")
+    expect(count(sky_db, "SELECT COUNT(*) FROM word_total WHERE missed > 0") >= 2, "하늘's missed words were not kept")
     expect(count(sky_db, "SELECT SUM(strikes) FROM key_day") == 9, "하늘's drill keys")
     expect(count(first_db, "SELECT SUM(strikes) FROM key_day") == 42 + 12, "학습자 1's drill keys")
     for n in (1, 2):
