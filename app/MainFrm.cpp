@@ -30,13 +30,14 @@ QString FrameCaption() {
            QString::fromLatin1(version.data(), static_cast<qsizetype>(version.size()));
 }
 
-CMainFrame::CMainFrame() : QWidget(nullptr, kFrameFlags), m_pStart(nullptr), m_pActive(nullptr) {
+CMainFrame::CMainFrame(CScreenFactory& screens, CProgramSettings& settings)
+    : QWidget(nullptr, kFrameFlags), m_screens(screens), m_pStart(nullptr), m_pActive(nullptr) {
     setWindowTitle(FrameCaption());
     setWindowIcon(LoadIconResource(kMainIcon));
     setMinimumSize(CScreenView::kWidth, CScreenView::kHeight);
-    ProgramSettings().Load();
-    ApplyScreenSize(ProgramSettings().ScreenSize());
-    m_pStart = new CNrgsView(this);
+    ApplyScreenSize(settings.ScreenSize());
+    m_pStart = new CNrgsView(this, settings);
+    connect(m_pStart, &CNrgsView::screenSizeChosen, this, &CMainFrame::ApplyScreenSize);
     m_pStart->OnInitialUpdate();
     Activate(m_pStart);
 }
@@ -66,7 +67,7 @@ void CMainFrame::customEvent(QEvent* pEvent) {
 
 void CMainFrame::SwitchView(Screen screen) {
     // A practice screen's constructor runs its chooser while the old screen is still shown.
-    CScreenView* pNew = CreatePracticeScreen(screen, this);
+    CScreenView* pNew = m_screens.Create(screen, this);
     if (pNew && !pNew->IsReady()) {
         Discard(pNew);  // nothing chosen or nothing to practise: back to the start
         pNew = nullptr;

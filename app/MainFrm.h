@@ -8,13 +8,16 @@
 #include "platform/Messages.h"
 
 class CNrgsView;
+class CProgramSettings;
+class CScreenFactory;
 class CScreenView;
 
 class CMainFrame : public QWidget {
     Q_OBJECT
 public:
-    /// Builds the window and its start screen (which reads the configuration); not shown yet.
-    CMainFrame();
+    /// Builds the window and its start screen (which reads the configuration) at the size the
+    /// settings keep; not shown yet. screens builds the other screens; both outlive the frame.
+    CMainFrame(CScreenFactory& screens, CProgramSettings& settings);
 
     /// Makes the screen the visible one; a practice screen is built anew.
     void SwitchView(Screen screen);
@@ -34,6 +37,7 @@ private:
     void Activate(CScreenView* pNew);
     void Discard(CScreenView* pView);
 
+    CScreenFactory& m_screens;
     CNrgsView* m_pStart;
     CScreenView* m_pActive;
 };

@@ -1,10 +1,12 @@
 #include "app/NrgsApp.h"
 
+#include <QDir>
 #include <QScreen>
 #include <ctime>
 
 #include "app/MainFrm.h"
 #include "app/ProgramSettings.h"
+#include "app/ScreenFactory.h"
 #include "class/ClassConfig.h"
 #include "class/TeacherView.h"
 #include "keys/DrillStore.h"
@@ -16,9 +18,8 @@
 #include "platform/Resources.h"
 #include "platform/Translations.h"
 #include "platform/WorkingFolder.h"
-#include "records/Recorder.h"
-#include "records/RecordsNotices.h"
-#include "records/RecordsSession.h"
+#include "records/db/Recorder.h"
+#include "records/view/RecordsNotices.h"
 #include "start/Config.h"
 
 CNrgsApp::CNrgsApp(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -32,6 +33,8 @@ void CNrgsApp::CloseDown() {
     m_pEndSignals.reset();
     m_pTeacher.reset();
     m_pFrame.reset();
+    m_pScreens.reset();
+    m_pDrillFile.reset();
     m_pRecorder.reset();
 }
 
@@ -44,6 +47,16 @@ bool SetUpWorkingFolder(const QString& chosen) {
         EnterWorkingFolder(WorkingFolderPath(chosen), ShippedDataFolder(), &problem);
     if (!problem.isEmpty()) ShowMessageBox(problem);
     return bEntered;
+}
+
+// "records.db" in the working folder, problems told in the window, and the waiting file's
+// progress shown while it is taken. The path is kept whole, whatever folder a dialog visits
+// later.
+std::unique_ptr<CRecorder> MakeRecorder() {
+    auto pRecorder = std::make_unique<CRecorder>(
+        QDir::current().absoluteFilePath(QStringLiteral("records.db")), TellInWindow);
+    ShowWaitingProgress(*pRecorder);
+    return pRecorder;
 }
 
 }  // namespace
@@ -61,13 +74,17 @@ bool CNrgsApp::InitInstance() {
     bool bFixed = false;
     const unsigned nSeed = qEnvironmentVariable("NRGS_RANDOM_SEED").toUInt(&bFixed);
     SeedRandom(bFixed ? nSeed : static_cast<unsigned>(std::time(nullptr)));
-    m_pRecorder = StartRecords();
-    m_pFrame = std::make_unique<CMainFrame>();
+    m_settings.Load();
+    m_pRecorder = MakeRecorder();
+    m_pDrillFile = std::make_unique<CDrillFile>(
+        QDir::current().absoluteFilePath(QString::fromLatin1(kDrillFileName)).toStdString());
+    m_pScreens = std::make_unique<CScreenFactory>(m_pRecorder.get(), *m_pDrillFile, m_settings);
+    m_pFrame = std::make_unique<CMainFrame>(*m_pScreens, m_settings);
     ExitAfterFirstPaintIfAsked(*m_pFrame);
     m_pFrame->show();
     // Logout and shutdown end the program as closing its window does; a lost display ends
-    // it at once, but not before what closing would write is written.
-    // At the end of a session no window can tell what could not be kept: the session's log can.
+    // it at once, but not before what closing would write is written. At the end of a session
+    // no window can tell what could not be kept: the session's log can.
     const auto tellOnTerminal = [this] {
         if (m_pRecorder) m_pRecorder->SetNotifier(TellOnTerminal);
     };

@@ -4,9 +4,13 @@
 #include <QApplication>
 #include <memory>
 
+#include "app/ProgramSettings.h"
+
+class CDrillFile;
 class CEndSignals;
 class CMainFrame;
 class CRecorder;
+class CScreenFactory;
 class CTeacherView;
 
 class CNrgsApp : public QApplication {
@@ -26,7 +30,12 @@ private:
     bool OpenTeacherView();
 
     std::unique_ptr<CTeacherView> m_pTeacher;
+    // What the screens share for the run, made once the working folder is known, and gone
+    // after the window that uses them.
+    CProgramSettings m_settings;
     std::unique_ptr<CRecorder> m_pRecorder;
+    std::unique_ptr<CDrillFile> m_pDrillFile;
+    std::unique_ptr<CScreenFactory> m_pScreens;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<CEndSignals> m_pEndSignals;
 };

@@ -86,8 +86,3 @@ int FirstScreenSize(QSize available, QSize frameBorder) {
     }
     return 100;
 }
-
-CProgramSettings& ProgramSettings() {
-    static CProgramSettings settings;
-    return settings;
-}

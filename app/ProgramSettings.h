@@ -39,6 +39,3 @@ private:
 /// screen of that size plus the frame's own border) takes at most 90 % of the space the
 /// desktop leaves for windows.
 int FirstScreenSize(QSize available, QSize frameBorder);
-
-/// The program's settings as this run holds them (loaded at start).
-CProgramSettings& ProgramSettings();

@@ -1,26 +1,41 @@
 #include "app/ScreenFactory.h"
 
+#include "app/GameLinks.h"
+#include "app/KeyLinks.h"
+#include "app/ProgramSettings.h"
+#include "app/WordLinks.h"
 #include "game/GameView.h"
+#include "game/GameWords.h"
 #include "keys/KeyView.h"
 #include "long/LongView.h"
-#include "records/RecordsView.h"
+#include "platform/HangulComposer.h"
+#include "records/view/RecordsView.h"
 #include "short/ShortView.h"
+#include "start/ProgramSounds.h"
 #include "words/WordView.h"
 
-CScreenView* CreatePracticeScreen(Screen screen, QWidget* pParent) {
+CScreenView* CScreenFactory::Create(Screen screen, QWidget* pParent) {
     switch (screen) {
         case Screen::Short:
-            return new CShortView(pParent);
+            return new CShortView(pParent, m_pRecorder);
         case Screen::Long:
-            return new CLongView(pParent);
+            return new CLongView(pParent, m_pRecorder);
         case Screen::Records:
-            return new CRecordsView(pParent);
+            return new CRecordsView(
+                pParent, {m_pRecorder, HangulLayout(), GameSetNameOfKey, &m_recordsChoices},
+                ProgramSounds());
         case Screen::Keys:
-            return new CKeyView(pParent);
-        case Screen::Words:
-            return new CWordView(pParent);
+            return new CKeyView(pParent, ProgramKeyLinks(m_pRecorder, m_drillStore),
+                                ProgramSounds());
+        case Screen::Words: {
+            WordSessionLinks links = ProgramWordLinks(m_pRecorder, m_drillStore);
+            links.setInUse = [this](const WordSetChoice& set) { m_lastWordSet = set; };
+            return new CWordView(pParent, std::move(links), m_settings.WordRunLength(),
+                                 m_lastWordSet, ProgramSounds());
+        }
         case Screen::Game:
-            return new CGameView(pParent);
+            return new CGameView(pParent, ProgramGameLinks(m_pRecorder, m_drillStore),
+                                 ProgramSounds());
         case Screen::Start:
             break;
     }

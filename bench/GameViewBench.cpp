@@ -7,7 +7,6 @@
 #include <QFile>
 
 #include "KeysToGlyph.h"
-#include "app/nrgs.h"
 #include "game/GameView.h"
 #include "platform/TypingField.h"
 #include "testing/Fakes.h"
@@ -18,7 +17,6 @@ namespace {
 class CBenchGame {
 public:
     explicit CBenchGame(int nPercent) {
-        g_bSound = 1;
         CScreenView::SetManualTimersForTesting(true);
         GameLinks links;
         links.words = [](EGameSet) {
@@ -28,7 +26,7 @@ public:
         links.keepScore = [](const GameScore& score) { return std::vector<GameScore>{score}; };
         links.seed = [] { return 5u; };
         links.wallMs = [] { return int64_t{0}; };
-        m_pView = std::make_unique<CGameView>(&m_frame, std::move(links));
+        m_pView = std::make_unique<CGameView>(&m_frame, std::move(links), m_sounds.On());
         const QSize size = QSize(CScreenView::kWidth, CScreenView::kHeight) * nPercent / 100;
         m_frame.resize(size);
         m_pView->resize(size);
@@ -39,7 +37,7 @@ public:
             const auto& words = m_pView->Flow().Game()->Words();
             if (words.empty()) continue;
             m_pView->Field().SetText(words.front().text.toStdString());
-            m_pView->SubmitField();
+            m_pView->FieldKey(Qt::Key_Return);
         }
         // On to a moment with many words falling.
         while (m_pView->Flow().Game()->Words().size() < 5) Frame();
@@ -56,7 +54,7 @@ public:
         const auto& words = m_pView->Flow().Game()->Words();
         if (words.empty() || words.front().dY < 200) return;
         m_pView->Field().SetText(words.front().text.toStdString());
-        m_pView->SubmitField();
+        m_pView->FieldKey(Qt::Key_Return);
     }
     CGameView& View() { return *m_pView; }
 

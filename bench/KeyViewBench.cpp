@@ -8,16 +8,17 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/KeyLinks.h"
 #include "engine/TextReader.h"
+#include "keyboard/KeyLayout.h"
+#include "keyboard/KeyPlace.h"
 #include "keys/AdaptiveDrill.h"
-#include "keys/KeyLayout.h"
-#include "keys/KeyPlace.h"
+#include "keys/KeyRecords.h"
 #include "keys/KeyView.h"
 #include "platform/Codec.h"
 #include "platform/InputMode.h"
 #include "platform/UsKeyboard.h"
-#include "records/KeyRecords.h"
-#include "records/Recorder.h"
+#include "records/db/Recorder.h"
 #include "testing/Fakes.h"
 
 namespace {
@@ -56,12 +57,11 @@ void BM_KeyPressToScreen(benchmark::State& state) {
     CSoundRecorder sounds;
     CFakeFrame frame;
     CRecorder recorder(work.Path() + QStringLiteral("/records.db"), nullptr);
-    if (state.range(0)) {
-        SetRecorder(&recorder);
-        recorder.Database();  // opened as by an earlier visit, not inside a press
-    }
+    if (state.range(0)) recorder.Database();  // opened as by an earlier visit, not in a press
+    CDrillFile store;
     SetInputMode(InputMode::Hangul);
-    CKeyView view(&frame);
+    CKeyView view(&frame, ProgramKeyLinks(state.range(0) ? &recorder : nullptr, store),
+                  sounds.On());
     frame.show();
     view.show();
     QApplication::processEvents();
@@ -76,28 +76,27 @@ void BM_KeyPressToScreen(benchmark::State& state) {
         QApplication::processEvents();
         if (view.IsFinished()) view.ChooseStage(Stage::HomeRow);
     }
-    SetRecorder(nullptr);
 }
 
 // Handing one struck key to the records: what a key press adds when they are kept.
 void BM_QueueKeyStroke(benchmark::State& state) {
     CTempWorkDir work;
     CRecorder recorder(work.Path() + QStringLiteral("/records.db"), nullptr);
-    SetRecorder(&recorder);
-    CKeyRecords sink("2");
+    CKeyRecords sink("2", recorder);
     const std::string keys = "asdfjkl;gh";
     size_t n = 0;
     for (auto _ : state) {
         const char key = keys[n++ % keys.size()];
         sink.OnKeyStroke(KeyStroke{key, key, 200});
     }
-    SetRecorder(nullptr);
 }
 
 void BM_KeyScreenFullRepaint(benchmark::State& state) {
     CTempWorkDir work;
+    CSoundRecorder sounds;
+    CDrillFile store;
     CFakeFrame frame;
-    CKeyView view(&frame);
+    CKeyView view(&frame, ProgramKeyLinks(nullptr, store), sounds.On());
     frame.show();
     view.show();
     QApplication::processEvents();

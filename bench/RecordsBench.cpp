@@ -12,11 +12,12 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "keys/KeyPlace.h"
-#include "records/Recorder.h"
-#include "records/RecordsDb.h"
-#include "records/RecordsExport.h"
-#include "records/RecordsView.h"
+#include "keyboard/KeyPlace.h"
+#include "platform/Sound.h"
+#include "records/db/Recorder.h"
+#include "records/db/RecordsDb.h"
+#include "records/view/RecordsExport.h"
+#include "records/view/RecordsView.h"
 
 namespace {
 
@@ -49,17 +50,18 @@ void FillRecords(const QString& path, int nRecords, int nDays) {
     }
 }
 
+const CSounds kQuiet([] { return false; });
+
 // Opens the records screen on the file up to its first full paint, each iteration with a
 // new recorder: the file is opened (and the driver's connection made) as on the first visit.
-void TimeOpeningTheScreen(benchmark::State& state, const QString& path) {
+void TimeOpeningTheScreen(benchmark::State& state, const QString& path, RecordsChoices choices) {
     for (auto _ : state) {
         CRecorder recorder(path, nullptr);
-        SetRecorder(&recorder);
-        CRecordsView view;
+        CRecordsView view(
+            nullptr, {&recorder, "2", [](const QString& key) { return key; }, &choices}, kQuiet);
         view.OnInitialUpdate();
         QPixmap shot = view.grab();
         benchmark::DoNotOptimize(shot);
-        SetRecorder(nullptr);
     }
 }
 
@@ -82,11 +84,9 @@ void BM_OpenRecordsScreen100k(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("records.db"));
     FillRecords(path, 100'000, 3 * 365);
-    {
-        CRecordsView chooser;  // the screen opens on the period last chosen
-        chooser.SetPeriod(static_cast<int>(state.range(0)));
-    }
-    TimeOpeningTheScreen(state, path);
+    RecordsChoices choices;
+    choices.nPeriod = static_cast<int>(state.range(0));
+    TimeOpeningTheScreen(state, path, choices);
 }
 BENCHMARK(BM_OpenRecordsScreen100k)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -97,7 +97,6 @@ void BM_ExportMillionRecords(benchmark::State& state) {
     const QString path = dir.filePath(QStringLiteral("records.db"));
     FillRecords(path, 1'000'000, 3 * 365);
     CRecorder recorder(path, nullptr);
-    SetRecorder(&recorder);
     double dLongestGapMs = 0;
     for (auto _ : state) {
         QElapsedTimer sinceBeat;
@@ -109,12 +108,12 @@ void BM_ExportMillionRecords(benchmark::State& state) {
             sinceBeat.restart();
         });
         beat.start(10);
-        benchmark::DoNotOptimize(ExportRecords(nullptr, dir.filePath(QStringLiteral("out.csv"))));
+        benchmark::DoNotOptimize(
+            ExportRecords(nullptr, &recorder, dir.filePath(QStringLiteral("out.csv"))));
     }
     state.counters["longest_gap_ms"] = dLongestGapMs;
     state.counters["csv_MiB"] =
         static_cast<double>(QFileInfo(dir.filePath(QStringLiteral("out.csv"))).size()) / (1 << 20);
-    SetRecorder(nullptr);
 }
 BENCHMARK(BM_ExportMillionRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -157,13 +156,9 @@ void BM_OpenKeyHeatMapYear(benchmark::State& state) {
             db.Append({}, rows);
         }
     }
-    {
-        CRecordsView chooser;  // the screen opens on the view and period last chosen
-        chooser.ShowKeyboard(true);
-        chooser.SetPeriod(static_cast<int>(state.range(0)));
-    }
-    TimeOpeningTheScreen(state, path);
-    CRecordsView chooser;
-    chooser.ShowKeyboard(false);
+    RecordsChoices choices;
+    choices.bKeyboard = true;
+    choices.nPeriod = static_cast<int>(state.range(0));
+    TimeOpeningTheScreen(state, path, choices);
 }
 BENCHMARK(BM_OpenKeyHeatMapYear)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);

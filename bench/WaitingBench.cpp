@@ -18,8 +18,8 @@
 #include "engine/OwnText.h"
 #include "platform/File.h"
 #include "platform/Modal.h"
-#include "records/Recorder.h"
-#include "records/WaitingFile.h"
+#include "records/db/Recorder.h"
+#include "records/db/WaitingFile.h"
 #include "start/Config.h"
 #include "start/ConfigText.h"
 

@@ -8,15 +8,15 @@
 #include <QTemporaryDir>
 
 #include "KeysToGlyph.h"
-#include "app/ProgramSettings.h"
-#include "app/nrgs.h"
+#include "app/WordLinks.h"
+#include "keys/DrillStore.h"
+#include "platform/Sound.h"
 #include "platform/TypingField.h"
-#include "records/Recorder.h"
-#include "records/RecordsDb.h"
+#include "records/db/Recorder.h"
+#include "records/db/RecordsDb.h"
 #include "testing/Fakes.h"
 #include "words/WeakWords.h"
 #include "words/WordDeck.h"
-#include "words/WordLinks.h"
 #include "words/WordView.h"
 
 namespace {
@@ -43,24 +43,32 @@ void FillWords(const QString& path) {
     }
 }
 
+// Filled once for every benchmark that reads it: the benchmark library calls a benchmark's
+// function again for each round of its calibration, and filling takes seconds.
 struct CYearOfWords {
     CYearOfWords() {
         FillWords(Path());
         recorder = std::make_unique<CRecorder>(Path(), nullptr);
-        SetRecorder(recorder.get());
     }
-    ~CYearOfWords() { SetRecorder(nullptr); }
     QString Path() const { return dir.filePath(QStringLiteral("records.db")); }
+    WordSessionLinks Links() { return ProgramWordLinks(recorder.get(), store); }
+
+    static CYearOfWords& Once() {
+        static CYearOfWords year;
+        return year;
+    }
 
     QTemporaryDir dir;
     std::unique_ptr<CRecorder> recorder;
+    CDrillFile store{dir.filePath(QStringLiteral("keydrill.txt")).toStdString()};
 };
+
+const CSounds kQuiet([] { return false; });
 
 // Reading the weak words from the records and drawing a deck from them: what choosing the
 // set costs, once.
 void BM_WordWeakSetFromAYear(benchmark::State& state) {
-    CYearOfWords year;
-    const WordSessionLinks links = ProgramWordLinks();
+    const WordSessionLinks links = CYearOfWords::Once().Links();
     size_t nWords = 0;
     for (auto _ : state) {
         CWordDeck deck(links.words({EWordSource::WeakWords, true}));
@@ -72,8 +80,7 @@ void BM_WordWeakSetFromAYear(benchmark::State& state) {
 
 // The next word of the weak-words set, as each finished word asks for it.
 void BM_WordNextWeakWord(benchmark::State& state) {
-    CYearOfWords year;
-    CWordDeck deck(ProgramWordLinks().words({EWordSource::WeakWords, true}));
+    CWordDeck deck(CYearOfWords::Once().Links().words({EWordSource::WeakWords, true}));
     QString word;
     for (auto _ : state) {
         word = deck.Next(word);
@@ -84,10 +91,12 @@ void BM_WordNextWeakWord(benchmark::State& state) {
 // The screen, made and initialised, up to its first full paint (the set chooser).
 void BM_WordOpenScreen(benchmark::State& state) {
     CTempWorkDir work;
+    CDrillFile store;
     CFakeFrame frame;
     frame.show();
     for (auto _ : state) {
-        CWordView view(&frame);
+        CWordView view(&frame, ProgramWordLinks(nullptr, store), kDefaultRunWords,
+                       {EWordSource::Frequent, true}, kQuiet);
         view.OnInitialUpdate();
         QPixmap shot = view.grab();
         benchmark::DoNotOptimize(shot);
@@ -101,7 +110,7 @@ void BM_WordKeyToGlyph(benchmark::State& state) {
     CFakeFrame frame;
     WordSessionLinks links;
     links.words = [](const WordSetChoice&) { return Unweighted({"한글", "나라"}); };
-    CWordView view(&frame, links);
+    CWordView view(&frame, links, kDefaultRunWords, {EWordSource::Frequent, true}, sounds.On());
     view.OnInitialUpdate();
     const int nPercent = static_cast<int>(state.range(0));
     const QSize size = QSize(CScreenView::kWidth, CScreenView::kHeight) * nPercent / 100;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <variant>
 
-#include "records/Csv.h"
-#include "records/RecordsPeriod.h"
+#include "records/db/Csv.h"
+#include "records/db/RecordsPeriod.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ std::variant<double, QString> Key(const TeacherRow& row, TeacherColumn column) {
 }
 
 QString Percent(double accuracy) {
-    return accuracy < 0 ? QStringLiteral("-") : QString::number(accuracy * 100, 'f', 1) + u'%';
+    return accuracy < 0 ? QStringLiteral("-") : QString::number(accuracy, 'f', 1) + u'%';
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ QByteArray CTeacherModel::Csv() const {
             QString::number(qRound64(row.dSeconds)),
             QString::number(row.Average()),
             QString::number(row.nBest),
-            accuracy < 0 ? QString() : QString::number(accuracy * 100, 'f', 1),
+            accuracy < 0 ? QString() : QString::number(accuracy, 'f', 1),
             row.strKeys,
             row.strWeak,
             QString::number(row.nStages),

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include "engine/Figures.h"
+
 struct TeacherRow {
     QString strLearner;
     QString strComputer;     ///< the role the learner's computer logs in as
@@ -18,8 +20,8 @@ struct TeacherRow {
     QDate lastDay;     ///< the last day practised; null when never
 
     /// Strokes a minute over the period's practice time; 0 with no time.
-    int Average() const { return dSeconds > 0 ? int(double(nStrokes) * 60 / dSeconds) : 0; }
-    /// Right characters of those judged, 0 to 1; -1 when none was judged.
-    double Accuracy() const { return nTyped > 0 ? double(nTyped - nErrors) / double(nTyped) : -1; }
+    int Average() const { return int(RatePerMinute(double(nStrokes), dSeconds * 1000)); }
+    /// Right characters of those judged, in per cent; negative when none was judged.
+    double Accuracy() const { return AccuracyPercent(nTyped, nErrors); }
     bool operator==(const TeacherRow&) const = default;
 };

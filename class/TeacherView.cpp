@@ -13,7 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
-#include "records/RecordsStyle.h"
+#include "records/view/RecordsStyle.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <QTextOption>
 
+#include "engine/Catalogue.h"
 #include "engine/OwnText.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
-#include "start/OwnTexts.h"
 
 namespace {
 
@@ -185,8 +185,8 @@ void CAddTextDlg::OnOK() {
     const auto* pKorean = qobject_cast<QRadioButton*>(GetDlgItem(kKoreanRadio));
     const bool bKorean = !pKorean || pKorean->isChecked();
     std::string reason;
-    if (!AddOwnText(m_nKorGroup + (bKorean ? 0 : 1), title.lines.front(), text.lines, &m_strFile,
-                    &reason)) {
+    if (!m_pCatalogue->AddOwnText(m_nKorGroup + (bKorean ? 0 : 1), title.lines.front(), text.lines,
+                                  &m_strFile, &reason)) {
         ShowMessageBox(QString::fromUtf8("글을 저장하지 못했습니다: ") +
                        QString::fromStdString(reason));
         return;

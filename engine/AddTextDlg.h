@@ -7,12 +7,15 @@
 
 #include "platform/Dialog.h"
 
+class ICatalogue;
+
 class CAddTextDlg : public CDialog {
 public:
     explicit CAddTextDlg(QWidget* pParent = nullptr) : CDialog(152, pParent) {}
 
     // Filled by the caller before DoModal.
-    int m_nKorGroup = 0;      ///< catalogue group of Korean texts; English ones go to the next
+    int m_nKorGroup = 0;  ///< catalogue group of Korean texts; English ones go to the next
+    ICatalogue* m_pCatalogue = nullptr;  ///< where the text is added
     size_t m_nWrapBytes = 0;  ///< long practice: lines wrapped to this width; 0: a sentence a line
 
     // The answer, read by the caller after DoModal.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Speed.h"
+#include "engine/Figures.h"
 
 namespace {
 constexpr int kLeftmostMarkX = -3;  // 8 * 2 - 19: a byte judged after a deleted syllable

@@ -6,8 +6,6 @@
 #include "engine/AddTextDlg.h"
 #include "platform/Codec.h"
 #include "platform/MessageBox.h"
-#include "start/Config.h"
-#include "start/OwnTexts.h"
 
 namespace {
 enum { kAddButton = 1010, kRemoveButton = 1011 };
@@ -22,7 +20,7 @@ CChooserDlg::CChooserDlg(int nTemplateId, int nKorList, int nEngList, QWidget* p
 bool CChooserDlg::OnInitDialog() {
     Fill(m_nKorList, m_strKor, m_nKorLast);
     Fill(m_nEngList, m_strEng, m_nEngLast);
-    if (QWidget* pAdd = GetDlgItem(kAddButton)) pAdd->setEnabled(m_nKorGroup >= 0);
+    if (QWidget* pAdd = GetDlgItem(kAddButton)) pAdd->setEnabled(CanEdit());
     UpdateRemoveButton();
     return CDialog::OnInitDialog();
 }
@@ -79,7 +77,7 @@ void CChooserDlg::OnListSelChange(int nId) {
 }
 
 void CChooserDlg::OnCommand(int nId) {
-    if (m_nKorGroup < 0) return;
+    if (!CanEdit()) return;
     if (nId == kAddButton) AddText();
     if (nId == kRemoveButton) RemoveText();
 }
@@ -88,13 +86,12 @@ void CChooserDlg::UpdateRemoveButton() {
     QWidget* pRemove = GetDlgItem(kRemoveButton);
     if (!pRemove) return;
     const int nGroup = m_nKorGroup + (m_nLastUsedList == m_nKorList ? 0 : 1);
-    pRemove->setEnabled(m_nKorGroup >= 0 &&
-                        IsOwnText(CatalogueGroup(nGroup), Selection(m_nLastUsedList)));
+    pRemove->setEnabled(CanEdit() && m_pCatalogue->IsOwnText(nGroup, Selection(m_nLastUsedList)));
 }
 
 void CChooserDlg::Refill() {
     for (const bool bKorean : {true, false}) {
-        const TextGroup& group = CatalogueGroup(m_nKorGroup + (bKorean ? 0 : 1));
+        const TextGroup& group = m_pCatalogue->Group(m_nKorGroup + (bKorean ? 0 : 1));
         (bKorean ? m_nKorLast : m_nEngLast) = group.lastIndex;
         (bKorean ? m_strKor : m_strEng) = group.titles;
     }
@@ -105,12 +102,13 @@ void CChooserDlg::Refill() {
 void CChooserDlg::AddText() {
     CAddTextDlg dlg(this);
     dlg.m_nKorGroup = m_nKorGroup;
+    dlg.m_pCatalogue = m_pCatalogue;
     dlg.m_nWrapBytes = m_nWrapBytes;
     dlg.DoModal();
     if (dlg.m_strFile.empty()) return;
     Refill();
     // The new text is the last of its group: selected, ready for OK.
-    const TextGroup& group = CatalogueGroup(m_nKorGroup + (dlg.m_bKorean ? 0 : 1));
+    const TextGroup& group = m_pCatalogue->Group(m_nKorGroup + (dlg.m_bKorean ? 0 : 1));
     m_nLastUsedList = dlg.m_bKorean ? m_nKorList : m_nEngList;
     if (auto* pList = qobject_cast<QListWidget*>(GetDlgItem(m_nLastUsedList))) {
         pList->setCurrentRow(group.lastIndex);
@@ -123,15 +121,16 @@ void CChooserDlg::RemoveText() {
     const bool bKorean = m_nLastUsedList == m_nKorList;
     const int nGroup = m_nKorGroup + (bKorean ? 0 : 1);
     const int nIndex = Selection(m_nLastUsedList);
-    if (!IsOwnText(CatalogueGroup(nGroup), nIndex)) return;
-    const QString title = FromCp949(CatalogueGroup(nGroup).titles[static_cast<size_t>(nIndex)]);
+    if (!m_pCatalogue->IsOwnText(nGroup, nIndex)) return;
+    const QString title =
+        FromCp949(m_pCatalogue->Group(nGroup).titles[static_cast<size_t>(nIndex)]);
     if (!AskYesNo(QString::fromUtf8("‘%1’ 글을 목록에서 뺄까요?\n글 파일은 지우지 않고 이름을 "
                                     "바꿔 남겨 둡니다.")
                       .arg(title))) {
         return;
     }
     std::string aside, reason;
-    const bool bRemoved = RemoveOwnText(nGroup, nIndex, &aside, &reason);
+    const bool bRemoved = m_pCatalogue->RemoveOwnText(nGroup, nIndex, &aside, &reason);
     Refill();
     UpdateRemoveButton();
     if (!bRemoved) {

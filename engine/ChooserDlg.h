@@ -14,7 +14,7 @@
 #include <array>
 #include <string>
 
-#include "app/nrgs.h"
+#include "engine/Catalogue.h"
 #include "platform/Dialog.h"
 
 class CChooserDlg : public CDialog {
@@ -27,6 +27,7 @@ public:
     /// The catalogue group of the Korean list (the English one follows); below 0: texts
     /// cannot be added or removed here.
     int m_nKorGroup = -1;
+    ICatalogue* m_pCatalogue = nullptr;  ///< where they are added and removed
     size_t m_nWrapBytes = 0;  ///< lines of an added text are wrapped to this; 0: not at all
 
     // The answer, read by the caller after DoModal.
@@ -46,6 +47,8 @@ protected:
     void OnCommand(int nId) override;
 
 private:
+    /// Texts can be added and removed here.
+    bool CanEdit() const { return m_nKorGroup >= 0 && m_pCatalogue; }
     void Fill(int nList, const std::array<std::string, TextGroup::kMaxEntries>& titles, int nLast);
     int Selection(int nList) const;
     void AddText();

@@ -1,6 +1,6 @@
 #include "engine/PracticeRun.h"
 
-#include "engine/Speed.h"
+#include "engine/Figures.h"
 
 TickResult CPracticeRun::Tick(std::string_view typed, int nElapsed) {
     // The finishing key is judged against the line's end, but its judgement is dropped

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "app/nrgs.h"
 #include "engine/MboxDlg.h"
 #include "graphics/BitmapResource.h"
 #include "platform/Clock.h"
@@ -11,9 +10,6 @@
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/TypingField.h"
-#include "records/LineRecord.h"
-#include "records/Recorder.h"
-#include "start/Config.h"
 
 CPracticeView::CPracticeView(QWidget* pParent, const PracticeLayout& layout,
                              const PracticeTexts& texts)
@@ -22,13 +18,16 @@ CPracticeView::CPracticeView(QWidget* pParent, const PracticeLayout& layout,
 CPracticeView::~CPracticeView() = default;
 
 std::optional<ChosenText> CPracticeView::ChooseText() {
-    const TextSource source{m_texts.kor,
-                            m_texts.eng,
-                            GroupHeader(m_texts.nKorGroup),
-                            GroupHeader(m_texts.nKorGroup + 1),
+    ICatalogue& catalogue = m_texts.catalogue;
+    const int nGroup = m_texts.nKorGroup;
+    const TextSource source{catalogue.Group(nGroup),
+                            catalogue.Group(nGroup + 1),
+                            catalogue.Header(nGroup),
+                            catalogue.Header(nGroup + 1),
                             CTypingField::BytesShown(m_layout.rcField.width()),
-                            m_texts.nKorGroup,
-                            m_texts.practice == Practice::kLong};
+                            nGroup,
+                            m_texts.bWrapAddedText,
+                            &catalogue};
     auto chosen = m_texts.choose(source);
     if (chosen) {
         m_strTitle = chosen->strTitle;
@@ -107,8 +106,7 @@ std::string CPracticeView::ReadField() {
 }
 
 void CPracticeView::Apply(const TickResult& result) {
-    if (result.finished)
-        RecordFinished(RecordOfLine(*result.finished, m_texts.practice, m_strTitle, m_strFile));
+    if (result.finished && m_texts.record) m_texts.record(*result.finished, m_strTitle, m_strFile);
     if (result.repaint) InvalidateMarkRect(*result.repaint);
     if (result.bClearFields) ClearFields();
     if (result.bLineDone) {
@@ -116,7 +114,7 @@ void CPracticeView::Apply(const TickResult& result) {
         OnLineDone(result.bRunOver);
         Invalidate();
     }
-    if (result.bNewBest && g_bSound) PlaySoundAsync("update.wav");
+    if (result.bNewBest) m_texts.sounds.Play("update.wav");
     if (result.bRunOver) {
         // Asked once this tick has returned, so the screen's ticks and paints go on.
         QMetaObject::invokeMethod(this, &CPracticeView::AskToContinue, Qt::QueuedConnection);
@@ -162,7 +160,7 @@ void CPracticeView::DrawMarkAndRecord(QPainter& dc) {
     const MarkRect rc = Run().Check().PendingMarkRect();
     DrawRing(dc, rc.left, rc.top);
     MutableRun().RecordMark();
-    if (g_bSound) PlaySoundAsync("error.wav");
+    m_texts.sounds.Play("error.wav");
 }
 
 int CPracticeView::ButtonAt(QPoint point) const {
@@ -195,7 +193,7 @@ void CPracticeView::OnMouseMove(QPoint point) {
 }
 
 void CPracticeView::OnLButtonDown(QPoint point) {
-    if (g_bSound) PlaySoundAsync("click.wav");
+    m_texts.sounds.Play("click.wav");
     if (m_layout.rcSelect.contains(point)) {
         ChooseAnotherText();
         Wake();  // the ticks see the new text's empty fields

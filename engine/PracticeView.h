@@ -8,28 +8,33 @@
 // clock's time keeps every pause in the figures as if it had ticked throughout.
 // Esc acts as the 시작화면 button and F2 as 문장선택; every other key is the field's.
 // Each screen chooses its texts from its own catalogue groups with its own chooser, and
-// its finished lines are recorded under its own kind of practice.
+// its finished lines go where the screen says.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Figures.h"
 #include "engine/PracticeLayout.h"
 #include "engine/PracticeRun.h"
-#include "engine/Speed.h"
 #include "engine/TextChoice.h"
 #include "graphics/Dib.h"
 #include "platform/ScreenView.h"
-#include "records/Record.h"
 
+class CSounds;
 class CTypingField;
 
-/// Where a practice screen takes its texts from and how its lines are recorded.
+/// Where a practice screen takes its texts from, where its finished lines go and its sounds.
 struct PracticeTexts {
-    const TextGroup& kor;
-    const TextGroup& eng;
+    ICatalogue& catalogue;
     int nKorGroup;  ///< the Korean group's number in "nrgs.cfg"; the English one follows
     std::optional<ChosenText> (*choose)(const TextSource&);  ///< runs the screen's chooser
-    Practice practice;
+    bool bWrapAddedText;  ///< a text the learner adds is wrapped to the field (long practice)
+    /// Keeps a finished line of the text (its catalogue title and file); none keeps nothing.
+    std::function<void(const FinishedLine&, const std::string& strTitle,
+                       const std::string& strFile)>
+        record;
+    const CSounds& sounds;
 };
 
 class CPracticeView : public CScreenView {

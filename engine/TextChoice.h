@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/nrgs.h"
+#include "engine/Catalogue.h"
 #include "platform/InputMode.h"
 
 struct ChosenText {
@@ -25,7 +25,8 @@ struct TextSource {
     /// The Korean group's number in "nrgs.cfg" (the English one follows), for adding and
     /// removing texts of the learner's own; below 0 where they cannot be.
     int nKorGroup = -1;
-    bool bWrapAddedText = false;  ///< long practice: an added text is wrapped to the field
+    bool bWrapAddedText = false;       ///< long practice: an added text is wrapped to the field
+    ICatalogue* pCatalogue = nullptr;  ///< where they are added and removed
 };
 
 /// Reads a practice text in lines of at most nMaxBytes. A file that cannot be used is
@@ -52,15 +53,16 @@ std::optional<ChosenText> ChooseText(const TextSource& source) {
     const TextGroup& kor = source.kor;
     const TextGroup& eng = source.eng;
     if (kor.lastIndex < 0 && eng.lastIndex < 0) {
-        TellNoEntries(source.korHeader, source.engHeader, source.nKorGroup >= 0);
-        if (source.nKorGroup < 0) return std::nullopt;
+        TellNoEntries(source.korHeader, source.engHeader, source.pCatalogue != nullptr);
+        if (!source.pCatalogue) return std::nullopt;
     }
     Dlg dlg;
     dlg.m_nKorLast = kor.lastIndex;
     dlg.m_nEngLast = eng.lastIndex;
     for (size_t i = 0; i < kor.Count(); ++i) dlg.m_strKor[i] = kor.titles[i];
     for (size_t i = 0; i < eng.Count(); ++i) dlg.m_strEng[i] = eng.titles[i];
-    dlg.m_nKorGroup = source.nKorGroup;
+    dlg.m_nKorGroup = source.pCatalogue ? source.nKorGroup : -1;
+    dlg.m_pCatalogue = source.pCatalogue;
     dlg.m_nWrapBytes = source.bWrapAddedText ? source.nLineBytes : 0;
     dlg.DoModal();
     if (!dlg.m_bChosen) return std::nullopt;

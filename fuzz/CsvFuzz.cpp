@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "records/Csv.h"
+#include "records/db/Csv.h"
 
 namespace {
 

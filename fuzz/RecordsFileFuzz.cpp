@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "records/Csv.h"
-#include "records/KeySummary.h"
-#include "records/RecordsDb.h"
-#include "records/Summary.h"
+#include "records/db/Csv.h"
+#include "records/db/KeySummary.h"
+#include "records/db/RecordsDb.h"
+#include "records/db/Summary.h"
 
 namespace {
 

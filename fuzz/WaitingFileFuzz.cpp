@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "records/RecordsDb.h"
-#include "records/WaitingFile.h"
-#include "records/WaitingJournal.h"
+#include "records/db/RecordsDb.h"
+#include "records/db/WaitingFile.h"
+#include "records/db/WaitingJournal.h"
 
 namespace {
 

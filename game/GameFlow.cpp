@@ -14,6 +14,18 @@ GameAction Act(GameAction::What what) {
     return action;
 }
 
+// The loudest news of a step: the game's end, a new level, a word lost or mistyped, a word
+// cleared.
+const char* SoundOf(const GameEvents& events) {
+    if (events.bOver) return "gameover.wav";
+    if (events.bLevelUp) return "levelup.wav";
+    if (events.nLanded > 0 || events.bWrong) return "miss.wav";
+    if (events.nCleared > 0) return "clear.wav";
+    return nullptr;
+}
+
+bool IsEnter(int nQtKey) { return nQtKey == Qt::Key_Return || nQtKey == Qt::Key_Enter; }
+
 QRect PanelButton(const QRect& panel, int nTop, int nIndex, int nCount) {
     const int nWidth = 140, nGap = 16;
     const int nLeft = panel.center().x() + 1 - (nCount * nWidth + (nCount - 1) * nGap) / 2;
@@ -94,7 +106,7 @@ GameAction CGameFlow::OnKey(int nQtKey, int64_t nNowMs) {
         case Qt::Key_Enter:
         case Qt::Key_Space:
             if (m_phase == EGamePhase::Play) return {};
-            return Press(m_nSelected, nNowMs);
+            return Press(m_nSelected, nNowMs);  // with its click
         default:
             return {};
     }
@@ -108,6 +120,12 @@ GameAction CGameFlow::MoveSelection(int nBy) {
 }
 
 GameAction CGameFlow::Press(int nButton, int64_t nNowMs) {
+    GameAction action = PressedAction(nButton, nNowMs);
+    if (action.what != GameAction::kNothing) action.pSound = "click.wav";
+    return action;
+}
+
+GameAction CGameFlow::PressedAction(int nButton, int64_t nNowMs) {
     switch (m_phase) {
         case EGamePhase::Choose:
             if (nButton < 0 || nButton >= kGameSetCount) return {};
@@ -159,20 +177,27 @@ GameAction CGameFlow::Hide(int64_t nNowMs) {
     return Pause(nNowMs);
 }
 
-GameAction CGameFlow::Submit(const QString& typed, int64_t nNowMs) {
-    if (m_phase != EGamePhase::Play) return {};
-    GameAction action{GameAction::kFrame, m_pGame->Submit(typed, nNowMs), true};
-    if (m_pGame->IsOver()) {  // the step to now landed the last word
-        Finish();
-        action.what = GameAction::kAll;
-    }
-    return action;
+std::optional<GameAction> CGameFlow::OnFieldKey(const FieldKey& key, int64_t nNowMs) {
+    const bool bSpace = key.nQtKey == Qt::Key_Space && !key.bModifiers;
+    if (!IsEnter(key.nQtKey) && !bSpace) return std::nullopt;
+    if (m_pGame && key.bChanged) m_pGame->OnStroke();
+    return Submit(key.text, nNowMs);
 }
 
-GameAction CGameFlow::Frame(int64_t nNowMs) {
+GameAction CGameFlow::Submit(const QString& typed, int64_t nNowMs) {
     if (m_phase != EGamePhase::Play) return {};
-    GameAction action{GameAction::kFrame, m_pGame->Advance(nNowMs), false};
-    if (m_pGame->IsOver()) {
+    return Played(m_pGame->Submit(typed, nNowMs), true);
+}
+
+GameAction CGameFlow::Frame(int64_t nNowMs, bool bFieldChanged) {
+    if (m_phase != EGamePhase::Play) return {};
+    if (bFieldChanged) m_pGame->OnStroke();
+    return Played(m_pGame->Advance(nNowMs), false);
+}
+
+GameAction CGameFlow::Played(const GameEvents& events, bool bTyped) {
+    GameAction action{GameAction::kFrame, events, bTyped, SoundOf(events)};
+    if (m_pGame->IsOver()) {  // the step to now landed the last word
         Finish();
         action.what = GameAction::kAll;
     }

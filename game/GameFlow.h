@@ -10,11 +10,14 @@
 #include <optional>
 #include <vector>
 
-#include "game/GameScore.h"
 #include "game/GameSession.h"
 #include "game/GameWords.h"
+#include "records/core/GameScore.h"
 
 enum class EGamePhase { Choose, Play, Pause, Over };
+
+/// The best scores shown at a game's end.
+inline constexpr int kBestShown = 10;
 
 /// What the flow takes from around it.
 struct GameLinks {
@@ -35,6 +38,16 @@ struct GameAction {
     What what = kNothing;
     GameEvents events;    ///< kFrame: what the game's step or the word typed did
     bool bTyped = false;  ///< a word was submitted: the field empties
+    /// The sound it earned, a wave file; none when nullptr.
+    const char* pSound = nullptr;
+};
+
+/// A key pressed in the typing field while a game is played, and the field as it is then.
+struct FieldKey {
+    int nQtKey = 0;
+    bool bModifiers = false;  ///< Shift, Ctrl, Alt or Meta held
+    QString text;             ///< what the field holds
+    bool bChanged = false;    ///< the field's text changed since the last frame
 };
 
 class CGameFlow {
@@ -44,10 +57,14 @@ public:
     GameAction OnKey(int nQtKey, int64_t nNowMs);
     /// The button at index nButton of Buttons().
     GameAction Press(int nButton, int64_t nNowMs);
-    /// A word submitted from the field (Enter or Space).
+    /// Enter, or Space on its own (Shift+Space switches the field's language), submits what
+    /// the field holds; nothing for any other key, which is the field's.
+    std::optional<GameAction> OnFieldKey(const FieldKey& key, int64_t nNowMs);
+    /// A word submitted from the field.
     GameAction Submit(const QString& typed, int64_t nNowMs);
-    /// A frame: the game moves on; at its end the score is kept.
-    GameAction Frame(int64_t nNowMs);
+    /// A frame: a change of the field's text since the last one is a stroke (every change
+    /// is); the game moves on, and at its end the score is kept.
+    GameAction Frame(int64_t nNowMs, bool bFieldChanged = false);
     /// The screen was hidden: a game in play pauses.
     GameAction Hide(int64_t nNowMs);
 
@@ -71,12 +88,15 @@ public:
     bool NeedsFrames() const { return m_phase == EGamePhase::Play; }
 
 private:
+    GameAction PressedAction(int nButton, int64_t nNowMs);
     GameAction Start(EGameSet set, int64_t nNowMs);
     GameAction Pause(int64_t nNowMs);
     GameAction Resume(int64_t nNowMs);
     void Finish();
     GameAction MoveSelection(int nBy);
     GameAction SetPhase(EGamePhase phase);
+    /// The game's step or the word typed as the screen shows it: a frame, or the end.
+    GameAction Played(const GameEvents& events, bool bTyped);
 
     GameLinks m_links;
     EGamePhase m_phase = EGamePhase::Choose;

@@ -9,7 +9,7 @@
 #include "game/GameFlow.h"
 #include "game/GameLayout.h"
 #include "game/GameRules.h"
-#include "keys/KeyboardPainter.h"
+#include "keyboard/KeyboardPainter.h"
 #include "platform/Drawing.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Figures.h"
 #include "game/GameRules.h"
 
 namespace {
@@ -176,9 +177,6 @@ void CGameSession::Resume(int64_t nNowMs) {
     m_bPaused = false;
 }
 
-int CGameSession::Speed() const {
-    if (m_nGameMs <= 0) return 0;
-    return static_cast<int>(static_cast<int64_t>(m_nStrokes) * 60000 / m_nGameMs);
-}
+int CGameSession::Speed() const { return PerMinute(m_nStrokes, static_cast<double>(m_nGameMs)); }
 
-int CGameSession::Accuracy() const { return m_nTyped ? m_nRight * 100 / m_nTyped : 100; }
+int CGameSession::Accuracy() const { return WholeAccuracy(m_nTyped, m_nTyped - m_nRight); }

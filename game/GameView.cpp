@@ -3,19 +3,15 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "app/nrgs.h"
 #include "game/GameLayout.h"
 #include "game/GamePainter.h"
 #include "game/GameRules.h"
-#include "game/GameWordSource.h"
 #include "graphics/BitmapResource.h"
 #include "platform/Clock.h"
 #include "platform/Codec.h"
 #include "platform/Messages.h"
-#include "platform/Random.h"
 #include "platform/Sound.h"
 #include "platform/TypingField.h"
-#include "records/GameScores.h"
 
 namespace {
 
@@ -24,16 +20,8 @@ constexpr int kBackgroundPicture = 170;
 constexpr int64_t kShakeMs = 240;
 constexpr int kShakePx = 3;
 
-GameLinks ProgramLinks() {
-    GameLinks links;
-    links.words = WordsForGame;
-    links.keepScore = KeepGameScore;
-    links.seed = NextSeed;
-    links.wallMs = [] { return CurrentClock().WallMs(); };
-    return links;
-}
-
-int Hud(const CGameFlow& flow) {
+// A number that changes whenever a figure at the top does (score, level, lives, the slowing).
+int FiguresDigest(const CGameFlow& flow) {
     const CGameSession* pGame = flow.Game();
     if (!pGame) return 0;
     return ((pGame->Score() * 31 + pGame->Level()) * 7 + pGame->Lives()) * 2 + pGame->IsSlowed();
@@ -41,8 +29,8 @@ int Hud(const CGameFlow& flow) {
 
 }  // namespace
 
-CGameView::CGameView(QWidget* pParent, GameLinks links)
-    : CScreenView(pParent), m_flow(links.words ? std::move(links) : ProgramLinks()) {
+CGameView::CGameView(QWidget* pParent, GameLinks links, const CSounds& sounds)
+    : CScreenView(pParent), m_flow(std::move(links)), m_sounds(sounds) {
     setFocusPolicy(Qt::StrongFocus);
     AttachBitmapResource(m_dibBack, kBackgroundPicture);
     m_pField = new CTypingField(this);
@@ -81,6 +69,7 @@ void CGameView::FollowPhase() {
 }
 
 void CGameView::Show(const GameAction& action) {
+    if (action.pSound) m_sounds.Play(action.pSound);
     switch (action.what) {
         case GameAction::kNothing:
             return;
@@ -89,7 +78,6 @@ void CGameView::Show(const GameAction& action) {
         case GameAction::kFrame:
             return ShowFrame(action);
         case GameAction::kAll:
-            Sound(action.events);
             if (action.bTyped || m_flow.Phase() != EGamePhase::Play) {
                 m_pField->SelectAllAndClear();
                 m_pField->SetModify(false);  // emptied by the screen: no stroke
@@ -110,12 +98,11 @@ void CGameView::ShowFrame(const GameAction& action) {
     }
     if (action.events.bWrong) m_nShakeUntilMs = nNow + kShakeMs;
     Shake(nNow);
-    Sound(action.events);
     const QRegion now = MovingParts();
     for (const QRect& rc : m_painted | now) InvalidateRect(rc);
     m_painted = now;
-    if (Hud(m_flow) != m_nHud || action.events.special != ESpecial::None) {
-        m_nHud = Hud(m_flow);
+    if (FiguresDigest(m_flow) != m_nFiguresDigest || action.events.special != ESpecial::None) {
+        m_nFiguresDigest = FiguresDigest(m_flow);
         InvalidateRect(kGameHud);
         InvalidateRect(kGameSetArea);
     }
@@ -138,40 +125,26 @@ void CGameView::Shake(int64_t nNowMs) {
     PlaceChild(*m_pField, kGameField.translated(nOffset, 0));
 }
 
-void CGameView::Sound(const GameEvents& events) {
-    if (!g_bSound) return;
-    if (events.bOver) return PlaySoundAsync("gameover.wav");
-    if (events.bLevelUp) return PlaySoundAsync("levelup.wav");
-    if (events.nLanded > 0 || events.bWrong) return PlaySoundAsync("miss.wav");
-    if (events.nCleared > 0) PlaySoundAsync("clear.wav");
-}
-
 void CGameView::OnTimer(int nId) {
     if (nId != kFrameTimer) return;
-    CGameSession* pGame = m_flow.Game();
-    if (pGame && m_pField->GetModify()) {
-        pGame->OnStroke();  // every change of the field's text is a stroke
-        m_pField->SetModify(false);
-    }
-    Show(m_flow.Frame(CurrentClock().NowMs()));
+    const bool bChanged = m_pField->GetModify();
+    m_pField->SetModify(false);
+    Show(m_flow.Frame(CurrentClock().NowMs(), bChanged));
 }
 
-void CGameView::SubmitField() {
-    const QString typed = FromCp949(m_pField->GetText());
-    if (CGameSession* pGame = m_flow.Game(); pGame && m_pField->GetModify()) pGame->OnStroke();
-    Show(m_flow.Submit(typed, CurrentClock().NowMs()));
+bool CGameView::FieldKey(int nQtKey, Qt::KeyboardModifiers modifiers) {
+    const auto action = m_flow.OnFieldKey({nQtKey, modifiers != Qt::NoModifier,
+                                           FromCp949(m_pField->GetText()), m_pField->GetModify()},
+                                          CurrentClock().NowMs());
+    if (!action) return false;
+    Show(*action);
+    return true;
 }
 
 bool CGameView::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (pWatched == m_pField && pEvent->type() == QEvent::KeyPress) {
         const auto* pKey = static_cast<QKeyEvent*>(pEvent);
-        const bool bEnter = pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter;
-        // Shift+Space is the field's Hangul/English toggle.
-        const bool bSpace = pKey->key() == Qt::Key_Space && pKey->modifiers() == Qt::NoModifier;
-        if (bEnter || bSpace) {
-            SubmitField();
-            return true;
-        }
+        if (FieldKey(pKey->key(), pKey->modifiers())) return true;
     }
     return CScreenView::eventFilter(pWatched, pEvent);
 }
@@ -187,12 +160,7 @@ bool CGameView::event(QEvent* pEvent) {
 
 void CGameView::keyPressEvent(QKeyEvent* pEvent) {
     pEvent->accept();
-    const GameAction action = m_flow.OnKey(pEvent->key(), CurrentClock().NowMs());
-    const bool bChose = m_flow.Phase() != EGamePhase::Play && action.what != GameAction::kNothing &&
-                        (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter ||
-                         pEvent->key() == Qt::Key_Space);
-    if (bChose && g_bSound) PlaySoundAsync("click.wav");
-    Show(action);
+    Show(m_flow.OnKey(pEvent->key(), CurrentClock().NowMs()));
 }
 
 void CGameView::OnMouseMove(QPoint point) {
@@ -206,9 +174,7 @@ void CGameView::OnLButtonDown(QPoint point) {
     // A click on the sky while playing leaves the keys with the field.
     if (m_flow.Phase() == EGamePhase::Play) m_pField->SetFocus();
     const int nButton = m_flow.ButtonAt(point);
-    if (nButton < 0) return;
-    if (g_bSound) PlaySoundAsync("click.wav");
-    Show(m_flow.Press(nButton, CurrentClock().NowMs()));
+    if (nButton >= 0) Show(m_flow.Press(nButton, CurrentClock().NowMs()));
 }
 
 NamedAreas CGameView::Areas() const {

@@ -10,13 +10,14 @@
 #include "graphics/Dib.h"
 #include "platform/ScreenView.h"
 
+class CSounds;
 class CTypingField;
 
 class CGameView : public CScreenView {
     Q_OBJECT
 public:
-    /// links: what the flow takes from around it; the program's own unless a test gives them.
-    explicit CGameView(QWidget* pParent, GameLinks links = {});
+    /// links: what the flow takes from around it; sounds: where the game's sounds go.
+    CGameView(QWidget* pParent, GameLinks links, const CSounds& sounds);
 
     void OnInitialUpdate() override;
     void OnTimer(int nId) override;
@@ -27,8 +28,9 @@ public:
 
     const CGameFlow& Flow() const { return m_flow; }
     CTypingField& Field() { return *m_pField; }
-    /// Submits what the field holds, as Enter does.
-    void SubmitField();
+    /// A key pressed in the field: Enter or Space submits what it holds; false for a key that
+    /// is the field's own.
+    bool FieldKey(int nQtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     enum { kFrameTimer = 1 };
     static constexpr int kFrameMs = 16;
@@ -45,7 +47,6 @@ protected:
 private:
     void Show(const GameAction& action);
     void ShowFrame(const GameAction& action);
-    void Sound(const GameEvents& events);
     /// The rectangles the words and bursts cover now.
     QRegion MovingParts() const;
     void Shake(int64_t nNowMs);
@@ -53,8 +54,9 @@ private:
 
     CDib m_dibBack;
     CGameFlow m_flow;
+    const CSounds& m_sounds;
     CTypingField* m_pField = nullptr;
-    QRegion m_painted;  ///< what the words and bursts covered at the last frame
-    int m_nHud = -1;    ///< a digest of the figures shown at the top
+    QRegion m_painted;          ///< what the words and bursts covered at the last frame
+    int m_nFiguresDigest = -1;  ///< a digest of the figures shown at the top
     int64_t m_nShakeUntilMs = 0;
 };

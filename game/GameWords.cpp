@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "corpus/WordSets.h"
 #include "game/GameRules.h"
 #include "game/GameSession.h"
-#include "words/WordSets.h"
 
 namespace {
 

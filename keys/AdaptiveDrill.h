@@ -11,7 +11,7 @@
 // target follows their speed on the keys they have passed, unless they set it themselves.
 #include <random>
 
-#include "keys/DrillCorpus.h"
+#include "corpus/DrillCorpus.h"
 #include "keys/KeyRun.h"
 #include "keys/KeyStat.h"
 #include "keys/StrikeTimer.h"

@@ -1,8 +1,8 @@
 #include "keys/DrillProgress.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "engine/Figures.h"
 #include "keys/AdaptiveDrill.h"
 
 namespace {
@@ -37,7 +37,7 @@ std::vector<StripKey> ProgressStrip(const CAdaptiveDrill& drill, int nMax) {
     return strip;
 }
 
-int KeyKpm(const KeyStat& stat) { return stat.dMs > 0 ? int(std::lround(60000 / stat.dMs)) : 0; }
+int KeyKpm(const KeyStat& stat) { return PerMinute(1, stat.dMs); }
 
 void CNewKeyBanner::Start(char newKey) {
     m_lessonKey = m_key = newKey;

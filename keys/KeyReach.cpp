@@ -4,7 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "keys/KeyPlace.h"
+#include "engine/Figures.h"
+#include "keyboard/KeyPlace.h"
 #include "keys/KeyStat.h"
 
 namespace {
@@ -86,6 +87,7 @@ std::optional<double> LearnerLevel(const DrillState& state, double dScale) {
     }
     if (times.size() < kLevelKeys) return std::nullopt;
     std::vector<double> speeds;
-    for (const auto& [key, dMs] : times) speeds.push_back(60000 / dMs * LearnerReach(key, dScale));
+    for (const auto& [key, dMs] : times)
+        speeds.push_back(RatePerMinute(1, dMs) * LearnerReach(key, dScale));
     return Median(speeds);
 }

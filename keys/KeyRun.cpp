@@ -1,6 +1,6 @@
 #include "keys/KeyRun.h"
 
-#include "keys/StrikeTimer.h"
+#include "engine/Figures.h"
 
 CKeyRun::CKeyRun(IKeyLines& lines, IKeyStrokeSink* pRecords)
     : m_lines(lines), m_pRecords(pRecords) {
@@ -38,11 +38,7 @@ bool CKeyRun::Press(char struck, int64_t nNowMs) {
 }
 
 int CKeyRun::KeysPerMinute() const {
-    const int64_t nElapsed = m_nLastRightMs - m_nFirstMs;
-    return nElapsed > 0 ? int((m_nRight - 1) * 60000 / nElapsed) : 0;
+    return PerMinute(m_nRight - 1, static_cast<double>(m_nLastRightMs - m_nFirstMs));
 }
 
-int CKeyRun::Accuracy() const {
-    const int nPresses = m_nRight + m_nWrong;
-    return nPresses ? static_cast<int>(AccuracyPercent(nPresses, m_nWrong)) : 100;
-}
+int CKeyRun::Accuracy() const { return WholeAccuracy(m_nRight + m_nWrong, m_nWrong); }

@@ -3,11 +3,11 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "keyboard/KeyPlace.h"
+#include "keyboard/KeyboardPainter.h"
 #include "keys/DrillProgress.h"
-#include "keys/KeyPlace.h"
 #include "keys/KeyScreenLayout.h"
 #include "keys/KeySession.h"
-#include "keys/KeyboardPainter.h"
 #include "platform/Drawing.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "keys/KeyPlace.h"
+#include "keyboard/KeyPlace.h"
 #include "keys/StageLines.h"
 #include "platform/Random.h"
 

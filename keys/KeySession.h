@@ -8,10 +8,10 @@
 #include <functional>
 #include <memory>
 
+#include "keyboard/KeyLayout.h"
 #include "keys/AdaptiveDrill.h"
 #include "keys/DrillProgress.h"
 #include "keys/DrillStore.h"
-#include "keys/KeyLayout.h"
 #include "keys/KeyRun.h"
 #include "keys/Stages.h"
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/Figures.h"
+
 namespace {
 // Weights of a new strike: the time follows a change within a line or two; the error rate
 // (shown, not judged) moves slower.
@@ -23,7 +25,7 @@ int KeyStat::Misses() const { return std::popcount(nMissBits & kWindowMask); }
 double KeyStat::Confidence(double dTargetKpm) const {
     if (dMs <= 0 || dTargetKpm <= 0) return 0;
     // Each shortfall caps it below 1: too many misses, too few strikes.
-    const double dSpeed = 60000.0 / dTargetKpm / dMs;
+    const double dSpeed = RatePerMinute(1, dMs) / dTargetKpm;
     const double dAccuracy = Misses() > kMaxMisses ? (kMaxMisses + 1.0) / (Misses() + 1.0) : dSpeed;
     const double dSure = nSamples < kMinSamples ? double(nSamples) / kMinSamples : dSpeed;
     return std::min({dSpeed, dAccuracy, dSure});

@@ -3,19 +3,15 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "app/nrgs.h"
+#include "keyboard/KeyboardPainter.h"
 #include "keys/KeyScreenLayout.h"
 #include "keys/KeyScreenPainter.h"
-#include "keys/KeyboardPainter.h"
-#include "keys/ShippedCorpus.h"
 #include "platform/Clock.h"
 #include "platform/HangulComposer.h"
 #include "platform/InputMode.h"
-#include "platform/MessageBox.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/UsKeyboard.h"
-#include "records/KeyRecords.h"
 
 namespace {
 
@@ -23,24 +19,14 @@ constexpr int kFlashMs = 150;
 /// How often the drill is asked whether its state is due to be kept.
 constexpr int kKeepTickMs = 1000;
 
-KeySessionLinks LinksFor(IDrillStore* pStore) {
-    KeySessionLinks links;
-    links.pStore = pStore;
-    links.corpus = ShippedCorpus;
-    links.records = [](const std::string& id) { return std::make_unique<CKeyRecords>(id); };
-    links.writeRecords = WriteKeyRecordsSoon;
-    links.tell = [](const QString& text) { ShowMessageBox(text); };
-    return links;
-}
-
 }  // namespace
 
-CKeyView::CKeyView(QWidget* pParent, IDrillStore* pStore)
+CKeyView::CKeyView(QWidget* pParent, KeySessionLinks links, const CSounds& sounds)
     : CScreenView(pParent),
-      m_pOwnStore(pStore ? nullptr : std::make_unique<CDrillFile>()),
-      m_session(LinksFor(pStore ? pStore : m_pOwnStore.get()), HangulLayout(),
-                CurrentInputMode() == InputMode::Hangul) {
+      m_session(std::move(links), HangulLayout(), CurrentInputMode() == InputMode::Hangul),
+      m_sounds(sounds) {
     setFocusPolicy(Qt::StrongFocus);
+    PaintRectByRect();
 }
 
 // Closing the program with the drill on screen keeps it too; no box can be shown then.
@@ -80,7 +66,7 @@ void CKeyView::Show(const KeyOutcome& outcome) {
 
 // Only what changed is repainted: the two cells (or the new line), the keys, the figures.
 void CKeyView::ShowStrike(const KeyOutcome& outcome) {
-    if (!outcome.bRight && g_bSound) PlaySoundAsync("error.wav");
+    if (!outcome.bRight) m_sounds.Play("error.wav");
     if (m_flash) InvalidateRect(KeyArea(m_flash));
     m_flash = outcome.struck;
     m_bFlashRight = outcome.bRight;
@@ -140,7 +126,7 @@ void CKeyView::OnMouseMove(QPoint point) {
 void CKeyView::OnLButtonDown(QPoint point) {
     const int nButton = ButtonAt(m_session, point);
     if (nButton < 0) return;
-    if (g_bSound) PlaySoundAsync("click.wav");
+    m_sounds.Play("click.wav");
     Show(PressButton(m_session, nButton));
 }
 

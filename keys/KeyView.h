@@ -4,16 +4,16 @@
 // figures. It binds a CKeySession, which decides what every key and button does, and
 // paints it; keys are read by where they sit (no composition), so any system layout and
 // CapsLock work.
-#include <memory>
-
-#include "keys/DrillStore.h"
 #include "keys/KeySession.h"
 #include "platform/ScreenView.h"
+
+class CSounds;
 
 class CKeyView : public CScreenView {
     Q_OBJECT
 public:
-    explicit CKeyView(QWidget* pParent, IDrillStore* pStore = nullptr);
+    /// links: what the session takes from around it; sounds: where its sounds go.
+    CKeyView(QWidget* pParent, KeySessionLinks links, const CSounds& sounds);
     ~CKeyView() override;
 
     void OnInitialUpdate() override;
@@ -45,8 +45,8 @@ private:
     void Show(const KeyOutcome& outcome);
     void ShowStrike(const KeyOutcome& outcome);
 
-    std::unique_ptr<IDrillStore> m_pOwnStore;
     CKeySession m_session;
+    const CSounds& m_sounds;
     char m_flash = 0;
     bool m_bFlashRight = false;
     int m_nHover = -1;

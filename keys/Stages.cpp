@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "keys/KeyLayout.h"
-#include "keys/KeyPlace.h"
+#include "keyboard/KeyLayout.h"
+#include "keyboard/KeyPlace.h"
 
 namespace {
 

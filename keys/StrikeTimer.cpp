@@ -1,7 +1,5 @@
 #include "keys/StrikeTimer.h"
 
-#include <algorithm>
-
 StrikeTime CStrikeTimer::Time(const KeyStroke& stroke) {
     if (stroke.nSincePrevMs < 0) m_bMissed = false;  // a run's first press starts afresh
     const bool bKnown = stroke.nSincePrevMs >= 0 && m_nPendingMs >= 0;
@@ -15,12 +13,4 @@ StrikeTime CStrikeTimer::Time(const KeyStroke& stroke) {
     m_nPendingMs = 0;
     m_bMissed = false;
     return time;
-}
-
-double AccuracyPercent(int64_t nPresses, int64_t nWrong) {
-    if (nPresses <= 0) return -1;
-    // One division of exact integers: a whole percentage comes out whole, not a hair under.
-    const double dPercent =
-        static_cast<double>(100 * (nPresses - nWrong)) / static_cast<double>(nPresses);
-    return std::clamp(dPercent, 0.0, 100.0);
 }

@@ -29,7 +29,3 @@ private:
     int64_t m_nPendingMs = -1;  ///< since the previous right press; -1 when not known
     bool m_bMissed = false;
 };
-
-/// Right presses in a hundred, of nPresses with nWrong of them wrong, within 0..100;
-/// negative for no presses.
-double AccuracyPercent(int64_t nPresses, int64_t nWrong);

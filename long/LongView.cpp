@@ -1,14 +1,17 @@
 #include "long/LongView.h"
 
-#include "app/nrgs.h"
 #include "long/longDlg.h"
 #include "platform/Drawing.h"
 #include "platform/Messages.h"
 #include "platform/TypingField.h"
+#include "records/db/Recorder.h"
+#include "start/Catalogue.h"
+#include "start/ProgramSounds.h"
 
-CLongView::CLongView(QWidget* pParent)
+CLongView::CLongView(QWidget* pParent, CRecorder* pRecorder)
     : CPracticeView(pParent, kLongLayout,
-                    {g_longKor, g_longEng, 2, &::ChooseText<CLongDlg>, Practice::kLong}) {
+                    {ProgramCatalogue(), 2, &::ChooseText<CLongDlg>, true,
+                     KeepLines(pRecorder, Practice::kLong), ProgramSounds()}) {
     LoadFirstText();
 }
 

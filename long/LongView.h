@@ -9,11 +9,14 @@
 #include "long/LongLayout.h"
 #include "long/LongRun.h"
 
+class CRecorder;
+
 class CLongView : public CPracticeView {
     Q_OBJECT
 public:
     /// Opens the text chooser and loads the chosen text.
-    explicit CLongView(QWidget* pParent);
+    /// pRecorder: where its finished lines are kept; none keeps them nowhere.
+    explicit CLongView(QWidget* pParent, CRecorder* pRecorder = nullptr);
     ~CLongView() override;
 
     void OnInitialUpdate() override;

@@ -120,13 +120,17 @@ void CScreenView::KillTimer(int nId) {
 
 void CScreenView::paintEvent(QPaintEvent* pEvent) {
     if (devicePixelRatioF() != m_dRatio) FitPicture();  // moved to a screen of another scale
+    QPainter screen(this);
+    if (!m_bRectByRect) return PaintArea(screen, pEvent->rect());
+    for (const QRect& rcEvent : pEvent->region()) PaintArea(screen, rcEvent);
+}
+
+void CScreenView::PaintArea(QPainter& screen, const QRect& rcEvent) {
     const QRectF rcPicture = PictureRect();
-    const QRect rcEvent = pEvent->rect();
     const QRect clip = QRectF((QPointF(rcEvent.topLeft()) - m_ptOrigin) * m_dRatio,
                               QSizeF(rcEvent.size()) * m_dRatio)
                            .toAlignedRect() &
                        m_memPicture.rect();
-    QPainter screen(this);
     if (!clip.isEmpty()) {
         {
             QPainter mem(&m_memPicture);
@@ -141,7 +145,10 @@ void CScreenView::paintEvent(QPaintEvent* pEvent) {
             QRectF(m_ptOrigin + QPointF(clip.topLeft()) / m_dRatio, QSizeF(clip.size()) / m_dRatio),
             m_memPicture, clip);
     }
-    if (!rcPicture.contains(QRectF(rcEvent))) PaintMargins(screen, rcEvent);
+    if (rcPicture.contains(QRectF(rcEvent))) return;
+    screen.save();  // the margins' clip is theirs alone
+    PaintMargins(screen, rcEvent);
+    screen.restore();
 }
 
 // Each margin continues the picture's outermost row or column, blurred along the edge so

@@ -66,6 +66,11 @@ public:
 
 protected:
     virtual void OnDraw(QPainter& dc) = 0;
+    /// A screen whose OnDraw draws only what meets the painter's clip, and does nothing
+    /// else, is drawn once for each rectangle the update covers, not once for the box round
+    /// them all: a key at the bottom and a figure at the top repaint those two, not the
+    /// whole screen between them.
+    void PaintRectByRect() { m_bRectByRect = true; }
 
     void InvalidateRect(const QRect& rc);
     void Invalidate();
@@ -86,6 +91,8 @@ protected:
 private:
     void FitPicture();
     void PaintMargins(QPainter& screen, const QRect& rcArea) const;
+    /// Draws the picture's part under rcEvent (widget pixels) and puts it on the screen.
+    void PaintArea(QPainter& screen, const QRect& rcEvent);
     /// The picture's rectangle in the widget's coordinates.
     QRectF PictureRect() const;
 
@@ -94,4 +101,5 @@ private:
     double m_dRatio = 1;          ///< the desktop's device pixels per widget pixel
     QPointF m_ptOrigin;           ///< where the picture starts in the widget
     std::map<int, int> m_timers;  // our id -> Qt's timer id (0 when manual)
+    bool m_bRectByRect = false;
 };

@@ -4,16 +4,20 @@
 #include "platform/Drawing.h"
 #include "platform/Messages.h"
 #include "platform/TypingField.h"
+#include "records/db/Recorder.h"
 #include "short/SchooseDlg.h"
 #include "short/ShortLayout.h"
+#include "start/Catalogue.h"
+#include "start/ProgramSounds.h"
 
 namespace {
 void DrawNumber(QPainter& dc, QPoint at, int n) { TextOut(dc, at.x(), at.y(), std::to_string(n)); }
 }  // namespace
 
-CShortView::CShortView(QWidget* pParent)
+CShortView::CShortView(QWidget* pParent, CRecorder* pRecorder)
     : CPracticeView(pParent, kShortLayout,
-                    {g_shortKor, g_shortEng, 0, &::ChooseText<CSchooseDlg>, Practice::kShort}),
+                    {ProgramCatalogue(), 0, &::ChooseText<CSchooseDlg>, false,
+                     KeepLines(pRecorder, Practice::kShort), ProgramSounds()}),
       m_run(g_nRepeat) {
     LoadFirstText();
 }

@@ -7,11 +7,14 @@
 #include "engine/PracticeView.h"
 #include "short/ShortRun.h"
 
+class CRecorder;
+
 class CShortView : public CPracticeView {
     Q_OBJECT
 public:
     /// Opens the sentence-file chooser and loads the chosen text.
-    explicit CShortView(QWidget* pParent);
+    /// pRecorder: where its finished lines are kept; none keeps them nowhere.
+    explicit CShortView(QWidget* pParent, CRecorder* pRecorder = nullptr);
     ~CShortView() override;
 
     void OnInitialUpdate() override;

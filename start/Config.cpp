@@ -7,6 +7,15 @@ const TextGroup& CatalogueGroup(int nGroup) {
     return *groups[nGroup];
 }
 
+std::vector<std::string> CatalogueFiles(bool bKorean) {
+    std::vector<std::string> files;
+    for (const TextGroup* pGroup :
+         {&CatalogueGroup(bKorean ? 0 : 1), &CatalogueGroup(bKorean ? 2 : 3)}) {
+        for (size_t i = 0; i < pGroup->Count(); ++i) files.push_back(pGroup->files[i]);
+    }
+    return files;
+}
+
 void ApplyConfig(const ConfigData& config) {
     g_bSound = config.bSound;
     g_nRepeat = config.nRepeat;

@@ -4,6 +4,7 @@
 // changed in an editor meanwhile stays.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "start/ConfigText.h"
 
@@ -12,6 +13,8 @@ inline constexpr const char* kConfigFileName = "nrgs.cfg";
 
 /// The catalogue group nGroup (0 to 3) the program runs on: g_shortKor ... g_longEng.
 const TextGroup& CatalogueGroup(int nGroup);
+/// The files of a language's texts, short then long, as the catalogue names them.
+std::vector<std::string> CatalogueFiles(bool bKorean);
 
 /// Sets the globals from one value.
 void ApplyConfig(const ConfigData& config);

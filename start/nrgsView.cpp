@@ -8,16 +8,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/MainFrm.h"
 #include "app/ProgramSettings.h"
 #include "app/nrgs.h"
 #include "graphics/BitmapResource.h"
 #include "platform/MessageBox.h"
 #include "platform/Messages.h"
-#include "platform/Sound.h"
 #include "start/AboutDlg.h"
 #include "start/ButtonKeys.h"
 #include "start/Config.h"
+#include "start/ProgramSounds.h"
 #include "start/SaveConfigOrWarn.h"
 #include "start/SetupDlg.h"
 #include "start/StartLayout.h"
@@ -34,7 +33,8 @@ constexpr int kGamePicture = 171;     // the highlight of 게임 (134, its old n
 
 }  // namespace
 
-CNrgsView::CNrgsView(QWidget* pParent) : CScreenView(pParent) {
+CNrgsView::CNrgsView(QWidget* pParent, CProgramSettings& settings)
+    : CScreenView(pParent), m_settings(settings) {
     setFocusPolicy(Qt::StrongFocus);
     if (!LoadConfig()) {
         ShowMessageBox(QString::fromUtf8("설정 파일 %1을(를) 읽을 수 없어 기본 설정과 기본 글 "
@@ -128,7 +128,7 @@ void CNrgsView::OnMouseMove(QPoint point) {
 }
 
 void CNrgsView::OnLButtonDown(QPoint point) {
-    if (g_bSound) PlaySoundAsync("click.wav");
+    ProgramSounds().Play("click.wav");
     Act(ButtonAt(point));
 }
 
@@ -191,7 +191,7 @@ bool CNrgsView::OnKeyDown(int nKey) {
         case Qt::Key_Enter:
         case Qt::Key_Space:
             if (m_bPlain || m_nHover == kNone) return true;  // nothing highlighted
-            if (g_bSound) PlaySoundAsync("click.wav");
+            ProgramSounds().Play("click.wav");
             Act(m_nHover);
             return true;
         default:
@@ -224,7 +224,7 @@ void CNrgsView::RunSetupDialog() {
     dlg.m_bSound = g_bSound ? 1 : 0;
     dlg.m_strRepeat = std::to_string(g_nRepeat);
     dlg.m_nScreenSize = ScreenSizeInUse();
-    const int nWordRun = ProgramSettings().WordRunLength();
+    const int nWordRun = m_settings.WordRunLength();
     dlg.m_strWordRun = std::to_string(nWordRun);
     dlg.DoModal();
     if (dlg.m_bOK) {
@@ -237,7 +237,7 @@ void CNrgsView::RunSetupDialog() {
 }
 
 int CNrgsView::ScreenSizeInUse() const {
-    const int nChosen = ProgramSettings().ScreenSize();
+    const int nChosen = m_settings.ScreenSize();
     if (nChosen != CProgramSettings::kUnchosen) return nChosen;
     // Not chosen yet: the size of the list nearest to the one the window has.
     const int nNow = static_cast<int>(std::lround(Scale() * 100));
@@ -248,18 +248,18 @@ int CNrgsView::ScreenSizeInUse() const {
 }
 
 void CNrgsView::ChangeScreenSize(int nSize) {
-    ProgramSettings().SetScreenSize(nSize);
-    if (!ProgramSettings().Save()) {
+    m_settings.SetScreenSize(nSize);
+    if (!m_settings.Save()) {
         ShowMessageBox(QString::fromUtf8("화면 크기를 %1에 저장하지 못했습니다.")
                            .arg(QString::fromLatin1(CProgramSettings::kFileName)));
     }
-    if (auto* pFrame = qobject_cast<CMainFrame*>(window())) pFrame->ApplyScreenSize(nSize);
+    emit screenSizeChosen(nSize);
 }
 
 void CNrgsView::KeepWordRunLength(int nWords, int nWas) {
     if (nWords == nWas) return;  // an unchanged setting writes nothing
-    ProgramSettings().SetWordRunLength(nWords);
-    if (!ProgramSettings().Save()) {
+    m_settings.SetWordRunLength(nWords);
+    if (!m_settings.Save()) {
         ShowMessageBox(QString::fromUtf8("낱말연습 낱말 수를 %1에 저장하지 못했습니다.")
                            .arg(QString::fromLatin1(CProgramSettings::kFileName)));
     }

@@ -10,6 +10,8 @@
 #include "graphics/Dib.h"
 #include "platform/ScreenView.h"
 
+class CProgramSettings;
+
 class CNrgsView : public CScreenView {
     Q_OBJECT
 public:
@@ -26,8 +28,9 @@ public:
         kWords = 8
     };
 
-    /// Sets up the buttons and reads "nrgs.cfg".
-    explicit CNrgsView(QWidget* pParent = nullptr);
+    /// Sets up the buttons and reads "nrgs.cfg"; settings: the program's own, which the
+    /// settings dialog shows and changes.
+    CNrgsView(QWidget* pParent, CProgramSettings& settings);
 
     void OnInitialUpdate() override;
     void OnMouseMove(QPoint point) override;
@@ -42,6 +45,11 @@ public:
     int FocusedArea() const override;
     /// The rectangle of button nCode; empty for kNone.
     QRect ButtonRect(int nCode) const;
+
+signals:
+    /// The learner chose a size for the window (one of CProgramSettings::kScreenSizes); it is
+    /// kept in the settings already.
+    void screenSizeChosen(int nSize);
 
 protected:
     void OnDraw(QPainter& dc) override;
@@ -66,6 +74,7 @@ private:
     /// Keeps a changed word-run length in the program's settings.
     void KeepWordRunLength(int nWords, int nWas);
 
+    CProgramSettings& m_settings;
     int m_nLastHover = kNone;
     int m_nHover = kNone;
     bool m_bPlain = true;  ///< no highlight picture on the screen

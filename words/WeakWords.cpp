@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Speed.h"
+#include "engine/Figures.h"
 
 namespace {
 
@@ -18,10 +18,6 @@ struct Scored {
     QString word;
     double dWeakness;
 };
-
-int Speed(int64_t nStrokes, int64_t nTicks) {
-    return nTicks > 0 ? static_cast<int>(nStrokes * 6000 / nTicks) : 0;
-}
 
 std::vector<WeightedWord> Weighted(std::vector<Scored> scored, size_t nMax) {
     std::stable_sort(scored.begin(), scored.end(),
@@ -41,12 +37,12 @@ std::vector<WeightedWord> WeakWords(const std::vector<WordTally>& tallies) {
         nStrokes += t.nStrokes;
         nTicks += t.nTicks;
     }
-    const int nMean = Speed(nStrokes, nTicks);
+    const int nMean = StrokesPerMinute(nStrokes, nTicks);
     std::vector<Scored> scored;
     for (const WordTally& t : tallies) {
         if (t.nCount <= 0) continue;
         const double dMissRate = double(t.nMissed) / double(t.nCount);
-        const int nSpeed = Speed(t.nStrokes, t.nTicks);
+        const int nSpeed = StrokesPerMinute(t.nStrokes, t.nTicks);
         const bool bSlow = nMean > 0 && nSpeed < kSlowShare * nMean;
         if (t.nMissed == 0 && !bSlow) continue;
         const double dSlowness = nMean > 0 ? std::max(0.0, 1.0 - double(nSpeed) / nMean) : 0;
@@ -65,7 +61,7 @@ std::string WeakKeys(const std::map<char, KeyTally>& keys, size_t nKeys) {
     std::vector<std::pair<double, char>> badness;
     for (const auto& [key, tally] : keys) {
         if (tally.nStrikes < kMinKeyStrikes) continue;
-        const double dMiss = 1.0 - tally.Accuracy();
+        const double dMiss = (100 - tally.Accuracy()) / 100;
         const double dMs = tally.nTimed > 0 ? double(tally.nTimedMs) / double(tally.nTimed) : 0;
         const double dSlow = dMeanMs > 0 ? std::max(0.0, dMs / dMeanMs - 1.0) : 0;
         // A miss weighs more than a slow strike: a tenth missed is as bad as half again as slow.

@@ -8,18 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "keys/DrillCorpus.h"
-#include "records/KeyFigures.h"
+#include "corpus/DrillCorpus.h"
+#include "records/core/KeyFigures.h"
+#include "records/core/WordRecord.h"
 #include "words/WordChoice.h"
-
-/// A word's sums over the records.
-struct WordTally {
-    QString word;
-    int64_t nCount = 0;  ///< times finished
-    int64_t nStrokes = 0;
-    int64_t nTicks = 0;   ///< 10 ms units
-    int64_t nMissed = 0;  ///< times finished with an error
-};
 
 /// A weak set takes at most this many words.
 inline constexpr size_t kMaxWeakWords = 200;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Speed.h"
+#include "engine/Figures.h"
 #include "platform/Codec.h"
 
 CWordRun::CWordRun(const ScreenConstants& marks, int nLength, NextWord next)
@@ -81,6 +81,5 @@ int CWordRun::Accuracy() const {
         nJudged += r.nJudged;
         nErrors += r.nErrors;
     }
-    if (nJudged <= 0) return 100;
-    return std::max(0, (nJudged - nErrors) * 100 / nJudged);
+    return WholeAccuracy(nJudged, nErrors);
 }

@@ -99,10 +99,52 @@ void CWordSession::StartRun() {
                                         [pDeck](const QString& prev) { return pDeck->Next(prev); });
     m_summary = {};
     m_mode = WordMode::kTyping;
+    if (m_links.setInUse) m_links.setInUse(m_set);
 }
+
+namespace {
+
+// What was typed after the key that finished a word, when a fast learner's next keys come
+// within the same tick: letters and digits are kept for the next word. A syllable under
+// composition cannot be handed on, and is dropped as the sentence screens drop it.
+std::string TypedAfter(std::string_view typed, size_t nWordBytes) {
+    if (typed.size() <= nWordBytes + 1) return {};
+    const std::string_view rest = typed.substr(nWordBytes + 1);
+    const bool bPlain = std::all_of(rest.begin(), rest.end(), [](char c) {
+        return static_cast<unsigned char>(c) > ' ' && static_cast<unsigned char>(c) < 0x80;
+    });
+    return bPlain ? std::string(rest) : std::string();
+}
+
+MarkRect Union(const MarkRect& a, const MarkRect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+}  // namespace
 
 TickResult CWordSession::Tick(std::string_view typed, int nElapsed) {
     if (m_mode != WordMode::kTyping || !m_pRun) return {};
+    const size_t nWordBytes = m_pRun->TargetLine().size();
+    TickResult result = TypeTick(typed, nElapsed);
+    m_strCarried.clear();
+    if (result.bClearFields) CarryOver(TypedAfter(typed, nWordBytes), result);
+    return result;
+}
+
+// The next word starts from the keys carried over, judged as if each had come a tick later,
+// from an empty field on.
+void CWordSession::CarryOver(const std::string& next, TickResult& result) {
+    if (next.empty()) return;
+    for (size_t n = 0; n <= next.size() && m_mode == WordMode::kTyping; ++n) {
+        const TickResult step = TypeTick(std::string_view(next).substr(0, n), 1);
+        if (step.repaint)
+            result.repaint = result.repaint ? Union(*result.repaint, *step.repaint) : *step.repaint;
+    }
+    m_strCarried = next;
+}
+
+TickResult CWordSession::TypeTick(std::string_view typed, int nElapsed) {
     const size_t nDone = m_pRun->Results().size();
     TickResult result = m_pRun->TypeTick(typed, nElapsed);
     if (m_pRun->Results().size() > nDone && m_links.recordWord)

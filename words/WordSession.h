@@ -30,6 +30,8 @@ struct WordSessionLinks {
     std::function<void(const WordSetChoice&, const WordResult&)> recordWord;
     /// A finished run: the set, its speed, accuracy and words.
     std::function<void(const WordSetChoice&, int nSpeed, int nAccuracy, int nWords)> recordRun;
+    /// A run of the set starts: the chooser opens on it the next time the screen does.
+    std::function<void(const WordSetChoice&)> setInUse;
 };
 
 /// A run's end as the learner sees it.
@@ -57,8 +59,11 @@ public:
     WordAction OnKey(WordKey key);
     /// A set clicked in the chooser: chosen as Enter on it chooses it.
     WordAction PickSet(const WordSetChoice& choice);
-    /// One tick with the field's text (typing only).
+    /// One tick with the field's text (typing only). When a word is finished (bClearFields),
+    /// the field holds Carried() from then on: the keys typed after the one that finished it,
+    /// judged already as the next word's.
     TickResult Tick(std::string_view typed, int nElapsed);
+    const std::string& Carried() const { return m_strCarried; }
     /// A paint found the mark request: records it.
     void RecordMark();
 
@@ -80,6 +85,8 @@ public:
 private:
     WordAction Choose(const WordSetChoice& choice);
     void StartRun();
+    TickResult TypeTick(std::string_view typed, int nElapsed);
+    void CarryOver(const std::string& next, TickResult& result);
     void EndRun();
     WordAction MoveHighlight(WordKey key);
 
@@ -91,6 +98,7 @@ private:
     std::unique_ptr<CWordRun> m_pRun;
     WordRunSummary m_summary;
     QString m_strNotice;
+    std::string m_strCarried;
 };
 
 /// The set's words, then frequent words it lacks, at weight 1, until there are nAtLeast.

@@ -2,42 +2,21 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <algorithm>
 
-#include "app/ProgramSettings.h"
-#include "app/nrgs.h"
-#include "engine/Speed.h"
+#include "engine/Figures.h"
 #include "graphics/BitmapResource.h"
 #include "platform/Clock.h"
-#include "platform/Codec.h"
 #include "platform/Drawing.h"
 #include "platform/InputMode.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/TypingField.h"
 #include "words/WordLayout.h"
-#include "words/WordLinks.h"
 #include "words/WordPainter.h"
 
 namespace {
 
 enum { kNoButton = 0, kSelectButton = 1, kHomeButton = 2 };
-
-// The set the screen opens on: the last one chosen while the program runs, at first the
-// frequent Korean words.
-WordSetChoice g_lastSet{EWordSource::Frequent, true};
-
-// What was typed after the key that finished a word, when a fast learner's next keys come
-// within the same tick: letters and digits are kept for the next word. A syllable under
-// composition cannot be handed on, and is dropped as the sentence screens drop it.
-std::string TypedAfter(const std::string& typed, size_t nWordBytes) {
-    if (typed.size() <= nWordBytes + 1) return {};
-    const std::string rest = typed.substr(nWordBytes + 1);
-    const bool bPlain = std::all_of(rest.begin(), rest.end(), [](char c) {
-        return static_cast<unsigned char>(c) > ' ' && static_cast<unsigned char>(c) < 0x80;
-    });
-    return bPlain ? rest : std::string();
-}
 
 int ButtonAt(QPoint point) {
     if (kWordLayout.rcSelect.contains(point)) return kSelectButton;
@@ -47,10 +26,9 @@ int ButtonAt(QPoint point) {
 
 }  // namespace
 
-CWordView::CWordView(QWidget* pParent, WordSessionLinks links)
-    : CScreenView(pParent),
-      m_session(links.words ? std::move(links) : ProgramWordLinks(),
-                ProgramSettings().WordRunLength(), g_lastSet) {
+CWordView::CWordView(QWidget* pParent, WordSessionLinks links, int nRunWords,
+                     const WordSetChoice& first, const CSounds& sounds)
+    : CScreenView(pParent), m_session(std::move(links), nRunWords, first), m_sounds(sounds) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -118,8 +96,6 @@ void CWordView::Do(WordAction action) {
         case WordAction::kLeave:
             return PostToFrame(WM_SHOW_START);
         case WordAction::kNewRun:
-            g_lastSet = m_session.Set();
-            [[fallthrough]];
         case WordAction::kRepaint:
             return ShowFieldForMode();
     }
@@ -128,28 +104,18 @@ void CWordView::Do(WordAction action) {
 void CWordView::OnTimer(int nId) {
     if (nId != kWordLayout.nTimerId || m_session.Mode() != WordMode::kTyping) return;
     const int nElapsed = m_tickMeter.Next(CurrentClock().NowMs());
-    const std::string typed = m_pField->GetText();
-    const size_t nWordBytes = ToCp949(m_session.Run()->Word()).size();
-    const TickResult result = m_session.Tick(typed, nElapsed);
+    const TickResult result = m_session.Tick(m_pField->GetText(), nElapsed);
     if (result.repaint) InvalidateMark(*result.repaint);
-    if (result.bClearFields) ClearKeeping(TypedAfter(typed, nWordBytes));
+    if (result.bClearFields) {
+        m_pField->SelectAllAndClear();
+        if (!m_session.Carried().empty()) m_pField->SetText(m_session.Carried());
+    }
     if (result.bLineDone) Invalidate();
     if (m_session.Mode() != WordMode::kTyping) ShowFieldForMode();
 }
 
 void CWordView::InvalidateMark(const MarkRect& rc) {
     InvalidateRect(RectFromEdges(rc.left, rc.top, rc.right, rc.bottom));
-}
-
-void CWordView::ClearKeeping(const std::string& next) {
-    m_pField->SelectAllAndClear();
-    if (next.empty() || m_session.Mode() != WordMode::kTyping) return;
-    // Judged as if each key had come a tick later, from an empty field on.
-    for (size_t n = 0; n <= next.size() && m_session.Mode() == WordMode::kTyping; ++n) {
-        const TickResult result = m_session.Tick(std::string_view(next).substr(0, n), 1);
-        if (result.repaint) InvalidateMark(*result.repaint);
-    }
-    m_pField->SetText(next);
 }
 
 void CWordView::OnDraw(QPainter& dc) {
@@ -180,7 +146,7 @@ void CWordView::DrawMarkAndRecord(QPainter& dc) {
     const MarkRect rc = m_session.Run()->Check().PendingMarkRect();
     DrawRing(dc, rc.left, rc.top);
     m_session.RecordMark();
-    if (g_bSound) PlaySoundAsync("error.wav");
+    m_sounds.Play("error.wav");
 }
 
 void CWordView::OnMouseMove(QPoint point) {
@@ -192,7 +158,7 @@ void CWordView::OnMouseMove(QPoint point) {
 }
 
 void CWordView::OnLButtonDown(QPoint point) {
-    if (g_bSound) PlaySoundAsync("click.wav");
+    m_sounds.Play("click.wav");
     if (m_session.Mode() == WordMode::kChoosing) {
         if (const auto choice = ChooserSetAt(point)) return Do(m_session.PickSet(*choice));
     }

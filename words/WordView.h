@@ -3,18 +3,21 @@
 // typing field under it, the run's figures in the panel; the set chooser (F2) and the run's
 // summary in place of the word. It binds a CWordSession, which decides what every key and
 // tick does, and paints it.
-#include "engine/Speed.h"
+#include "engine/Figures.h"
 #include "graphics/Dib.h"
 #include "platform/ScreenView.h"
 #include "words/WordSession.h"
 
+class CSounds;
 class CTypingField;
 
 class CWordView : public CScreenView {
     Q_OBJECT
 public:
-    /// links: where the words come from and the records go; the program's own by default.
-    explicit CWordView(QWidget* pParent, WordSessionLinks links = {});
+    /// links: where the words come from and the records go; nRunWords: the words of a run;
+    /// first: the set the chooser opens on; sounds: where the screen's sounds go.
+    CWordView(QWidget* pParent, WordSessionLinks links, int nRunWords, const WordSetChoice& first,
+              const CSounds& sounds);
     ~CWordView() override;
 
     void OnInitialUpdate() override;
@@ -39,12 +42,11 @@ private:
     void Do(WordAction action);
     /// The field is shown and takes the keys only while a run is typed.
     void ShowFieldForMode();
-    /// Empties the field for the next word, which starts with next (typed after the last).
-    void ClearKeeping(const std::string& next);
     void InvalidateMark(const MarkRect& rc);
     void DrawMarkAndRecord(QPainter& dc);
 
     CWordSession m_session;
+    const CSounds& m_sounds;
     CTypingField* m_pField = nullptr;
     CDib m_dibScreen, m_dibSelect, m_dibHome;
     int m_nHover = 0;  ///< 0 none, 1 낱말선택, 2 시작화면

@@ -9,15 +9,19 @@
 #include <memory>
 
 #include "app/MainFrm.h"
+#include "app/ProgramSettings.h"
+#include "app/ScreenFactory.h"
+#include "keys/DrillStore.h"
 #include "keys/KeyView.h"
 #include "long/LongView.h"
 #include "platform/Modal.h"
 #include "platform/TypingField.h"
-#include "records/RecordsView.h"
+#include "records/view/RecordsView.h"
 #include "short/ShortView.h"
 #include "start/nrgsView.h"
 #include "testing/DialogAnswers.h"
 #include "testing/Fakes.h"
+#include "testing/Settings.h"
 
 namespace {
 
@@ -37,9 +41,11 @@ protected:
     }
     void TearDown() override { SetModalTestMode(true); }
 
+    // The window as the program builds it, on the settings in the working folder, no records.
     CMainFrame& Frame() {
         if (!m_pFrame) {
-            m_pFrame = std::make_unique<CMainFrame>();
+            m_settings.Load();
+            m_pFrame = std::make_unique<CMainFrame>(m_screens, m_settings);
             m_pFrame->show();
             Flush();
         }
@@ -67,8 +73,12 @@ protected:
     }
 
     CTempWorkDir m_dir;
+    CSettingsForTest m_catalogue;
     CTestClock m_clock;
     CSoundRecorder m_sound;
+    CProgramSettings m_settings;
+    CDrillFile m_drillFile;
+    CScreenFactory m_screens{nullptr, m_drillFile, m_settings};
     std::unique_ptr<CMainFrame> m_pFrame;
 };
 

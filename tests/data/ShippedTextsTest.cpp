@@ -16,7 +16,7 @@
 #include <set>
 
 #include "engine/TextReader.h"
-#include "keys/KeyLayout.h"
+#include "keyboard/KeyLayout.h"
 #include "platform/Codec.h"
 #include "platform/File.h"
 #include "start/Config.h"

@@ -72,20 +72,27 @@ def window(display, name):
     return int(found[-1]) if found else None
 
 
+def screen(display):
+    return on_display(display, "import", "-window", "root", "-depth", "8", "rgb:-")
+
+
 def settle(display):
     """Waits until the screen stops changing: the program has taken every key sent."""
-    def screen():
-        return on_display(display, "import", "-window", "root", "-depth", "8", "rgb:-")
-
-    last = screen()
+    last = screen(display)
     deadline = time.time() + TIMEOUT
     while time.time() < deadline:
         time.sleep(0.3)  # longer than a struck key's flash
-        now = screen()
+        now = screen(display)
         if now == last:
-            return
+            return now
         last = now
     raise Failure("the screen never settled")
+
+
+def step(display, before, what):
+    """Waits until the screen shows something else than before, and has settled there."""
+    wait_for(what, lambda: screen(display) != before)
+    return settle(display)
 
 
 def practise_and_end(program, way):
@@ -93,6 +100,7 @@ def practise_and_end(program, way):
     working folder, its exit code and what it printed."""
     work = tempfile.mkdtemp(prefix="nrgs-ending-")
     with Display() as display:
+        empty = screen(display)
         env = dict(os.environ, HOME=work, DISPLAY=display.name, QT_QPA_PLATFORM="xcb")
         env.pop("NRGS_HOME", None)
         process = subprocess.Popen([program, "--data-dir", work], env=env,
@@ -102,17 +110,17 @@ def practise_and_end(program, way):
             geometry = dict(line.split("=") for line in xdo(display, "getwindowgeometry", "--shell",
                                                              main).decode().split())
             x, y = int(geometry["X"]), int(geometry["Y"])
-            time.sleep(0.5)  # the start screen takes clicks once it is painted
+            start = step(display, empty, "the start screen painted")
             xdo(display, "mousemove", x + KEYS_BUTTON[0], y + KEYS_BUTTON[1], "click", 1)
-            time.sleep(0.5)
+            keys = step(display, start, "key-position practice")
             xdo(display, "key", "F8")
-            time.sleep(0.5)
+            step(display, keys, "the adaptive drill")
             # Quicker than the recorder's two seconds: the last keys are still waiting at the end.
             xdo(display, "key", "--delay", 8, *(["a", "s", "d", "f"] * (KEYS // 4)))
-            settle(display)
+            drilled = settle(display)
             if way.startswith("dialog"):
                 xdo(display, "key", "Escape")  # back to the start screen, then 환경설정
-                time.sleep(0.3)
+                step(display, drilled, "the start screen again")
                 xdo(display, "key", "Tab", "Tab", "Tab", "Tab", "Tab", "Return")
                 wait_for("the settings dialog", lambda: window(display, "^환경설정$"))
             if way.endswith("display"):

@@ -19,6 +19,7 @@
 #include "platform/Codec.h"
 #include "platform/File.h"
 #include "short/SchooseDlg.h"
+#include "start/Catalogue.h"
 #include "start/Config.h"
 #include "testing/DialogDriver.h"
 #include "testing/Fakes.h"
@@ -62,6 +63,7 @@ TEST_F(AddTextTest, FileWithCharactersCodePage949CannotHold) {
     m_dir.Write("src.txt", "별 하나에 추억과 😀\n\n별 하나에 사랑과 𝄞 음악\n");
     CAddTextDlg dlg;
     dlg.m_nKorGroup = 2;
+    dlg.m_pCatalogue = &ProgramCatalogue();
     dlg.m_nWrapBytes = 57;
     QString warning;
     Answer<CAddTextDlg>([&](CAddTextDlg& d) {
@@ -91,6 +93,7 @@ TEST_F(AddTextTest, FileWithCharactersCodePage949CannotHold) {
 TEST_F(AddTextTest, NothingIsStoredUntilTheLearnerAgrees) {
     CAddTextDlg dlg;
     dlg.m_nKorGroup = 0;
+    dlg.m_pCatalogue = &ProgramCatalogue();
     Answer<CAddTextDlg>([&](CAddTextDlg& d) {
         QString text;
         AnswerYes(text);  // the message box of the empty text has only 확인
@@ -114,7 +117,15 @@ TEST_F(AddTextTest, NothingIsStoredUntilTheLearnerAgrees) {
 // its letters ask for; then taken out again, its file renamed aside, and the catalogue is
 // as it was.
 TEST_F(AddTextTest, ChooserAddsAndRemovesATextOfTheLearners) {
-    const TextSource source{g_shortKor, g_shortEng, GroupHeader(0), GroupHeader(1), 55, 0, false};
+    ICatalogue& catalogue = ProgramCatalogue();
+    const TextSource source{catalogue.Group(0),
+                            catalogue.Group(1),
+                            catalogue.Header(0),
+                            catalogue.Header(1),
+                            55,
+                            0,
+                            false,
+                            &catalogue};
     Answer<CChooserDlg>([&](CChooserDlg& d) {
         EXPECT_FALSE(d.GetDlgItem(kRemove)->isEnabled());
         Answer<CAddTextDlg>([](CAddTextDlg& a) {
@@ -216,6 +227,7 @@ TEST(OwnTextRoundTripTest, EveryHangulSyllableOfKsX1001ReadsBackAsTyped) {
             ASSERT_TRUE(ReplaceFile(kConfigFileName, std::string(kDefaultConfig)));
             ASSERT_TRUE(LoadConfig());
             CAddTextDlg dlg;
+            dlg.m_pCatalogue = &ProgramCatalogue();
             Answer<CAddTextDlg>([&](CAddTextDlg& d) {
                 qobject_cast<QPlainTextEdit*>(d.GetDlgItem(kText))->setPlainText(lines.join('\n'));
                 qobject_cast<QLineEdit*>(d.GetDlgItem(kTitle))->setText(title);

@@ -8,6 +8,7 @@
 #include "platform/Codec.h"
 #include "platform/Modal.h"
 #include "short/SchooseDlg.h"
+#include "start/Catalogue.h"
 #include "start/Config.h"
 #include "testing/DialogDriver.h"
 #include "testing/Fakes.h"
@@ -37,7 +38,8 @@ TEST(TextChoiceTest, NoEntryInEitherListSaysWhereToAddOne) {
     EXPECT_TRUE(text.contains(QString::fromUtf8("[단문영어]"))) << text.toStdString();
 
     // Where texts can be added, the chooser follows, empty, with its 글 추가.
-    const TextSource addable{kor, eng, GroupHeader(0), GroupHeader(1), 55, 0, false};
+    const TextSource addable{kor, eng, GroupHeader(0), GroupHeader(1),
+                             55,  0,   false,          &ProgramCatalogue()};
     KeepMessage(text);
     bool bShown = false;
     Answer<CChooserDlg>([&](CChooserDlg& dlg) {

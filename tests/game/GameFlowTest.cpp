@@ -3,6 +3,7 @@
 #include <QtCore/qnamespace.h>
 #include <gtest/gtest.h>
 
+#include "engine/Figures.h"
 #include "game/GameFlow.h"
 
 namespace {
@@ -40,32 +41,71 @@ protected:
 }  // namespace
 
 TEST_F(GameFlowTest, KeysMoveThroughChooserPlayPauseAndEnd) {
+    const char* const kClick = "click.wav";
     const struct {
         int nKey;
         EGamePhase phase;
         int nSelected;
         GameAction::What what;
+        const char* pSound;
     } steps[] = {
-        {Qt::Key_Down, EGamePhase::Choose, 1, GameAction::kAll},
-        {Qt::Key_Up, EGamePhase::Choose, 0, GameAction::kAll},
-        {Qt::Key_Up, EGamePhase::Choose, kGameSetCount - 1, GameAction::kAll},  // wraps round
-        {Qt::Key_Tab, EGamePhase::Choose, 0, GameAction::kAll},
-        {Qt::Key_Return, EGamePhase::Play, 0, GameAction::kAll},     // 한글 짧은 낱말
-        {Qt::Key_Space, EGamePhase::Play, 0, GameAction::kNothing},  // the field's
-        {Qt::Key_Escape, EGamePhase::Pause, 0, GameAction::kAll},
-        {Qt::Key_Escape, EGamePhase::Play, 0, GameAction::kAll},  // Esc again resumes
-        {Qt::Key_Escape, EGamePhase::Pause, 0, GameAction::kAll},
-        {Qt::Key_Down, EGamePhase::Pause, 1, GameAction::kAll},
-        {Qt::Key_Return, EGamePhase::Pause, 1, GameAction::kLeave},  // 시작화면
+        {Qt::Key_Down, EGamePhase::Choose, 1, GameAction::kAll, nullptr},
+        {Qt::Key_Up, EGamePhase::Choose, 0, GameAction::kAll, nullptr},
+        {Qt::Key_Up, EGamePhase::Choose, kGameSetCount - 1, GameAction::kAll, nullptr},  // round
+        {Qt::Key_Tab, EGamePhase::Choose, 0, GameAction::kAll, nullptr},
+        {Qt::Key_Return, EGamePhase::Play, 0, GameAction::kAll, kClick},  // 한글 짧은 낱말
+        {Qt::Key_Space, EGamePhase::Play, 0, GameAction::kNothing, nullptr},  // the field's
+        {Qt::Key_Escape, EGamePhase::Pause, 0, GameAction::kAll, nullptr},
+        {Qt::Key_Escape, EGamePhase::Play, 0, GameAction::kAll, nullptr},  // Esc again resumes
+        {Qt::Key_Escape, EGamePhase::Pause, 0, GameAction::kAll, nullptr},
+        {Qt::Key_Down, EGamePhase::Pause, 1, GameAction::kAll, nullptr},
+        {Qt::Key_Return, EGamePhase::Pause, 1, GameAction::kLeave, kClick},  // 시작화면
     };
     for (const auto& s : steps) {
         const GameAction action = Key(s.nKey);
         EXPECT_EQ(m_flow.Phase(), s.phase) << s.nKey;
         EXPECT_EQ(m_flow.Selected(), s.nSelected) << s.nKey;
         EXPECT_EQ(action.what, s.what) << s.nKey;
+        EXPECT_STREQ(action.pSound, s.pSound) << s.nKey;
     }
     EXPECT_EQ(m_asked, std::vector<EGameSet>{EGameSet::KoreanShort});
     EXPECT_TRUE(m_kept.empty());
+}
+
+// Enter, or Space on its own, submits the field; Shift+Space is the field's language key, and
+// every other key the field's own. Each change of the field, at a frame or a submit, is a
+// stroke; and each word typed earns its sound.
+TEST_F(GameFlowTest, FieldKeysSubmitAndEveryChangeOfTheFieldIsAStroke) {
+    m_flow.Press(static_cast<int>(EGameSet::EnglishShort), m_nNow);
+    while (m_flow.Game()->Words().empty()) m_flow.Frame(m_nNow += 16);
+    m_flow.Frame(m_nNow += 16, true);
+    m_flow.Frame(m_nNow += 16, false);
+    m_flow.Frame(m_nNow += 16, true);
+    const struct {
+        const char* name;
+        int nQtKey;
+        bool bModifiers;
+        bool bSubmits;
+    } keys[] = {
+        {"Return", Qt::Key_Return, false, true}, {"KeypadEnter", Qt::Key_Enter, false, true},
+        {"Space", Qt::Key_Space, false, true},   {"ShiftSpace", Qt::Key_Space, true, false},
+        {"ALetter", Qt::Key_A, false, false},
+    };
+    int nStrokes = 2;
+    for (const auto& k : keys) {
+        const auto action =
+            m_flow.OnFieldKey({k.nQtKey, k.bModifiers, QStringLiteral("zzz"), true}, m_nNow);
+        EXPECT_EQ(action.has_value(), k.bSubmits) << k.name;
+        if (!action) continue;
+        ++nStrokes;
+        EXPECT_TRUE(action->bTyped) << k.name;
+        EXPECT_TRUE(action->events.bWrong) << k.name;
+        EXPECT_STREQ(action->pSound, "miss.wav") << k.name;
+    }
+    EXPECT_EQ(m_flow.Game()->Speed(), PerMinute(nStrokes, double(m_flow.Game()->GameMs())));
+    const QString word = m_flow.Game()->Words().front().text;
+    EXPECT_STREQ(m_flow.OnFieldKey({Qt::Key_Return, false, word, true}, m_nNow)->pSound,
+                 "clear.wav");
 }
 
 TEST_F(GameFlowTest, ASetWithoutWordsKeepsTheChooser) {
@@ -124,6 +164,7 @@ TEST_F(GameFlowTest, AGameThatEndsAsAWordIsTypedEndsAsAFrameEndsIt) {
     while (m_flow.Phase() == EGamePhase::Play) action = m_flow.Submit("zzz", m_nNow += 16);
     EXPECT_EQ(action.what, GameAction::kAll);  // the whole screen shows the end
     EXPECT_TRUE(action.events.bOver);
+    EXPECT_STREQ(action.pSound, "gameover.wav");
     EXPECT_EQ(m_flow.Phase(), EGamePhase::Over);
     EXPECT_EQ(m_kept.size(), 1u);
 }

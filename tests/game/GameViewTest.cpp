@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "app/nrgs.h"
 #include "game/GameLayout.h"
 #include "game/GameView.h"
 #include "platform/InputMode.h"
@@ -32,7 +31,6 @@ protected:
 class GameViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_bSound = 1;
         SetInputMode(InputMode::Alpha);
         CScreenView::SetManualTimersForTesting(true);
         GameLinks links;
@@ -43,7 +41,7 @@ protected:
         };
         links.seed = [] { return 3u; };
         links.wallMs = [] { return int64_t{0}; };
-        m_pView = std::make_unique<CRecordingGameView>(&m_frame, std::move(links));
+        m_pView = std::make_unique<CRecordingGameView>(&m_frame, std::move(links), m_sound.On());
         m_pView->OnInitialUpdate();
         m_frame.show();
         Flush();
@@ -119,7 +117,7 @@ TEST_F(GameViewTest, AFrameRepaintsOnlyWhatMoved) {
     Flush();
     QRegion words;
     for (const FallingWord& w : Game().Words()) words += CGameSession::WordRect(w);
-    EXPECT_TRUE(m_pView->m_painted.contains(words.boundingRect().topLeft()));
+    EXPECT_TRUE((words - m_pView->m_painted).isEmpty()) << "every word where it is now";
     // A frame's repaint is a few word boxes, far from the whole screen.
     int nArea = 0;
     for (const QRect& rc : m_pView->m_painted) nArea += rc.width() * rc.height();

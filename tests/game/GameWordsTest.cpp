@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "corpus/DrillCorpus.h"
 #include "game/GameWords.h"
-#include "keys/DrillCorpus.h"
-#include "keys/KeyLayout.h"
+#include "keyboard/KeyLayout.h"
 
 TEST(GameWordsTest, SetsTakeTheirWordsFromTheCorpus) {
     const DrillCorpus korean = BuildDrillCorpus(

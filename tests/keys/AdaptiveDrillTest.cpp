@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "engine/TextReader.h"
+#include "keyboard/KeyLayout.h"
 #include "keys/AdaptiveDrill.h"
-#include "keys/KeyLayout.h"
 #include "platform/Codec.h"
 #include "testing/KeyFakes.h"
 

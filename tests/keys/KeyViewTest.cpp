@@ -5,18 +5,19 @@
 #include <QMessageBox>
 #include <QPainter>
 
-#include "app/nrgs.h"
-#include "keys/KeyPlace.h"
+#include "app/KeyLinks.h"
+#include "keyboard/KeyPlace.h"
+#include "keyboard/KeyboardGeometry.h"
+#include "keyboard/KeyboardPainter.h"
 #include "keys/KeyScreenLayout.h"
 #include "keys/KeyView.h"
-#include "keys/KeyboardGeometry.h"
-#include "keys/KeyboardPainter.h"
 #include "platform/InputMode.h"
 #include "platform/Modal.h"
 #include "platform/UsKeyboard.h"
 #include "testing/DialogAnswers.h"
 #include "testing/Fakes.h"
 #include "testing/KeyFakes.h"
+#include "testing/Settings.h"
 
 namespace {
 
@@ -32,27 +33,25 @@ unsigned XKeyCodeOf(char c) {
 class CRecordingKeyView : public CKeyView {
 public:
     using CKeyView::CKeyView;
-    QRect m_painted;
+    QRegion m_painted;
 
 protected:
     void OnDraw(QPainter& dc) override {
-        m_painted |= dc.clipBoundingRect().toAlignedRect();
+        m_painted += dc.clipBoundingRect().toAlignedRect();
         CKeyView::OnDraw(dc);
     }
 };
 
 class KeyViewTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        g_bSound = 1;
-        g_shortKor.lastIndex = g_shortEng.lastIndex = g_longKor.lastIndex = g_longEng.lastIndex =
-            -1;
-        m_frame.show();
-    }
+    void SetUp() override { m_frame.show(); }
+
+    /// The program's links, its drill kept in the working folder, no records.
+    KeySessionLinks Links() { return ProgramKeyLinks(nullptr, m_drillFile); }
 
     std::unique_ptr<CKeyView> Open(InputMode mode) {
         SetInputMode(mode);
-        auto view = std::make_unique<CKeyView>(&m_frame);
+        auto view = std::make_unique<CKeyView>(&m_frame, Links(), m_sounds.On());
         view->OnInitialUpdate();
         view->show();
         view->repaint();
@@ -94,6 +93,8 @@ protected:
     }
 
     CTempWorkDir m_work;
+    CSettingsForTest m_settings;
+    CDrillFile m_drillFile;
     CTestClock m_clock;
     CSoundRecorder m_sounds;
     CFakeFrame m_frame;
@@ -164,8 +165,7 @@ TEST_F(KeyViewTest, KeyboardChoosesStagesAndLanguageAndLeaves) {
 
 TEST_F(KeyViewTest, TheAdaptiveDrillKeepsItsStateBetweenRuns) {
     m_work.Write("k.nrg", "\xB0\xA1\xB3\xAA \xB4\xD9\xB6\xF3 \xB8\xB6\xB9\xD9");  // 가나 다라 마바
-    g_shortKor.lastIndex = 0;
-    g_shortKor.files[0] = "k.nrg";
+    m_settings.AddText(0, "k", "k.nrg");
     {
         auto view = Open(InputMode::Hangul);
         PressQtKey(*view, Qt::Key_F8);
@@ -190,10 +190,9 @@ TEST_F(KeyViewTest, ADrillThatCannotBeKeptIsToldAndThePracticeGoesOn) {
         PressEnter(dlg);
     });
     m_work.Write("e.nrg", "all lads had a salad");
-    g_shortEng.lastIndex = 0;
-    g_shortEng.files[0] = "e.nrg";
+    m_settings.AddText(1, "e", "e.nrg");
     SetInputMode(InputMode::Alpha);
-    CKeyView view(&m_frame, &store);
+    CKeyView view(&m_frame, ProgramKeyLinks(nullptr, store), m_sounds.On());
     view.ChooseStage(Stage::Adaptive);
     view.ChooseStage(Stage::HomeRow);
     EXPECT_TRUE(told.contains(QStringLiteral("disk full"))) << told.toStdString();
@@ -203,18 +202,25 @@ TEST_F(KeyViewTest, ADrillThatCannotBeKeptIsToldAndThePracticeGoesOn) {
 
 TEST_F(KeyViewTest, AKeyRepaintsOnlyTheLineKeyboardAndFiguresAroundIt) {
     SetInputMode(InputMode::Alpha);
-    CRecordingKeyView view(&m_frame);
+    CRecordingKeyView view(&m_frame, Links(), m_sounds.On());
     view.show();
     view.repaint();
     QApplication::processEvents();
-    view.m_painted = QRect();
+    view.m_painted = QRegion();
     view.StrikeKey(view.Run().Expected());
     QApplication::processEvents();
     EXPECT_FALSE(view.m_painted.isEmpty());
     EXPECT_FALSE(view.m_painted.intersects(kTitleArea)) << "the title stays";
     for (const NamedArea& area : view.Areas())
         EXPECT_FALSE(view.m_painted.intersects(area.rc)) << area.strName.toStdString() << " stays";
-    EXPECT_LT(view.m_painted.bottom(), KeyRect(' ').top()) << "the space bar stays";
+    EXPECT_LT(view.m_painted.boundingRect().bottom(), KeyRect(' ').top()) << "the space bar stays";
+    // Only the keys struck and next: the keyboard between the line and them is not redrawn.
+    int nKeys = 0;
+    for (int nRow = 0; nRow < kKeyRows; ++nRow) {
+        for (const char* p = RowKeys(nRow); *p; ++p)
+            nKeys += view.m_painted.intersects(KeyRect(*p));
+    }
+    EXPECT_LE(nKeys, 3);
 }
 
 TEST_F(KeyViewTest, WithoutTextsTheAdaptiveDrillIsExplainedNotEntered) {
@@ -232,8 +238,7 @@ TEST_F(KeyViewTest, WithoutTextsTheAdaptiveDrillIsExplainedNotEntered) {
 
 TEST_F(KeyViewTest, ItsControlsAreNamedAsTheLearnerReadsThem) {
     m_work.Write("e.nrg", "all lads had a salad");
-    g_shortEng.lastIndex = 0;
-    g_shortEng.files[0] = "e.nrg";
+    m_settings.AddText(1, "e", "e.nrg");
     auto view = Open(InputMode::Alpha);
     const auto names = [&] {
         QStringList list;
@@ -255,8 +260,7 @@ TEST_F(KeyViewTest, ItsControlsAreNamedAsTheLearnerReadsThem) {
 // file while the screen is still open.
 TEST_F(KeyViewTest, TheDrillIsKeptEveryFewSecondsWhileItRuns) {
     m_work.Write("e.nrg", "all lads had a salad");
-    g_shortEng.lastIndex = 0;
-    g_shortEng.files[0] = "e.nrg";
+    m_settings.AddText(1, "e", "e.nrg");
     auto view = Open(InputMode::Alpha);
     view->ChooseStage(Stage::Adaptive);
     // The strikes a state holds: in the file, or in the drill on screen.

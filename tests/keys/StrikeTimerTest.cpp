@@ -2,10 +2,9 @@
 // the records, so that the drill's state and the records agree about every key.
 #include <gtest/gtest.h>
 
-#include "keys/AdaptiveDrill.h"
 #include "keys/KeyRun.h"
 #include "keys/StrikeTimer.h"
-#include "records/KeyFigures.h"
+#include "records/core/KeyFigures.h"
 #include "testing/KeyFakes.h"
 
 namespace {
@@ -38,16 +37,7 @@ TEST(StrikeTimerTest, ATimeRunsFromTheLastRightPressThroughWrongOnes) {
     }
 }
 
-TEST(StrikeTimerTest, AccuracyIsOneFigureForTheStageTheDrillAndTheRecords) {
-    const struct {
-        int64_t nPresses, nWrong;
-        double dPercent;
-    } cases[] = {
-        {0, 0, -1}, {4, 1, 75}, {100, 29, 71}, {100, 71, 29}, {3, 3, 0}, {3, 4, 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(AccuracyPercent(c.nPresses, c.nWrong), c.dPercent) << c.nPresses;
-
+TEST(StrikeTimerTest, AccuracyIsOneFigureForTheStageAndTheRecords) {
     // 29 right of 100: a whole 29 %, not 28 from a fraction a hair under.
     CScriptedLines lines({});  // every line a space
     CKeyRun run(lines);
@@ -56,30 +46,5 @@ TEST(StrikeTimerTest, AccuracyIsOneFigureForTheStageTheDrillAndTheRecords) {
     for (int i = 0; i < 29; ++i) run.Press(' ', nMs += 100);
     EXPECT_EQ(run.Accuracy(), 29);
     KeyTally tally{100, 71, 0, 0};
-    EXPECT_DOUBLE_EQ(tally.Accuracy() * 100, 29);
-}
-
-// The same strokes into the drill and into the records' sums give each key the same time:
-// a key struck once has the time the records summed for it.
-TEST(StrikeTimerTest, TheDrillAndTheRecordsTimeAKeyAlike) {
-    const DrillCorpus corpus{"asdfjkl;", {}, {}, {}};
-    CAdaptiveDrill drill(corpus, DrillState{}, 1);
-    CKeyTallies tallies;
-    const KeyStroke strokes[] = {
-        {'a', 'a', -1},   {'s', 'd', 900}, {'s', 's', 300},  // s: 1200 ms, missed first
-        {'d', 'd', 4000},                                    // slow, yet no pause
-        {'f', 'f', 7000},                                    // a pause
-        {'j', 'j', 250},
-    };
-    for (const KeyStroke& stroke : strokes) {
-        drill.OnKeyStroke(stroke);
-        tallies.Fold(1, "en", stroke);
-    }
-    for (const KeyDayTally& row : tallies.Rows()) {
-        const KeyStat& stat = drill.State().stats.at(row.key);
-        EXPECT_EQ(stat.dMs, double(row.tally.nTimedMs)) << row.key;
-        EXPECT_EQ(stat.nSamples, row.tally.nStrikes - row.tally.nWrong) << row.key;
-    }
-    EXPECT_EQ(drill.State().stats.at('d').dMs, 4000);
-    EXPECT_GT(drill.State().stats.at('s').dErrorRate, 0);
+    EXPECT_DOUBLE_EQ(tally.Accuracy(), 29);
 }

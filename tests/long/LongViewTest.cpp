@@ -11,6 +11,7 @@
 #include "platform/TypingField.h"
 #include "testing/DialogAnswers.h"
 #include "testing/Fakes.h"
+#include "testing/Settings.h"
 
 namespace {
 
@@ -24,13 +25,8 @@ std::string Lines(int nCount, bool bFinalBreak) {
 class LongViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_longKor.lastIndex = 0;
-        g_longKor.titles[0] = "kor";
-        g_longKor.files[0] = "kor.nrg";
-        g_longEng.lastIndex = 0;
-        g_longEng.titles[0] = "eng";
-        g_longEng.files[0] = "eng.nrg";
-        g_bSound = 1;
+        m_settings.AddText(2, "kor", "kor.nrg");
+        m_settings.AddText(3, "eng", "eng.nrg");
         m_work.Write("eng.nrg", "English one\r\nEnglish two");
         m_frame.show();
     }
@@ -62,6 +58,7 @@ protected:
     }
 
     CTempWorkDir m_work;
+    CSettingsForTest m_settings;
     CTestClock m_clock;
     CSoundRecorder m_sounds;
     CFakeFrame m_frame;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/Codec.h"
-#include "platform/TextLines.h"
 
 namespace {
 
@@ -70,19 +69,6 @@ TEST(CodecTest, TellsUtf8FromCodePage949) {
                          "a"),
               "\xEF\xBB"
               "a");
-}
-
-TEST(TextLinesTest, EndsLinesAtCrLfLfOrCr) {
-    using Lines = std::vector<std::string_view>;
-    EXPECT_EQ(SplitLines(""), Lines{});
-    EXPECT_EQ(SplitLines("a"), Lines{"a"});
-    EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
-    EXPECT_EQ(SplitLines("a\n"), Lines{"a"});  // the last line end starts no line
-    EXPECT_EQ(SplitLines("a\n\r\n"), (Lines{"a", ""}));
-    EXPECT_EQ(SplitLines("a\n\rb"), (Lines{"a", "", "b"}));  // LF CR is two line ends
-    const LineSpan last = LineAt("ab\r\ncd", 4);
-    EXPECT_EQ(last.nEnd, 6u);
-    EXPECT_EQ(last.nNext, 6u);
 }
 
 struct CodecCase {

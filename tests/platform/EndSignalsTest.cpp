@@ -4,7 +4,6 @@
 #include <csignal>
 #include <vector>
 
-#include "platform/DisplayLoss.h"
 #include "platform/EndSignals.h"
 
 namespace {
@@ -45,21 +44,4 @@ TEST(EndSignalsTest, WhenGoneTheSignalsHaveTheirDefaultActionsAgain) {
     }
     EXPECT_TRUE(IsDefaultAction(SIGTERM));
     EXPECT_TRUE(IsDefaultAction(SIGHUP));
-}
-
-TEST(DisplayLossTest, ThePluginsLastWordRunsTheCloseOnce) {
-    EXPECT_TRUE(
-        IsDisplayLossMessage("The X11 connection broke (error 1). Did the X11 server die?"));
-    EXPECT_TRUE(
-        IsDisplayLossMessage("The Wayland connection broke. Did the Wayland compositor die?"));
-    EXPECT_FALSE(IsDisplayLossMessage("QStandardPaths: XDG_RUNTIME_DIR not set"));
-
-    int nCalls = 0;
-    OnDisplayLoss([&nCalls] { ++nCalls; });
-    qWarning("QStandardPaths: XDG_RUNTIME_DIR not set");
-    EXPECT_EQ(nCalls, 0);
-    qWarning("The X11 connection broke (error 1). Did the X11 server die?");
-    qWarning("The X11 connection broke (error 1). Did the X11 server die?");
-    EXPECT_EQ(nCalls, 1);
-    OnDisplayLoss(nullptr);
 }

@@ -1,6 +1,6 @@
 #include <QDate>
 
-#include "records/Csv.h"
+#include "records/db/Csv.h"
 #include "testing/RecordsFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <QSqlQuery>
 
-#include "records/GameScores.h"
-#include "records/RecordsModel.h"
-#include "records/Schema.h"
+#include "records/db/GameScores.h"
+#include "records/db/RecordsModel.h"
+#include "records/db/Schema.h"
 #include "testing/RecordsFixture.h"
 
 namespace {
@@ -53,7 +53,7 @@ TEST_F(GameScoresTest, BestScoresComeHighestFirstAndBestPerSet) {
 }
 
 TEST_F(GameScoresTest, WithoutRecordsTheScoreStandsAlone) {
-    const std::vector<GameScore> best = KeepGameScore(Score("en-short", 120, 5));
+    const std::vector<GameScore> best = KeepGameScore(nullptr, Score("en-short", 120, 5), 10);
     ASSERT_EQ(best.size(), 1u);
     EXPECT_EQ(best[0].nScore, 120);
 }
@@ -65,14 +65,16 @@ using GameScoresKeptTest = RecorderFileTest;
 }  // namespace
 
 TEST_F(GameScoresKeptTest, AKeptScoreComesBackAmongTheBestAndOnTheRecordsScreen) {
-    MakeRecorder(Path());
-    for (const int nScore : {400, 100, 700}) KeepGameScore(Score("ko-short", nScore, nScore));
-    const std::vector<GameScore> best = KeepGameScore(Score("en-short", 500, 9));
+    CRecorder& recorder = MakeRecorder(Path());
+    for (const int nScore : {400, 100, 700})
+        KeepGameScore(&recorder, Score("ko-short", nScore, nScore), 10);
+    const std::vector<GameScore> best = KeepGameScore(&recorder, Score("en-short", 500, 9), 10);
     std::vector<int> scores;
     for (const GameScore& s : best) scores.push_back(s.nScore);
     EXPECT_EQ(scores, (std::vector<int>{700, 500, 400, 100}));
 
-    CRecordsModel model("2");
+    RecordsChoices choices;
+    CRecordsModel model("2", choices);
     model.Reload(m_pRecorder.get(), LocalToday());
     ASSERT_EQ(model.GameBest().size(), 2u);
     EXPECT_EQ(model.GameBest()[0].set, "en-short");

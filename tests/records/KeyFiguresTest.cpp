@@ -2,8 +2,8 @@
 // colour scale.
 #include <gtest/gtest.h>
 
-#include "records/HeatScale.h"
-#include "records/KeyFigures.h"
+#include "records/core/HeatScale.h"
+#include "records/core/KeyFigures.h"
 
 namespace {
 
@@ -27,20 +27,21 @@ const KeyTally* Find(const CKeyTallies& tallies, int64_t nDay, const char* layou
 
 }  // namespace
 
-TEST(KeyFiguresTest, StrokesAreFoldedPerDayLayoutAndKey) {
+TEST(KeyFiguresTest, StrikesAreFoldedPerDayLayoutAndKey) {
     CKeyTallies tallies;
-    // A run: 'a' first (no time yet), 'f' right after 300 ms, 's' missed twice (d, then a)
-    // before it is struck, 'd' after a pause, 'a' again; then the next day in English.
+    // A run as key practice times it: 'a' first (no time yet), 'f' after 300 ms, 's' missed
+    // twice before it is struck in 600 ms, 'd' after a pause, 'a' again; then the next day in
+    // English.
     const struct {
         int64_t nDay;
         const char* layout;
-        KeyStroke stroke;
-    } strokes[] = {
-        {10, "2", {'a', 'a', -1}},  {10, "2", {'f', 'f', 300}}, {10, "2", {'s', 'd', 200}},
-        {10, "2", {'s', 'a', 150}}, {10, "2", {'s', 's', 250}}, {10, "2", {'d', 'd', 6000}},
-        {10, "2", {'a', 'a', 100}}, {11, "en", {'a', 'a', -1}}, {11, "en", {'a', 'a', 400}},
+        KeyStrike strike;
+    } strikes[] = {
+        {10, "2", {'a', true, -1}},  {10, "2", {'f', true, 300}}, {10, "2", {'s', false, -1}},
+        {10, "2", {'s', false, -1}}, {10, "2", {'s', true, 600}}, {10, "2", {'d', true, -1}},
+        {10, "2", {'a', true, 100}}, {11, "en", {'a', true, -1}}, {11, "en", {'a', true, 400}},
     };
-    for (const auto& s : strokes) tallies.Fold(s.nDay, s.layout, s.stroke);
+    for (const auto& s : strikes) tallies.Fold(s.nDay, s.layout, s.strike);
 
     const struct {
         int64_t nDay;
@@ -48,10 +49,10 @@ TEST(KeyFiguresTest, StrokesAreFoldedPerDayLayoutAndKey) {
         char key;
         KeyTally expected;
     } cases[] = {
-        {10, "2", 'a', Tally(2, 0, 100, 1)},   // the first of a run is not timed
+        {10, "2", 'a', Tally(2, 0, 100, 1)},   // a strike with no time counts, untimed
         {10, "2", 'f', Tally(1, 0, 300, 1)},   //
-        {10, "2", 's', Tally(3, 2, 600, 1)},   // timed from the previous right key
-        {10, "2", 'd', Tally(1, 0, 0, 0)},     // a pause is not timed
+        {10, "2", 's', Tally(3, 2, 600, 1)},   // misses are strikes, wrong and untimed
+        {10, "2", 'd', Tally(1, 0, 0, 0)},     //
         {11, "en", 'a', Tally(2, 0, 400, 1)},  // another day and layout: its own row
     };
     EXPECT_EQ(tallies.Rows().size(), std::size(cases));
@@ -61,17 +62,17 @@ TEST(KeyFiguresTest, StrokesAreFoldedPerDayLayoutAndKey) {
         ExpectTally(*pTally, c.expected, std::string(1, c.key).c_str());
     }
 
-    // Written and cleared: the time running to the next key goes on.
+    // Written and cleared: the next strike starts the sums again.
     tallies.Clear();
     EXPECT_TRUE(tallies.IsEmpty());
-    tallies.Fold(11, "en", {'b', 'b', 250});
-    ExpectTally(*Find(tallies, 11, "en", 'b'), Tally(1, 0, 250, 1), "after clearing");
+    tallies.Fold(11, "en", {'a', true, 250});
+    ExpectTally(*Find(tallies, 11, "en", 'a'), Tally(1, 0, 250, 1), "after clearing");
 }
 
 TEST(KeyFiguresTest, AccuracyAndSpeedComeFromTheSumsAndShiftedKeysJoinTheirPlace) {
     EXPECT_LT(KeyTally().Accuracy(), 0);
     EXPECT_EQ(KeyTally().KeysPerMinute(), 0);
-    EXPECT_DOUBLE_EQ(Tally(20, 5, 0, 0).Accuracy(), 0.75);
+    EXPECT_DOUBLE_EQ(Tally(20, 5, 0, 0).Accuracy(), 75);
     EXPECT_EQ(Tally(10, 0, 3000, 10).KeysPerMinute(), 200);  // 300 ms a key
 
     const auto places = ByPlace(

@@ -1,9 +1,9 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "records/Csv.h"
-#include "records/Recorder.h"
-#include "records/WaitingFile.h"
+#include "records/db/Csv.h"
+#include "records/db/Recorder.h"
+#include "records/db/WaitingFile.h"
 #include "testing/RecordsFixture.h"
 
 namespace {
@@ -93,7 +93,7 @@ TEST_F(RecorderTest, RecordsLockedOutAtExitAreWrittenAtTheNextStart) {
         PracticeRecord r = RecordOn(2461000, Practice::kLong, 100 + nRun, 10, 0, "내글.nrg");
         r.strTitle = "제목, \"따옴표\"\n둘째 줄";
         recorder.Add(r);
-        recorder.AddKeyStroke(2461000, "2", KeyStroke{'a', 'a', -1});
+        recorder.AddKeyStrike(2461000, "2", KeyStrike{'a', true, -1});
         recorder.AddWord({r.nWhenMs, "ko", QString::fromUtf8("하늘"), 6, 120, 300, 2, nRun});
         recorder.AddWordRun({r.nWhenMs, "ko/frequent", 300, 100, 1});
         recorder.AddGameScore({QStringLiteral("ko/short"), 120 + nRun, 2, 12, 150, 90, r.nWhenMs});

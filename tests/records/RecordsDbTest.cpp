@@ -1,11 +1,10 @@
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "records/KeySummary.h"
-#include "records/Schema.h"
+#include "records/db/KeySummary.h"
+#include "records/db/Schema.h"
 #include "testing/RecordsFixture.h"
 
 namespace {
@@ -176,10 +175,8 @@ TEST_F(RecordsDbTest, FileLockedByAnotherCopyNeverBlocks) {
     ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
 
     CRecordsDb db(Path());
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kBusy);
-    EXPECT_LT(timer.elapsed(), 100);
+    EXPECT_EQ(Scalar(db, QStringLiteral("PRAGMA busy_timeout")), 0) << "SQLite waits for no lock";
     ASSERT_TRUE(lock.exec(QStringLiteral("COMMIT")));
     EXPECT_EQ(db.Append({RecordOn(2461000, Practice::kShort, 100)}), DbStatus::kOk);
     EXPECT_EQ(Scalar(db, QStringLiteral("SELECT COUNT(*) FROM record")), 1);

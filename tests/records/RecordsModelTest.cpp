@@ -1,9 +1,13 @@
-// The records screen's rules without its widgets: what each period reads as of the test
-// clock's today, the charts made of it, and what the screen says when it cannot read.
+// The records screen's rules without its widgets: what each key asks for, what each period
+// reads as of the test clock's today, the charts made of it, and what the screen says when it
+// cannot read.
+#include <QtCore/qnamespace.h>
+
 #include <QCoreApplication>
 #include <QSqlQuery>
 
-#include "records/RecordsModel.h"
+#include "engine/PracticeRun.h"
+#include "records/db/RecordsModel.h"
 #include "testing/RecordsFixture.h"
 
 namespace {
@@ -21,8 +25,59 @@ protected:
         return m_model;
     }
 
-    CRecordsModel m_model{"2"};
+    RecordsChoices m_choices;
+    CRecordsModel m_model{"2", m_choices};
 };
+
+// Each key in, what it asks of the screen and the choices it leaves; the hint names the keys
+// of the same table, and the choices are kept for the next time the screen opens.
+TEST_F(RecordsModelTest, KeysChooseWhatTheScreenShowsAndTheHintNamesThem) {
+    using A = RecordsAction;
+    const HeatMeasure kAcc = HeatMeasure::kAccuracy, kSpeed = HeatMeasure::kSpeed;
+    const struct {
+        const char* name;
+        int nQtKey;
+        A action;
+        int nPeriod;
+        bool bKeyboard;
+        HeatMeasure measure;
+        int nLayout;
+    } rows[] = {
+        {"RightToThirtyDays", Qt::Key_Right, A::kReload, 1, false, kAcc, 0},
+        {"ThreeToEverything", Qt::Key_3, A::kReload, 2, false, kAcc, 0},
+        {"RightStaysAtTheLast", Qt::Key_Right, A::kReload, 2, false, kAcc, 0},
+        {"LeftBack", Qt::Key_Left, A::kReload, 1, false, kAcc, 0},
+        {"UpOnTheChartsDoesNothing", Qt::Key_Up, A::kNone, 1, false, kAcc, 0},
+        {"PageDownOnTheChartsDoesNothing", Qt::Key_PageDown, A::kNone, 1, false, kAcc, 0},
+        {"TabToTheKeyboard", Qt::Key_Tab, A::kReload, 1, true, kAcc, 0},
+        {"DownToSpeed", Qt::Key_Down, A::kRepaint, 1, true, kSpeed, 0},
+        {"PageDownToEnglish", Qt::Key_PageDown, A::kRepaint, 1, true, kSpeed, 1},
+        {"PageDownRoundAgain", Qt::Key_PageDown, A::kRepaint, 1, true, kSpeed, 0},
+        {"BacktabToTheCharts", Qt::Key_Backtab, A::kReload, 1, false, kSpeed, 0},
+        {"OneToAWeek", Qt::Key_1, A::kReload, 0, false, kSpeed, 0},
+        {"EExports", Qt::Key_E, A::kExport, 0, false, kSpeed, 0},
+        {"EscLeaves", Qt::Key_Escape, A::kLeave, 0, false, kSpeed, 0},
+        {"AnotherKeyIsNone", Qt::Key_A, A::kNone, 0, false, kSpeed, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(m_model.OnKey(r.nQtKey), r.action);
+        EXPECT_EQ(m_model.Period(), r.nPeriod);
+        EXPECT_EQ(m_model.IsKeyboardShown(), r.bKeyboard);
+        EXPECT_EQ(m_model.Measure(), r.measure);
+        EXPECT_EQ(m_model.HeatLayoutIndex(), r.nLayout);
+    }
+    EXPECT_EQ(m_model.KeyHint(),
+              QString::fromUtf8("←→ 기간   Tab 자판\nE 내보내기   Esc 시작화면"));
+    m_model.OnKey(Qt::Key_Tab);
+    EXPECT_EQ(m_model.KeyHint(),
+              QString::fromUtf8("←→ 기간   Tab 차트\nE 내보내기   Esc 시작화면"));
+    EXPECT_EQ(m_model.HeatMapKeyHint(),
+              QString::fromUtf8("Tab 차트   ↑↓ 정확도·속도   PgUp·PgDn 자판 바꾸기"));
+    const CRecordsModel again("2", m_choices);
+    EXPECT_TRUE(again.IsKeyboardShown());
+    EXPECT_EQ(again.Measure(), HeatMeasure::kSpeed);
+}
 
 TEST_F(RecordsModelTest, EachPeriodReadsItsDaysUpToToday) {
     MakeRecorder(Path());
@@ -69,8 +124,8 @@ TEST_F(RecordsModelTest, EachPeriodReadsItsDaysUpToToday) {
 // last day of a month is yesterday's once the clock has passed midnight.
 TEST_F(RecordsModelTest, TodayFollowsTheClockAcrossMidnightAndTheMonthsEnd) {
     m_clock.SetWall(QDateTime(QDate(2026, 3, 31), QTime(23, 59, 58)));
-    MakeRecorder(Path());
-    RecordFinished(RecordOn(0, Practice::kShort, 200));
+    KeepLines(&MakeRecorder(Path()), Practice::kShort)(FinishedLine{20, 600, 200, 10, 0, false},
+                                                       "title", "a.nrg");
     QCoreApplication::processEvents();
     m_model.SetPeriod(0);
     EXPECT_EQ(Reload().Summary().today[0].nCount, 1);
@@ -82,7 +137,7 @@ TEST_F(RecordsModelTest, TodayFollowsTheClockAcrossMidnightAndTheMonthsEnd) {
 
 TEST_F(RecordsModelTest, KeysAreReadOnlyWhileTheHeatMapIsShown) {
     CRecorder& recorder = MakeRecorder(Path());
-    recorder.AddKeyStroke(LocalToday(), "en", KeyStroke{'a', 'a', -1});
+    recorder.AddKeyStrike(LocalToday(), "en", KeyStrike{'a', true, -1});
     recorder.Flush();
     EXPECT_TRUE(Reload().Keys().layouts.empty());
     m_model.ShowKeyboard(true);

@@ -1,7 +1,7 @@
 // The records screen's periods and its practice time, as tables.
 #include <gtest/gtest.h>
 
-#include "records/RecordsPeriod.h"
+#include "records/db/RecordsPeriod.h"
 
 namespace {
 

@@ -10,45 +10,45 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/KeyLinks.h"
 #include "app/nrgs.h"
+#include "game/GameWords.h"
+#include "keyboard/KeyboardGeometry.h"
+#include "keyboard/KeyboardPainter.h"
 #include "keys/KeyView.h"
-#include "keys/KeyboardGeometry.h"
-#include "keys/KeyboardPainter.h"
 #include "long/LongView.h"
 #include "platform/Codec.h"
+#include "platform/HangulComposer.h"
 #include "platform/InputMode.h"
 #include "platform/Modal.h"
 #include "platform/Random.h"
 #include "platform/TypingField.h"
-#include "records/KeyHeatMap.h"
-#include "records/Recorder.h"
-#include "records/RecordsExport.h"
-#include "records/RecordsView.h"
+#include "records/db/Recorder.h"
+#include "records/view/KeyHeatMap.h"
+#include "records/view/RecordsExport.h"
+#include "records/view/RecordsView.h"
 #include "short/ShortView.h"
 #include "testing/AreaByName.h"
 #include "testing/DialogAnswers.h"
 #include "testing/Fakes.h"
 #include "testing/RecordsFixture.h"
+#include "testing/Settings.h"
 
 namespace {
 
 class RecordsViewTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetRecorder(&m_recorder);
-        m_frame.show();
-    }
-    void TearDown() override {
-        SetRecorder(nullptr);
-        SetModalTestMode(true);
-    }
+    void SetUp() override { m_frame.show(); }
+    void TearDown() override { SetModalTestMode(true); }
     qint64 Count(const QString& sql) {
         QSqlQuery query(m_recorder.Database()->Database());
         EXPECT_TRUE(query.exec(sql));
         return query.next() ? query.value(0).toLongLong() : -1;
     }
     std::unique_ptr<CRecordsView> OpenRecords() {
-        auto view = std::make_unique<CRecordsView>(&m_frame);
+        auto view = std::make_unique<CRecordsView>(
+            &m_frame, RecordsScreenLinks{&m_recorder, HangulLayout(), GameSetNameOfKey, &m_choices},
+            m_sounds.On());
         view->OnInitialUpdate();
         view->show();
         QApplication::processEvents();
@@ -56,6 +56,7 @@ protected:
     }
     PracticeRecord Today(Practice practice, int nSpeed) {
         PracticeRecord r;
+        r.nWhenMs = m_clock.WallMs();
         r.practice = practice;
         r.strTitle = "애국가";
         r.strFile = "a.nrg";
@@ -67,6 +68,8 @@ protected:
     }
 
     CTempWorkDir m_work;
+    CSettingsForTest m_settings;
+    RecordsChoices m_choices;
     QTemporaryDir m_recordsDir{RecordsTempTemplate()};
     CRecorder m_recorder{m_recordsDir.filePath(QStringLiteral("records.db")), nullptr};
     CTestClock m_clock;
@@ -77,14 +80,10 @@ protected:
 TEST_F(RecordsViewTest, ShortPracticeRecordsEachSentenceOnceTheTickHasReturned) {
     // The catalogue gives titles in code page 949 and file names in UTF-8.
     m_work.Write("내글.nrg", "abc");
-    g_shortKor.lastIndex = 0;
-    g_shortKor.titles[0] = ToCp949(QString::fromUtf8("내 글"));
-    g_shortKor.files[0] = "내글.nrg";
-    g_shortEng.lastIndex = -1;
-    g_nRepeat = 30;
+    m_settings.AddText(0, ToCp949(QString::fromUtf8("내 글")), "내글.nrg");
     SeedRandom(7);
     QueueModalAnswer(PressEnter);
-    CShortView view(&m_frame);
+    CShortView view(&m_frame, &m_recorder);
     view.OnInitialUpdate();
     for (const char* text : {"", "a", "ab", "abc", "abc\r"}) {
         view.Field().SetText(text);
@@ -111,7 +110,7 @@ TEST_F(RecordsViewTest, ShortPracticeRecordsEachSentenceOnceTheTickHasReturned) 
     EXPECT_FALSE(q.next());
 
     const QString csv = m_work.Path() + QStringLiteral("/out.csv");
-    ASSERT_EQ(ExportRecords(&view, csv), ExportResult::kWritten);
+    ASSERT_EQ(ExportRecords(&view, &m_recorder, csv), ExportResult::kWritten);
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(
@@ -120,12 +119,9 @@ TEST_F(RecordsViewTest, ShortPracticeRecordsEachSentenceOnceTheTickHasReturned) 
 
 TEST_F(RecordsViewTest, LongPracticeRecordsEachLineWithItsErrors) {
     m_work.Write("long.nrg", "ab\r\ncd");
-    g_longKor.lastIndex = 0;
-    g_longKor.titles[0] = "long title";
-    g_longKor.files[0] = "long.nrg";
-    g_longEng.lastIndex = -1;
+    m_settings.AddText(2, "long title", "long.nrg");
     QueueModalAnswer(PressEnter);
-    CLongView view(&m_frame);
+    CLongView view(&m_frame, &m_recorder);
     view.OnInitialUpdate();
     view.show();
     const struct {
@@ -151,9 +147,9 @@ TEST_F(RecordsViewTest, LongPracticeRecordsEachLineWithItsErrors) {
 }
 
 TEST_F(RecordsViewTest, ScreenShowsTodayAndTheKeysChooseThePeriodAndLeave) {
-    RecordFinished(Today(Practice::kShort, 200));
-    RecordFinished(Today(Practice::kShort, 300));
-    RecordFinished(Today(Practice::kLong, 250));
+    m_recorder.Add(Today(Practice::kShort, 200));
+    m_recorder.Add(Today(Practice::kShort, 300));
+    m_recorder.Add(Today(Practice::kLong, 250));
     auto view = OpenRecords();
     view->SetPeriod(0);
     EXPECT_EQ(view->Model().Summary().today[0].nCount, 2);
@@ -188,12 +184,12 @@ TEST_F(RecordsViewTest, EmptyRecordsOpenWithNothingToShow) {
 }
 
 TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
-    RecordFinished(Today(Practice::kShort, 200));
-    RecordFinished(Today(Practice::kLong, 250));
+    m_recorder.Add(Today(Practice::kShort, 200));
+    m_recorder.Add(Today(Practice::kLong, 250));
     auto view = OpenRecords();
     const QString path = m_work.Path() + QStringLiteral("/out.csv");
     const int nBoxes = UnansweredModalRuns();
-    ASSERT_EQ(ExportRecords(view.get(), path), ExportResult::kWritten);
+    ASSERT_EQ(ExportRecords(view.get(), &m_recorder, path), ExportResult::kWritten);
     EXPECT_EQ(UnansweredModalRuns(), nBoxes + 1) << "one message box";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -208,7 +204,7 @@ TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
     ASSERT_EQ(m_recorder.Database()->Append({}, {{LocalToday(), "2", 'f', {3, 1, 900, 2}}}),
               DbStatus::kOk);
     QueueModalAnswer(PressYes);  // out.csv is there from the first export
-    ASSERT_EQ(ExportRecords(view.get(), path), ExportResult::kWritten);
+    ASSERT_EQ(ExportRecords(view.get(), &m_recorder, path), ExportResult::kWritten);
     QFile keys(keysPath);
     ASSERT_TRUE(keys.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(keys.readAll()).contains(QString::fromUtf8(",두벌식,f,ㄹ,3,1,")));
@@ -220,19 +216,20 @@ TEST_F(RecordsViewTest, ExportWritesEveryRecordAndSaysWhere) {
     words.words = {{CurrentClock().WallMs(), "ko", QString::fromUtf8("하늘"), 6, 120, 300, 2, 1}};
     ASSERT_EQ(m_recorder.Database()->Append({}, {}, words), DbStatus::kOk);
     QueueModalAnswer(PressYes);
-    ASSERT_EQ(ExportRecords(view.get(), path), ExportResult::kWritten);
+    ASSERT_EQ(ExportRecords(view.get(), &m_recorder, path), ExportResult::kWritten);
     QFile wordsFile(wordsPath);
     ASSERT_TRUE(wordsFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(wordsFile.readAll())
                     .contains(QString::fromUtf8(",한글,하늘,1,6,1.20,300,2,1,50.0,1")));
-    EXPECT_EQ(ExportRecords(view.get(), m_work.Path() + QStringLiteral("/no/such/folder/out.csv")),
+    EXPECT_EQ(ExportRecords(view.get(), &m_recorder,
+                            m_work.Path() + QStringLiteral("/no/such/folder/out.csv")),
               ExportResult::kFailed);
 }
 
 // Files of an earlier export are replaced only when the learner says so, the two beside
 // the records as much as the records' own: one question names every one of them.
 TEST_F(RecordsViewTest, ExportAsksBeforeReplacingAnyOfItsFiles) {
-    RecordFinished(Today(Practice::kShort, 200));
+    m_recorder.Add(Today(Practice::kShort, 200));
     QApplication::processEvents();
     ASSERT_EQ(m_recorder.Database()->Append({}, {{LocalToday(), "2", 'f', {3, 1, 900, 2}}}),
               DbStatus::kOk);
@@ -247,7 +244,7 @@ TEST_F(RecordsViewTest, ExportAsksBeforeReplacingAnyOfItsFiles) {
             question = static_cast<QMessageBox&>(box).text();
             box.reject();  // 아니오
         });
-        EXPECT_EQ(ExportRecords(view.get(), path), ExportResult::kCancelled);
+        EXPECT_EQ(ExportRecords(view.get(), &m_recorder, path), ExportResult::kCancelled);
         EXPECT_TRUE(question.contains(QLatin1String(side))) << question.toStdString();
         EXPECT_EQ(Bytes(sidePath), "mine");
         EXPECT_FALSE(QFile::exists(path));
@@ -260,7 +257,7 @@ TEST_F(RecordsViewTest, ExportAsksBeforeReplacingAnyOfItsFiles) {
         question = static_cast<QMessageBox&>(box).text();
         PressYes(box);
     });
-    ASSERT_EQ(ExportRecords(view.get(), path), ExportResult::kWritten);
+    ASSERT_EQ(ExportRecords(view.get(), &m_recorder, path), ExportResult::kWritten);
     EXPECT_TRUE(question.contains(QStringLiteral("out.csv")) &&
                 question.contains(QStringLiteral("out-keys.csv")))
         << question.toStdString();
@@ -277,7 +274,7 @@ TEST_F(RecordsViewTest, ExportOfADamagedFileSaysWhatItCouldNotWrite) {
         told = static_cast<QMessageBox&>(box).text();
         box.accept();
     });
-    EXPECT_EQ(ExportRecords(view.get(), path, 10), ExportResult::kPartly);
+    EXPECT_EQ(ExportRecords(view.get(), &m_recorder, path, 10), ExportResult::kPartly);
     EXPECT_TRUE(told.contains(QString::fromUtf8("%1개 가운데").arg(kDamagedRecords)))
         << told.toStdString();
     EXPECT_FALSE(told.contains(QString::fromUtf8("기록을 내보냈습니다")));
@@ -291,7 +288,7 @@ TEST_F(RecordsViewTest, ExportOfADamagedFileSaysWhatItCouldNotWrite) {
 // A long export reads a few rows at a time and lets the event loop run between them: the
 // window stays responsive, and the progress dialog's 취소 stops it without a file or a word.
 TEST_F(RecordsViewTest, ExportRunsOnTheEventLoopAndCanBeCancelled) {
-    for (int n = 0; n < 5; ++n) RecordFinished(Today(Practice::kShort, 200 + n));
+    for (int n = 0; n < 5; ++n) m_recorder.Add(Today(Practice::kShort, 200 + n));
     auto view = OpenRecords();
     const QString path = m_work.Path() + QStringLiteral("/out.csv");
     int nTurns = 0;
@@ -302,7 +299,7 @@ TEST_F(RecordsViewTest, ExportRunsOnTheEventLoopAndCanBeCancelled) {
         pProgress->cancel();
     });
     const int nBoxes = UnansweredModalRuns();
-    EXPECT_EQ(ExportRecords(view.get(), path, 1), ExportResult::kCancelled);
+    EXPECT_EQ(ExportRecords(view.get(), &m_recorder, path, 1), ExportResult::kCancelled);
     EXPECT_EQ(nTurns, 1) << "the event loop ran during the export";
     EXPECT_EQ(UnansweredModalRuns(), nBoxes) << "no message box";
     EXPECT_FALSE(QFile::exists(path));
@@ -316,10 +313,10 @@ QColor HeatCapColour(CRecordsView& view, char key) {
 
 TEST_F(RecordsViewTest, HeatMapAfterADrillShowsTheSlowKeyAndTheMissedKey) {
     SetInputMode(InputMode::Alpha);
-    g_bSound = 0;
     {
         // Home row: f is slow, k is missed (l struck first) every other time.
-        CKeyView drill(&m_frame);
+        CDrillFile store;
+        CKeyView drill(&m_frame, ProgramKeyLinks(&m_recorder, store), m_sounds.On());
         for (int n = 0; n < 90; ++n) {
             const char key = drill.Run().Expected();
             if (key == 'k' && n % 2) {

@@ -1,4 +1,4 @@
-#include "records/Summary.h"
+#include "records/db/Summary.h"
 #include "testing/RecordsFixture.h"
 
 namespace {
@@ -43,7 +43,7 @@ TEST_F(SummaryTest, LastSevenDaysGroupsByDayAndPractice) {
     EXPECT_EQ(s.days[0][0].nDay, kToday - 3);
     EXPECT_EQ(s.days[0][0].Average(), 200);
     EXPECT_EQ(s.days[0][0].nBest, 300);
-    EXPECT_DOUBLE_EQ(s.days[0][0].Accuracy(), 1.0 - 2.0 / 40);
+    EXPECT_DOUBLE_EQ(s.days[0][0].Accuracy(), 100 - 100 * 2.0 / 40);
     // The line with nothing to type counts in the time only.
     EXPECT_EQ(s.days[0][1].nCount, 1);
     EXPECT_EQ(s.days[0][1].Average(), 200);

@@ -6,9 +6,9 @@
 #include <QThread>
 
 #include "platform/FileLock.h"
-#include "records/Recorder.h"
-#include "records/WaitingFile.h"
-#include "records/WaitingJournal.h"
+#include "records/db/Recorder.h"
+#include "records/db/WaitingFile.h"
+#include "records/db/WaitingJournal.h"
 #include "testing/RecordsFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // count it as a practice of its own, the runs of a set, and what the weak-word set reads back.
 #include <QSqlQuery>
 
-#include "records/Csv.h"
-#include "records/WordRecords.h"
+#include "records/db/Csv.h"
+#include "records/db/WordRecords.h"
 #include "testing/RecordsFixture.h"
 
 namespace {

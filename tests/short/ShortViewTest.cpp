@@ -15,6 +15,7 @@
 #include "short/ShortView.h"
 #include "testing/DialogAnswers.h"
 #include "testing/Fakes.h"
+#include "testing/Settings.h"
 
 namespace {
 
@@ -23,14 +24,8 @@ protected:
     void SetUp() override {
         m_work.Write("kor.nrg", "abc");
         m_work.Write("eng.nrg", "xyz");
-        g_shortKor.lastIndex = 0;
-        g_shortKor.titles[0] = "kor";
-        g_shortKor.files[0] = "kor.nrg";
-        g_shortEng.lastIndex = 0;
-        g_shortEng.titles[0] = "eng";
-        g_shortEng.files[0] = "eng.nrg";
-        g_bSound = 1;
-        g_nRepeat = 30;
+        m_settings.AddText(0, "kor", "kor.nrg");
+        m_settings.AddText(1, "eng", "eng.nrg");
         SeedRandom(7);
         m_frame.show();
     }
@@ -64,6 +59,7 @@ protected:
     }
 
     CTempWorkDir m_work;
+    CSettingsForTest m_settings;
     CTestClock m_clock;
     CSoundRecorder m_sounds;
     CFakeFrame m_frame;

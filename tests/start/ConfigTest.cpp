@@ -13,6 +13,7 @@
 #include "platform/Codec.h"
 #include "platform/File.h"
 #include "start/Config.h"
+#include "testing/Settings.h"
 
 namespace {
 
@@ -344,7 +345,7 @@ class ConfigFileTest : public ::testing::Test {
 protected:
     ConfigFileTest() : m_old(QDir::currentPath()) {
         QDir::setCurrent(m_dir.path());
-        ApplyConfig(ConfigData{});
+        ApplyConfig(ConfigData{});  // as before the file is read
     }
     ~ConfigFileTest() override {
         QDir::setCurrent(m_old);
@@ -395,6 +396,7 @@ protected:
     QString m_old;
     QString m_mount;
     QString m_readOnly;
+    CSettingsForTest m_settings;  ///< reset again after the test
 };
 
 TEST_F(ConfigFileTest, CreatesTheDefaultFileAndSavesItUnchanged) {
@@ -525,9 +527,12 @@ std::string EditorCatalogue(int nEntries) {
 }
 
 // A code page 949 catalogue of about 10 MB: its last group holds most of it.
+// A catalogue of a megabyte, read and written in many pieces. Saving into one of ten
+// megabytes is timed in the benchmarks (BM_SaveSettingsInATenMegabyteCatalogue): it waits for
+// the disk, not for the program.
 std::string HugeCatalogue() {
     std::string out = "0\r\n12\r\n" + Body();
-    for (int i = 0; out.size() < 10'000'000; ++i) {
+    for (int i = 0; out.size() < 1'000'000; ++i) {
         out += "title " + std::to_string(i) + "\r\nfile" + std::to_string(i) + ".nrg\r\n";
     }
     return out;
@@ -558,7 +563,7 @@ TEST_F(ConfigFileTest, BadFilesLoseNothing) {
     const BadConfig cases[] = {
         {"Missing", "", 1, 30, {2, 2, 18, 5}, "한글명언"},
         {"Binary", std::string("\x00\xFF\x13\r\x80\n\x00\x01\x02", 9), 0, 1, {0, 0, 0, 0}, ""},
-        {"TenMegabytes", HugeCatalogue(), 0, 12, {1, 1, 1, 50}, "a"},
+        {"AMegabyte", HugeCatalogue(), 0, 12, {1, 1, 1, 50}, "a"},
         {"LfOnly", "1\n30\n" + Utf8LfBody(), 1, 30, {1, 1, 1, 1}, "a"},
         {"Utf8ThousandEntries", EditorCatalogue(1000), 1, 30, {50, 1, 0, 1}, "속담 0"},
         {"Utf8WithByteOrderMark",

@@ -5,10 +5,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "start/AboutDlg.h"
 #include "start/Config.h"
-#include "start/SaveConfigOrWarn.h"
 #include "start/SetupDlg.h"
+#include "testing/DialogAnswers.h"
 #include "testing/DialogDriver.h"
 #include "testing/Fakes.h"
 
@@ -24,15 +23,6 @@ void Retype(CSetupDlg& dlg, const char* text) {
     QTest::keyClick(&field, Qt::Key_End);
     while (!field.text().isEmpty()) QTest::keyClick(&field, Qt::Key_Backspace);
     QTest::keyClicks(&field, QString::fromLatin1(text));
-}
-
-// Queues the answer to a message box: keeps its caption and text and presses its OK.
-void AnswerMessageBox(QString& caption, QString& text) {
-    QueueModalAnswer([&caption, &text](QDialog& box) {
-        caption = box.windowTitle();
-        text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
-        QTest::keyClick(&box, Qt::Key_Return);
-    });
 }
 
 TEST(SetupDlgTest, ShowsTheSettingsAndConfirmsWhatWasTyped) {
@@ -163,48 +153,6 @@ TEST(SetupDlgTest, CancellingAfterARefusalClearsOK) {
     dlg.DoModal();
     EXPECT_FALSE(text.isEmpty());
     EXPECT_FALSE(dlg.m_bOK);
-}
-
-TEST(AboutDlgTest, ShowsThePictureAndEndsOnEnterEscOrClose) {
-    const std::function<void(CAboutDlg&)> ends[] = {
-        [](CAboutDlg& d) { PressKey(d, Qt::Key_Return); },
-        [](CAboutDlg& d) { PressKey(d, Qt::Key_Escape); },
-        [](CAboutDlg& d) { d.close(); },
-    };
-    for (const auto& end : ends) {
-        CAboutDlg dlg;
-        Answer<CAboutDlg>([&](CAboutDlg& d) {
-            const auto* pPicture = qobject_cast<QLabel*>(d.GetDlgItem(1006));
-            ASSERT_NE(pPicture, nullptr);
-            EXPECT_EQ(pPicture->pixmap().size(), QSize(311, 215));
-            end(d);
-        });
-        dlg.DoModal();
-        EXPECT_FALSE(dlg.isVisible());
-    }
-}
-
-TEST(SaveConfigOrWarnTest, NamesTheFileWhenItCannotBeSaved) {
-    CTempWorkDir dir;
-    LoadConfig();
-    g_nRepeat = 8;
-    EXPECT_TRUE(SaveConfigOrWarn());
-    QFile file(kConfigFileName);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().startsWith("1\r\n8\r\n"));
-    file.close();
-
-    // A folder in place of the file cannot be replaced.
-    QFile::remove(kConfigFileName);
-    QDir(dir.Path()).mkdir(kConfigFileName);
-    g_nRepeat = 9;
-    QString caption, text;
-    AnswerMessageBox(caption, text);
-    EXPECT_FALSE(SaveConfigOrWarn());
-    EXPECT_EQ(caption, QString::fromUtf8("나래글판"));
-    // The reason in Korean: the file is read as it is now, and a folder cannot be read.
-    EXPECT_EQ(text, QString::fromUtf8("설정 파일 nrgs.cfg를 저장하지 못했습니다: "
-                                      "지금 파일을 읽을 수 없어 덮어쓰지 않고 그대로 둡니다."));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "start/SetupDlg.h"
 #include "start/nrgsView.h"
 #include "testing/Fakes.h"
+#include "testing/Settings.h"
 #include "testing/StrangeFiles.h"
 
 namespace {
@@ -61,7 +63,7 @@ protected:
     // Builds the screen (which reads nrgs.cfg) in a shown frame, painted once.
     CRecordingStartView& View() {
         if (!m_pView) {
-            m_pView = new CRecordingStartView(&m_frame);
+            m_pView = new CRecordingStartView(&m_frame, m_programSettings);
             m_pView->OnInitialUpdate();
             m_frame.show();
             Flush();
@@ -82,7 +84,9 @@ protected:
     }
 
     CTempWorkDir m_dir;
+    CSettingsForTest m_settings;
     CSoundRecorder m_sound;
+    CProgramSettings m_programSettings;
     CFakeFrame m_frame;
     CRecordingStartView* m_pView = nullptr;
 };
@@ -249,7 +253,7 @@ TEST_F(StartViewTest, AConfigurationThatIsNoFileStartsOnTheDefaultsAndSaysSo) {
             text = pLabel ? pLabel->text() : QStringLiteral("(no message box)");
             box.accept();
         });
-        CNrgsView view(&m_frame);
+        CNrgsView view(&m_frame, m_programSettings);
         EXPECT_EQ(QueuedModalAnswers(), 0) << Name(kind);
         EXPECT_TRUE(text.contains(QString::fromUtf8("기본 설정"))) << text.toStdString();
         EXPECT_EQ(g_nRepeat, 30);
@@ -411,8 +415,9 @@ TEST_F(StartViewTest, AScreenReaderNamesTheButtonsAndTheOneHighlighted) {
     EXPECT_EQ(pFocused->text(QAccessible::Name), QString::fromUtf8("환경설정"));
 }
 
-TEST_F(StartViewTest, TheChosenScreenSizeIsKeptInTheProgramsOwnSettings) {
+TEST_F(StartViewTest, TheChosenScreenSizeIsKeptInTheProgramsOwnSettingsAndAskedOfTheFrame) {
     m_dir.Write("nrgs.cfg", kOwnConfig);
+    QSignalSpy asked(&View(), &CNrgsView::screenSizeChosen);
     QueueModalAnswer([](QDialog& dlg) {
         auto* pSizes = dlg.findChild<QComboBox*>();
         ASSERT_TRUE(pSizes);
@@ -427,11 +432,12 @@ TEST_F(StartViewTest, TheChosenScreenSizeIsKeptInTheProgramsOwnSettings) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("screen-size=150\n"));
     EXPECT_EQ(ReadConfigFile(), kOwnConfig);  // the catalogue keeps its bytes
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.takeFirst().at(0).toInt(), 150);
 }
 
 TEST_F(StartViewTest, TheWordRunLengthIsKeptInTheProgramsOwnSettings) {
     m_dir.Write("nrgs.cfg", kOwnConfig);
-    ProgramSettings().Load(QStringLiteral("none.ini"));  // every setting unchosen
     const auto answer = [](const char* typed) {
         return [typed](QDialog& dlg) {
             auto* pWords = static_cast<QLineEdit*>(dynamic_cast<CSetupDlg&>(dlg).GetDlgItem(1003));
@@ -449,9 +455,8 @@ TEST_F(StartViewTest, TheWordRunLengthIsKeptInTheProgramsOwnSettings) {
     QFile file(QStringLiteral("settings.ini"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("word-run=20\n"));
-    EXPECT_EQ(ProgramSettings().WordRunLength(), 20);
+    EXPECT_EQ(m_programSettings.WordRunLength(), 20);
     EXPECT_EQ(ReadConfigFile(), kOwnConfig);
-    ProgramSettings().Load(QStringLiteral("none.ini"));
 }
 
 }  // namespace

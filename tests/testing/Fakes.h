@@ -34,7 +34,12 @@ public:
     CSoundRecorder() { SetSoundPlayerForTesting(this); }
     ~CSoundRecorder() override { SetSoundPlayerForTesting(nullptr); }
     void Play(const std::string& name) override { m_played.push_back(name); }
+    /// A screen's sounds with sound on, heard here.
+    const CSounds& On() const { return m_on; }
     std::vector<std::string> m_played;
+
+private:
+    const CSounds m_on{[] { return true; }};
 };
 
 /// Makes a new temporary folder the working folder, and restores the old one after.

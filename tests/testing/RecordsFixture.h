@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "records/Recorder.h"
-#include "records/RecordsDb.h"
+#include "records/db/Recorder.h"
+#include "records/db/RecordsDb.h"
 #include "testing/TestClock.h"
 
 /// A record finished at noon (local time) of the given Julian day.
@@ -109,14 +109,12 @@ protected:
     QTemporaryDir m_dir{RecordsTempTemplate()};
 };
 
-/// A recorder on a file of the temporary folder, installed for the program, its messages kept.
+/// A recorder on a file of the temporary folder, its messages kept.
 class RecorderFileTest : public RecordsFileTest {
 protected:
-    void TearDown() override { SetRecorder(nullptr); }
     CRecorder& MakeRecorder(const QString& path) {
         m_pRecorder =
             std::make_unique<CRecorder>(path, [this](const QString& text) { m_told << text; });
-        SetRecorder(m_pRecorder.get());
         return *m_pRecorder;
     }
 

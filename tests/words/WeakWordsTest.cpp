@@ -1,12 +1,10 @@
-// The learner's weak words and weak keys as word sets, and drawing a run's words by weight.
+// The learner's weak words and weak keys as word sets.
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "keys/KeyLayout.h"
-#include "platform/Random.h"
+#include "keyboard/KeyLayout.h"
 #include "words/WeakWords.h"
-#include "words/WordDeck.h"
 
 TEST(WeakWordsTest, MissedAndSlowWordsComeWeakestFirst) {
     // Mean speed: 400 strokes over 6000 ticks, 400 a minute.
@@ -43,21 +41,4 @@ TEST(WeakWordsTest, WordsRichInWeakKeys) {
     // "sad" has a third of its keys weak: too few.
     EXPECT_EQ(texts, (std::vector<QString>{"dad", "add"}));
     EXPECT_EQ(words[0].nWeight, 8);
-}
-
-TEST(WordDeckTest, DrawsByWeightAndNeverTheSameWordTwiceInARow) {
-    SeedRandom(11);
-    CWordDeck deck({{"rare", 1}, {"common", 9}, {"", 5}, {"never", 0}});
-    EXPECT_EQ(deck.Size(), 2u);
-    std::map<QString, int> counts;
-    for (int i = 0; i < 2000; ++i) {
-        const QString word = deck.Next(QString());
-        ++counts[word];
-        EXPECT_NE(deck.Next(word), word);
-    }
-    EXPECT_EQ(counts.size(), 2u);
-    EXPECT_GT(counts["common"], 5 * counts["rare"]);
-    CWordDeck single({{"only", 1}});
-    EXPECT_EQ(single.Next("only"), "only");
-    EXPECT_EQ(CWordDeck({}).Next(QString()), QString());
 }

@@ -6,8 +6,6 @@
 #include <QTest>
 #include <memory>
 
-#include "app/ProgramSettings.h"
-#include "app/nrgs.h"
 #include "platform/Codec.h"
 #include "platform/TypingField.h"
 #include "testing/Fakes.h"
@@ -19,13 +17,7 @@ namespace {
 
 class WordViewTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        g_bSound = 1;
-        ProgramSettings().SetWordRunLength(3);
-        m_frame.show();
-    }
-    // Every setting unchosen again, as a missing file leaves them.
-    void TearDown() override { ProgramSettings().Load(m_work.Path() + "/none.ini"); }
+    void SetUp() override { m_frame.show(); }
 
     /// Enters the screen on a set of two words.
     std::unique_ptr<CWordView> Open() {
@@ -35,7 +27,8 @@ protected:
         links.recordWord = [this](const WordSetChoice&, const WordResult& r) {
             m_recorded.push_back(r);
         };
-        auto view = std::make_unique<CWordView>(&m_frame, links);
+        auto view = std::make_unique<CWordView>(
+            &m_frame, links, 3, WordSetChoice{EWordSource::Frequent, true}, m_sounds.On());
         view->OnInitialUpdate();
         view->show();
         view->repaint();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "keys/KeyPlace.h"
+#include "keyboard/KeyPlace.h"
 #include "keys/KeyRun.h"
 
 namespace {

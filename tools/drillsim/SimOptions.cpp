@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "keys/KeyLayout.h"
+#include "keyboard/KeyLayout.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "corpus/ShippedCorpus.h"
+#include "keyboard/KeyLayout.h"
 #include "keys/AdaptiveDrill.h"
 #include "keys/DrillProgress.h"
 #include "keys/DrillStore.h"
-#include "keys/KeyLayout.h"
-#include "keys/ShippedCorpus.h"
 #include "start/Config.h"
 #include "tools/drillsim/SimLearner.h"
 
@@ -28,8 +28,7 @@ void Report(int nKeys, const CAdaptiveDrill& drill, const DrillCorpus& corpus,
     const DrillState& state = drill.State();
     const char focus = drill.Focus();
     const auto it = state.stats.find(focus);
-    const int nFocusKpm =
-        it == state.stats.end() || it->second.dMs <= 0 ? 0 : int(60000 / it->second.dMs);
+    const int nFocusKpm = it == state.stats.end() ? 0 : KeyKpm(it->second);
     std::printf("%6d keys  introduced %2zu of %zu  passing %2d  target %d  focus %s (%c) %d\n",
                 nKeys, state.introduced.size(), corpus.keyOrder.size(), drill.KeysPassing(),
                 state.nTargetKpm, LegendOf(layout, focus).c_str(), focus ? focus : '-', nFocusKpm);
@@ -81,7 +80,7 @@ int main(int argc, char** argv) {
     }
     ApplyConfig(ParseConfig(kDefaultConfig));
     const CKeyLayout layout = CKeyLayout::Of(options->layout);
-    const DrillCorpus& corpus = ShippedCorpus(layout);
+    const DrillCorpus& corpus = ShippedCorpus(layout, CatalogueFiles(layout.IsHangul()));
     DrillState state;
     if (options->nTargetKpm > 0) {
         state.nTargetKpm = options->nTargetKpm;

@@ -8,7 +8,7 @@
 #include "Panel.h"
 #include "Pictures.h"
 #include "Sky.h"
-#include "records/RecordsLayout.h"
+#include "records/view/RecordsLayout.h"
 
 namespace {
 

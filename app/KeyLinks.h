@@ -1,0 +1,14 @@
+#pragma once
+// What the program's key practice takes from around it: the drill's store, the corpus of the
+// catalogue's texts, the run's records and a message box for what went wrong.
+#include <string>
+
+#include "keys/KeySession.h"
+
+class CRecorder;
+
+/// The corpus of the catalogue's texts in the layout's language.
+const DrillCorpus& CatalogueCorpus(const CKeyLayout& layout);
+
+/// pRecorder: the run's records; none keeps none.
+KeySessionLinks ProgramKeyLinks(CRecorder* pRecorder, IDrillStore& store);

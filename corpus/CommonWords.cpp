@@ -1,0 +1,30 @@
+#include "corpus/CommonWords.h"
+
+// Everyday words, no names; short ones of the home row first, then others by the letters
+// they bring in.
+const std::string_view kCommonEnglishWords =
+    "a as ash ask add all dad sad had has lad gas sag lag hag gal bag flag glad dash hash "
+    "lash sash gash hall shall glass lass flash slash salad alas alfalfa gala saga "
+    "shell sell sea see seed feed heel heed head lead deal seal heal sale dale gale hale "
+    "else less fell fed led leg egg eggs edge hedge ledge sledge shed she he eel fee flee "
+    "glee gleam lease deed sheds jade jell keg kegs leak seek sake lake fake hake "
+    "the then than that this these those there their they them tea tee teeth ate eat east "
+    "hot not note tone one done none gone nose hose shot shoe toe toes onto tool "
+    "ten tent net nest sent send end and sand hand land stand tan ant can cat hat rat "
+    "rain ring rise rose red read rest tree three street store stone train trade "
+    "it is in if its sit hit lit fit tin thin shin sister list mist mind find kind "
+    "me my man men mom moon mine time name game same home come some more most must "
+    "we was who why will well went wet west water wall walk word work world window "
+    "up us use used under until sun run fun gun just much such "
+    "cup cut cute cool cold color could call calm coat cake cook clock city "
+    "yes yet you your year yard yellow day say stay may way play easy lazy "
+    "for fog fox fix fire farm fast feel first four five from full "
+    "pen pet pin pot put pay pie pipe paper people place plan plant "
+    "big bed bet bit box boy bus but buy back ball bell best bird blue book both "
+    "keep kid kit key kept knee knew know kick kiss king kite milk pink park bank "
+    "very vase van vote voice visit view video love live give have move over "
+    "six ax axe mix wax tax next text exit extra expect "
+    "jam jar jet job jog joy jump joke join jeans enjoy major object "
+    "quiz quit quite queen quick quiet equal square question "
+    "zoo zip zero zone zebra size prize maze haze gaze daze doze crazy dozen "
+    "frozen puzzle amaze breeze freeze jazz";

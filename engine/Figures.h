@@ -1,0 +1,31 @@
+#pragma once
+// The figures of typing, each worked out here and nowhere else: speeds in strokes per minute
+// from ticks of 10 ms measured on a monotonic clock, rates a minute from milliseconds, and
+// accuracy in per cent.
+#include <cstdint>
+#include <vector>
+
+/// strokes x 6000 / ticks, truncated; 0 when no tick was counted.
+int StrokesPerMinute(int64_t nStrokes, int64_t nTicks);
+/// The truncated mean of the speeds; 0 for none.
+int AverageSpeed(const std::vector<int>& speeds);
+/// A count over a time in milliseconds as so many a minute; 0 for no time.
+double RatePerMinute(double dCount, double dMs);
+/// The same, rounded to a whole number.
+int PerMinute(double dCount, double dMs);
+
+/// Right over judged, in per cent within 0..100, of nJudged with nWrong of them wrong;
+/// negative when nothing was judged.
+double AccuracyPercent(int64_t nJudged, int64_t nWrong);
+/// The same in whole per cent, truncated; 100 before anything was judged.
+int WholeAccuracy(int64_t nJudged, int64_t nWrong);
+
+/// Turns clock readings into tick units: the time since the previous tick in 10 ms units,
+/// rounded, at least 1. A late timer fires once, not once per missed period.
+class CTickMeter {
+public:
+    int Next(int64_t nNowMs);
+
+private:
+    int64_t m_nLastMs = -1;
+};

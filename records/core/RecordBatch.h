@@ -1,0 +1,21 @@
+#pragma once
+// Records written together, in one transaction of the records file or one addition to the
+// waiting file.
+#include <vector>
+
+#include "records/core/GameScore.h"
+#include "records/core/KeyFigures.h"
+#include "records/core/Record.h"
+#include "records/core/WordRecord.h"
+
+struct RecordBatch {
+    std::vector<PracticeRecord> records;
+    std::vector<KeyDayTally> keys;
+    WordWrites words;
+    std::vector<GameScore> games;
+
+    size_t Size() const {
+        return records.size() + keys.size() + words.words.size() + words.runs.size() + games.size();
+    }
+    bool IsEmpty() const { return Size() == 0; }
+};

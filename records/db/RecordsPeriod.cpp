@@ -1,0 +1,23 @@
+#include "records/db/RecordsPeriod.h"
+
+#include <algorithm>
+#include <iterator>
+
+QString PeriodName(int nPeriod) {
+    const int nDays = kPeriodDays[std::clamp(nPeriod, 0, kPeriods - 1)];
+    return nDays > 0 ? QString::fromUtf8("%1일").arg(nDays) : QString::fromUtf8("전체");
+}
+
+DaySpan PeriodSpan(int64_t nToday, int nDays, std::optional<int64_t> firstRecorded) {
+    if (nDays > 0) return {nToday - nDays + 1, nToday, false};
+    return {std::min(firstRecorded.value_or(nToday), nToday), nToday, true};
+}
+
+QString PracticeTime(int64_t nTicks) {
+    const int64_t nSeconds = std::max<int64_t>(0, nTicks / 100);
+    if (nSeconds < 60) return QString::fromUtf8("%1초").arg(nSeconds);
+    const int64_t nMinutes = nSeconds / 60 % 60, nHours = nSeconds / 3600;
+    if (nHours == 0) return QString::fromUtf8("%1분").arg(nMinutes);
+    if (nMinutes == 0) return QString::fromUtf8("%1시간").arg(nHours);
+    return QString::fromUtf8("%1시간 %2분").arg(nHours).arg(nMinutes);
+}

@@ -1,0 +1,286 @@
+#include "records/db/WaitingFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+
+#include "platform/Fd.h"
+#include "platform/File.h"
+#include "platform/FileLock.h"
+#include "records/core/RecordId.h"
+
+namespace {
+
+// Another copy holds the waiting file only while it adds its lines or rewrites the file.
+constexpr int kLockWaitMs = 10000;
+
+// Times of records: from 2000 to the end of 2099 (ms since 1970, UTC; as Julian days).
+constexpr double kFirstMs = 946684800000.0;
+constexpr double kEndMs = 4102444800000.0;
+constexpr double kFirstDay = 2451545.0;
+constexpr double kEndDay = 2488070.0;
+// Sums are kept exactly while they stay below 2^53.
+constexpr double kMaxSum = 9007199254740991.0;
+
+QByteArray Line(QJsonObject o, const std::string& id) {
+    o.insert(QStringLiteral("id"), QString::fromStdString(IdOf(id)));
+    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QByteArray Line(const PracticeRecord& r) {
+    return Line(
+        {
+            {QStringLiteral("at"), double(r.nWhenMs)},
+            {QStringLiteral("practice"), int(r.practice)},
+            {QStringLiteral("title"), QString::fromStdString(r.strTitle)},
+            {QStringLiteral("file"), QString::fromStdString(r.strFile)},
+            {QStringLiteral("strokes"), r.nStrokes},
+            {QStringLiteral("ticks"), r.nTicks},
+            {QStringLiteral("speed"), r.nSpeed},
+            {QStringLiteral("judged"), r.nJudged},
+            {QStringLiteral("errors"), r.nErrors},
+            {QStringLiteral("empty"), r.bEmpty},
+        },
+        r.strId);
+}
+
+QByteArray Line(const KeyDayTally& k) {
+    return Line(
+        {
+            {QStringLiteral("day"), double(k.nDay)},
+            {QStringLiteral("layout"), QString::fromStdString(k.strLayout)},
+            {QStringLiteral("key"), QString(QLatin1Char(k.key))},
+            {QStringLiteral("strikes"), double(k.tally.nStrikes)},
+            {QStringLiteral("wrong"), double(k.tally.nWrong)},
+            {QStringLiteral("timed_ms"), double(k.tally.nTimedMs)},
+            {QStringLiteral("timed"), double(k.tally.nTimed)},
+        },
+        k.strId);
+}
+
+QByteArray Line(const WordRecord& w) {
+    return Line(
+        {
+            {QStringLiteral("word"), w.word},
+            {QStringLiteral("at"), double(w.nWhenMs)},
+            {QStringLiteral("lang"), QString::fromStdString(w.strLang)},
+            {QStringLiteral("strokes"), w.nStrokes},
+            {QStringLiteral("ticks"), w.nTicks},
+            {QStringLiteral("speed"), w.nSpeed},
+            {QStringLiteral("judged"), w.nJudged},
+            {QStringLiteral("errors"), w.nErrors},
+        },
+        w.strId);
+}
+
+QByteArray Line(const WordRunRecord& r) {
+    return Line(
+        {
+            {QStringLiteral("word_set"), QString::fromStdString(r.strSet)},
+            {QStringLiteral("at"), double(r.nWhenMs)},
+            {QStringLiteral("speed"), r.nSpeed},
+            {QStringLiteral("accuracy"), r.nAccuracy},
+            {QStringLiteral("words"), r.nWords},
+        },
+        r.strId);
+}
+
+QByteArray Line(const GameScore& g) {
+    return Line(
+        {
+            {QStringLiteral("game_set"), g.set},
+            {QStringLiteral("at"), double(g.nAtMs)},
+            {QStringLiteral("score"), g.nScore},
+            {QStringLiteral("level"), g.nLevel},
+            {QStringLiteral("words"), g.nWords},
+            {QStringLiteral("speed"), g.nSpeed},
+            {QStringLiteral("accuracy"), g.nAccuracy},
+        },
+        g.strId);
+}
+
+QByteArray Lines(const RecordBatch& batch) {
+    QByteArray bytes;
+    for (const PracticeRecord& r : batch.records) bytes += Line(r);
+    for (const KeyDayTally& k : batch.keys) bytes += Line(k);
+    for (const WordRecord& w : batch.words.words) bytes += Line(w);
+    for (const WordRunRecord& r : batch.words.runs) bytes += Line(r);
+    for (const GameScore& g : batch.games) bytes += Line(g);
+    return bytes;
+}
+
+// A line's fields, each read as the type and within the bounds it must have; one that is
+// not makes the whole line no record.
+class CFields {
+public:
+    explicit CFields(const QJsonObject& o) : m_o(o) {}
+    bool Ok() const { return m_bOk; }
+
+    /// A whole number from fMin to fMax.
+    int64_t Number(const char* name, double fMin, double fMax) {
+        const QJsonValue value = m_o.value(QLatin1String(name));
+        const double f = value.toDouble(std::nan(""));
+        if (!value.isDouble() || !(f >= fMin && f <= fMax) || std::trunc(f) != f) {
+            m_bOk = false;
+            return 0;
+        }
+        return static_cast<int64_t>(f);
+    }
+    int Count(const char* name, int nMax = INT_MAX) {
+        return static_cast<int>(Number(name, 0, nMax));
+    }
+    int64_t Sum(const char* name) { return Number(name, 0, kMaxSum); }
+    int64_t Time(const char* name) { return Number(name, kFirstMs, kEndMs - 1); }
+    int64_t Day(const char* name) { return Number(name, kFirstDay, kEndDay - 1); }
+    QString Text(const char* name, bool bMayBeEmpty = true) {
+        const QJsonValue value = m_o.value(QLatin1String(name));
+        if (!value.isString() || (!bMayBeEmpty && value.toString().isEmpty())) m_bOk = false;
+        return value.toString();
+    }
+    bool Flag(const char* name) {
+        const QJsonValue value = m_o.value(QLatin1String(name));
+        if (!value.isBool()) m_bOk = false;
+        return value.toBool();
+    }
+
+private:
+    const QJsonObject& m_o;
+    bool m_bOk = true;
+};
+
+// Adds the record the line holds, by the field that names its kind; false when it is none.
+bool ReadRecord(const QJsonObject& o, std::string id, RecordBatch& into) {
+    CFields f(o);
+    const auto has = [&o](const char* name) { return o.contains(QLatin1String(name)); };
+    if (has("word")) {
+        const QString lang = f.Text("lang");
+        WordRecord w{f.Time("at"),       lang.toStdString(), f.Text("word", false),
+                     f.Count("strokes"), f.Count("ticks"),   f.Count("speed"),
+                     f.Count("judged"),  f.Count("errors"),  std::move(id)};
+        if (!f.Ok() || (lang != QLatin1String("ko") && lang != QLatin1String("en"))) return false;
+        into.words.words.push_back(std::move(w));
+    } else if (has("word_set")) {
+        WordRunRecord r{f.Time("at"),     f.Text("word_set", false).toStdString(),
+                        f.Count("speed"), f.Count("accuracy", 100),
+                        f.Count("words"), std::move(id)};
+        if (!f.Ok()) return false;
+        into.words.runs.push_back(std::move(r));
+    } else if (has("game_set")) {
+        GameScore g{
+            f.Text("game_set", false), f.Count("score"),         f.Count("level"), f.Count("words"),
+            f.Count("speed"),          f.Count("accuracy", 100), f.Time("at"),     std::move(id)};
+        if (!f.Ok()) return false;
+        into.games.push_back(std::move(g));
+    } else if (has("at")) {
+        PracticeRecord r;
+        r.strId = std::move(id);
+        r.nWhenMs = f.Time("at");
+        r.practice = static_cast<Practice>(
+            f.Number("practice", int(Practice::kShort), int(Practice::kLong)));
+        r.strTitle = f.Text("title").toStdString();
+        r.strFile = f.Text("file").toStdString();
+        r.nStrokes = f.Count("strokes");
+        r.nTicks = f.Count("ticks");
+        r.nSpeed = f.Count("speed");
+        r.nJudged = f.Count("judged");
+        r.nErrors = f.Count("errors");
+        r.bEmpty = f.Flag("empty");
+        if (!f.Ok()) return false;
+        into.records.push_back(std::move(r));
+    } else if (has("key")) {
+        const QString key = f.Text("key");
+        KeyDayTally k{f.Day("day"),
+                      f.Text("layout", false).toStdString(),
+                      0,
+                      {f.Sum("strikes"), f.Sum("wrong"), f.Sum("timed_ms"), f.Sum("timed")},
+                      std::move(id)};
+        // A key by its US-QWERTY character: one printable ASCII character.
+        if (!f.Ok() || key.size() != 1 || key[0].unicode() <= 0x20 || key[0].unicode() >= 0x7F)
+            return false;
+        k.key = static_cast<char>(key[0].unicode());
+        into.keys.push_back(std::move(k));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+QString SiblingPath(const QString& path, const QString& suffix) {
+    const QFileInfo info(path);
+    return info.dir().filePath(info.completeBaseName() + suffix);
+}
+
+}  // namespace
+
+QString WaitingPath(const QString& strDbPath) {
+    return SiblingPath(strDbPath, QStringLiteral("-waiting.txt"));
+}
+
+QString UnreadableWaitingPath(const QString& strWaitingPath) {
+    return SiblingPath(strWaitingPath, QStringLiteral("-unreadable.txt"));
+}
+
+QString WaitingLockPath(const QString& strWaitingPath) {
+    return SiblingPath(strWaitingPath, QStringLiteral(".lock"));
+}
+
+bool AddToWaitingFile(const QString& path, const RecordBatch& batch, QString* pReason) {
+    QByteArray bytes = Lines(batch);
+    const std::string name = path.toStdString();
+    CFileLock lock(WaitingLockPath(path).toStdString(), kWaitingFileSlot);
+    if (!lock.Lock(kLockWaitMs)) {
+        if (pReason)
+            *pReason = QString::fromUtf8("다른 나래글판이 기록 대기 파일을 놓지 않습니다.");
+        return false;
+    }
+    const CFd fd(OpenRegularFile(name, O_RDWR | O_APPEND | O_CREAT));
+    struct stat info {};
+    int nErrno = 0;
+    if (!fd.IsOpen() || fstat(fd.Get(), &info) != 0) nErrno = errno;
+    // A line a crash cut short stays a line of its own.
+    char last = '\n';
+    if (nErrno == 0 && info.st_size > 0 && pread(fd.Get(), &last, 1, info.st_size - 1) != 1)
+        nErrno = errno;
+    if (last != '\n') bytes.prepend('\n');
+    for (qsizetype nDone = 0; nErrno == 0 && nDone < bytes.size();) {
+        const ssize_t n =
+            write(fd.Get(), bytes.constData() + nDone, static_cast<size_t>(bytes.size() - nDone));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) nErrno = n < 0 ? errno : ENOSPC;
+        nDone += n > 0 ? n : 0;
+    }
+    if (nErrno == 0 && fsync(fd.Get()) != 0) nErrno = errno;
+    if (nErrno == 0) return true;
+    // All or none: a part of the lines is taken back.
+    if (fd.IsOpen()) (void)ftruncate(fd.Get(), info.st_size);
+    if (pReason) *pReason = QString::fromStdString(WriteFailureReason(nErrno, name));
+    return false;
+}
+
+bool ReadWaitingLine(std::string_view line, RecordBatch& into,
+                     const std::function<std::string()>& oldId) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(
+        QByteArray::fromRawData(line.data(), static_cast<qsizetype>(line.size())), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) return false;
+    const QJsonObject o = doc.object();
+    const QJsonValue id = o.value(QStringLiteral("id"));
+    if (id.isUndefined()) return ReadRecord(o, oldId(), into);
+    const std::string text = id.toString().toStdString();
+    return IsRecordId(text) && ReadRecord(o, text, into);
+}
+
+std::string OldLineId(std::string_view line, int nEarlierEqual) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
+    hash.addData(QByteArray("\n") + QByteArray::number(nEarlierEqual));
+    return hash.result().left(16).toHex().toStdString();
+}
