@@ -22,7 +22,8 @@ CScreenView* CScreenFactory::Create(Screen screen, QWidget* pParent) {
             return new CLongView(pParent, m_pRecorder);
         case Screen::Records:
             return new CRecordsView(
-                pParent, {m_pRecorder, HangulLayout(), GameSetNameOfKey, &m_recordsChoices},
+                pParent,
+                {m_pRecorder, HangulLayout(), GameSetNameOfKey, &m_recordsChoices, m_strLearner},
                 ProgramSounds());
         case Screen::Keys:
             return new CKeyView(pParent, ProgramKeyLinks(m_pRecorder, m_drillStore),
@@ -37,6 +38,7 @@ CScreenView* CScreenFactory::Create(Screen screen, QWidget* pParent) {
             return new CGameView(pParent, ProgramGameLinks(m_pRecorder, m_drillStore),
                                  ProgramSounds());
         case Screen::Start:
+        case Screen::Learners:  // the frame's own
             break;
     }
     return nullptr;

@@ -2,6 +2,8 @@
 // Builds the screens the frame switches to, each with what it takes from around it: the run's
 // records, the adaptive drill's store, the program's settings and its sounds; and keeps what a
 // screen leaves for the next time it opens. The frame needs no screen's header.
+#include <QString>
+
 #include "platform/Messages.h"
 #include "records/db/RecordsModel.h"
 #include "words/WordChoice.h"
@@ -14,10 +16,14 @@ class QWidget;
 
 class CScreenFactory {
 public:
-    /// pRecorder: the run's records (none keeps none); the store and the settings outlive the
-    /// factory and every screen it builds.
-    CScreenFactory(CRecorder* pRecorder, IDrillStore& drillStore, const CProgramSettings& settings)
-        : m_pRecorder(pRecorder), m_drillStore(drillStore), m_settings(settings) {}
+    /// pRecorder: the learner's records (none keeps none); the store and the settings outlive
+    /// the factory and every screen it builds; learner: whose they are (empty: nobody's).
+    CScreenFactory(CRecorder* pRecorder, IDrillStore& drillStore, const CProgramSettings& settings,
+                   QString learner = QString())
+        : m_pRecorder(pRecorder),
+          m_drillStore(drillStore),
+          m_settings(settings),
+          m_strLearner(std::move(learner)) {}
 
     /// A new practice screen or the records screen, a child of the frame; nullptr for the
     /// start screen, which is built once. A practice screen's constructor has already run its
@@ -28,6 +34,7 @@ private:
     CRecorder* m_pRecorder;
     IDrillStore& m_drillStore;
     const CProgramSettings& m_settings;
+    QString m_strLearner;
     /// The word set practised last; at first the frequent Korean words.
     WordSetChoice m_lastWordSet{EWordSource::Frequent, true};
     RecordsChoices m_recordsChoices;  ///< what the records screen was left showing

@@ -4,12 +4,21 @@
 #include <QPainter>
 
 #include "learners/LearnerLayout.h"
-#include "records/RecordsStyle.h"
+#include "records/view/RecordsStyle.h"
+
+void DrawLearnerPlate(QPainter& dc, const QRectF& box, bool bLit) {
+    dc.save();
+    dc.setRenderHint(QPainter::Antialiasing);
+    dc.setPen(QPen(bLit ? kTabOnEdge : kPanelEdge, 1));
+    dc.setBrush(bLit ? kTabOnFill : kPanelFill);
+    dc.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+    dc.restore();
+}
 
 void DrawLearnerChip(QPainter& dc, const QString& name, bool bLit) {
     dc.save();
     dc.setRenderHint(QPainter::Antialiasing);
-    DrawTab(dc, kLearnerChip, QString(), bLit);
+    DrawLearnerPlate(dc, kLearnerChip, bLit);
     const QRect inside = kLearnerChip.adjusted(9, 3, -7, -3);
     dc.setFont(RecordsFont(14, true));
     dc.setPen(bLit ? kTitleText : kBodyText);

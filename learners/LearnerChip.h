@@ -4,5 +4,10 @@
 #include <QString>
 
 class QPainter;
+class QRectF;
 
 void DrawLearnerChip(QPainter& dc, const QString& name, bool bLit);
+
+/// A plate of the learners' screens (a button, the chosen row, the name): lit as a chosen
+/// tab of the records screen, else as its panels.
+void DrawLearnerPlate(QPainter& dc, const QRectF& box, bool bLit);

@@ -25,4 +25,4 @@ inline constexpr std::array<QRect, 5> kLearnerButtons = {
 inline constexpr int kLearnerScreenPicture = 190;
 
 /// The learner's name on the start screen, under the seal: a click (or F2) switches learner.
-inline constexpr QRect kLearnerChip = RectFromEdges(10, 82, 148, 118);
+inline constexpr QRect kLearnerChip = RectFromEdges(10, 82, 140, 118);

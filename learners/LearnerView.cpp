@@ -6,12 +6,13 @@
 
 #include "graphics/BitmapResource.h"
 #include "learners/EarlierFiles.h"
+#include "learners/LearnerChip.h"
 #include "learners/LearnerLayout.h"
 #include "learners/LearnerNameDlg.h"
 #include "learners/Learners.h"
 #include "platform/Drawing.h"
 #include "platform/MessageBox.h"
-#include "records/RecordsStyle.h"
+#include "records/view/RecordsStyle.h"
 
 namespace {
 
@@ -83,11 +84,7 @@ void CLearnerView::DrawRows(QPainter& dc) {
         if (n >= static_cast<int>(learners.size())) break;
         const QRectF row = QRectF(RowRect(nRow)).adjusted(0.5, 1.5, -0.5, -1.5);
         const bool bLit = n == m_chooser.Highlighted();
-        if (bLit) {
-            dc.setPen(QPen(QColor(170, 220, 255), 1));
-            dc.setBrush(QColor(50, 110, 200, 200));
-            dc.drawRoundedRect(row, 5, 5);
-        }
+        if (bLit) DrawLearnerPlate(dc, row, true);
         dc.setPen(bLit ? kTitleText : kBodyText);
         dc.drawText(row.adjusted(12, 0, -12, 0), Qt::AlignVCenter | Qt::AlignLeft,
                     learners[static_cast<size_t>(n)].strName);
@@ -112,7 +109,7 @@ void CLearnerView::DrawButtons(QPainter& dc) {
         if (button.action == Action::kCancel && !m_chooser.CanCancel()) continue;
         const QRect& rc = kLearnerButtons[n];
         const bool bLit = static_cast<int>(n) == m_nHoverButton;
-        DrawTab(dc, rc, QString(), bLit);
+        DrawLearnerPlate(dc, rc, bLit);
         dc.setPen(bLit ? kTitleText : kBodyText);
         dc.setFont(RecordsFont(13, true));
         dc.drawText(rc.adjusted(0, 2, 0, -12), Qt::AlignCenter, QString::fromUtf8(button.label));

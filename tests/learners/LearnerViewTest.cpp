@@ -2,6 +2,7 @@
 // name with its reason and taking the next, removal asked and told.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
@@ -89,7 +90,7 @@ TEST_F(LearnerViewTest, RemovalAsksNamingWhatGoesAndTellsWhereTheFolderWent) {
     EXPECT_EQ(Names(*pView).size(), 3);
 
     QString told;
-    Answer<QMessageBox>([](QMessageBox& box) { PressYes(box); });
+    Answer<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
     Answer<QMessageBox>([&](QMessageBox& box) {
         told = box.text();
         PressEnter(box);
