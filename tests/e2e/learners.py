@@ -155,6 +155,13 @@ def learners_session(s):
         f.write("screen-size=%d\nword-run=20\n" % round(session.SCALE * 100))
     first_start = time.time()
     s.start()
+    box = s.wait_window("^나래글판$")
+    s.save(s.shot(), "the waiting record taken into the first learner's records is told")
+    xdo("windowfocus", "--sync", box)
+    keys("Return")
+    s.wait_gone("^나래글판$")
+    xdo("windowfocus", "--sync", s.window)
+    time.sleep(0.3)
     start = s.shot()
     s.save(start, "one learner: the start screen as before, with the name")
     # The previous version's files moved under the first learner, the waiting record taken.
