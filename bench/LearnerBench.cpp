@@ -1,13 +1,20 @@
 // The chooser of learners with 50 learners: the list read from the disk, sorted, and the
-// chooser's screen built and painted whole, as the start or a switch opens it; and a key
-// that moves the highlight, repainted.
+// chooser's screen built and painted whole, as the start or a switch opens it; a key that
+// moves the highlight, repainted; and a switch from one learner to another, a finished
+// sentence of the one before written first, to their start screen painted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
+#include "app/LearnerRun.h"
+#include "app/MainFrm.h"
+#include "app/ProgramSettings.h"
+#include "learners/CurrentLearner.h"
 #include "learners/LearnerView.h"
 #include "learners/Learners.h"
+#include "records/db/Recorder.h"
 
 namespace {
 
@@ -61,5 +68,36 @@ void LearnerChooserKey(benchmark::State& state) {
     }
 }
 BENCHMARK(LearnerChooserKey)->Unit(benchmark::kMicrosecond);
+
+void LearnerSwitch(benchmark::State& state) {
+    CFiftyLearners fifty;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(fifty.dir.path());
+    CLearners learners(fifty.dir.path());
+    QString problem;
+    learners.Open(QString(), &problem);
+    CProgramSettings settings;
+    auto pRun = std::make_unique<CLearnerRun>(&learners, 1, settings);
+    CMainFrame frame(pRun->Screens(), settings);
+    frame.show();
+    QApplication::processEvents();
+    int nId = 1;
+    for (auto _ : state) {
+        PracticeRecord sentence;
+        sentence.strTitle = sentence.strFile = "bench";
+        sentence.nStrokes = 30;
+        sentence.nTicks = 600;
+        pRun->Recorder().Add(sentence);
+        nId = nId == 1 ? 2 : 1;
+        pRun.reset();  // the sentence written
+        pRun = std::make_unique<CLearnerRun>(&learners, nId, settings);
+        UseLearnerSettings(settings);
+        frame.EnterLearner(pRun->Screens(), settings.ScreenSize(), CurrentLearnerName());
+        QApplication::processEvents();  // the start screen painted
+    }
+    pRun.reset();
+    QDir::setCurrent(before);
+}
+BENCHMARK(LearnerSwitch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
