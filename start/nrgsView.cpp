@@ -238,7 +238,7 @@ bool CNrgsView::focusNextPrevChild(bool /*bNext*/) { return false; }  // Tab mov
 
 void CNrgsView::showEvent(QShowEvent* pEvent) {
     CScreenView::showEvent(pEvent);
-    setFocus();  // back from a practice screen, the keys work here again
+    setFocus();               // back from a practice screen, the keys work here again
     LightLearnerName(false);  // the pointer moved on meanwhile
 }
 
