@@ -56,11 +56,15 @@ CLearnerRun::~CLearnerRun() {
     m_pRecorder.reset();
 }
 
-void UseLearnerSettings(CProgramSettings& settings) {
+void UseLearnerSettings(CProgramSettings& settings, bool bKeep) {
     const FileSettings file = ConfigFileSettings();
     g_bSound = settings.Sound().value_or(file.bSound) ? 1 : 0;
     g_nRepeat = BoundedRepeat(settings.ShortRun().value_or(file.nRepeat));
-    if (settings.Sound() && settings.ShortRun()) return;
+    if (bKeep) KeepLearnerSettings(settings);
+}
+
+void KeepLearnerSettings(CProgramSettings& settings) {
+    if (settings.Sound() == g_bSound && settings.ShortRun() == g_nRepeat) return;
     settings.SetSound(g_bSound);
     settings.SetShortRun(g_nRepeat);
     settings.Save();  // a folder that cannot be written is told by the records

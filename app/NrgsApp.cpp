@@ -77,9 +77,10 @@ bool CNrgsApp::OpenLearners(const QString& named, int* pId) {
 
 void CNrgsApp::SwitchLearner(int nId) {
     if (m_pRun->Id() == nId) return m_pFrame->ShowStart();
+    if (m_pRun->Id() != 0) KeepLearnerSettings(m_settings);  // theirs, now there are others
     m_pRun.reset();  // the records of the learner before are written first
     m_pRun = std::make_unique<CLearnerRun>(m_pLearners.get(), nId, m_settings);
-    UseLearnerSettings(m_settings);
+    UseLearnerSettings(m_settings, true);
     m_pFrame->EnterLearner(m_pRun->Screens(), m_settings.ScreenSize(), CurrentLearnerName());
     if (!m_pRun->Problem().isEmpty()) ShowMessageBox(m_pRun->Problem());
 }
@@ -110,7 +111,8 @@ bool CNrgsApp::InitInstance() {
         });
     }
     if (m_pRun->Id() != 0) {
-        UseLearnerSettings(m_settings);  // after the start screen read "nrgs.cfg"
+        // After the start screen read "nrgs.cfg"; one learner alone keeps using it.
+        UseLearnerSettings(m_settings, m_pLearners && m_pLearners->List().All().size() > 1);
         m_pFrame->GetStartView()->SetLearnerName(CurrentLearnerName());
         if (!m_pRun->Problem().isEmpty()) ShowMessageBox(m_pRun->Problem());
     } else if (m_pLearners) {

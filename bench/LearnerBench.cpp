@@ -91,7 +91,7 @@ void LearnerSwitch(benchmark::State& state) {
         nId = nId == 1 ? 2 : 1;
         pRun.reset();  // the sentence written
         pRun = std::make_unique<CLearnerRun>(&learners, nId, settings);
-        UseLearnerSettings(settings);
+        UseLearnerSettings(settings, true);
         frame.EnterLearner(pRun->Screens(), settings.ScreenSize(), CurrentLearnerName());
         QApplication::processEvents();  // the start screen painted
     }

@@ -290,11 +290,9 @@ void CNrgsView::KeepWordRunLength(int nWords, int nWas) {
 }
 
 void CNrgsView::KeepSoundAndRun() {
-    // Not kept yet, they are what "nrgs.cfg" holds.
-    const FileSettings file = ConfigFileSettings();
-    if (m_settings.Sound().value_or(file.bSound) == g_bSound &&
-        m_settings.ShortRun().value_or(file.nRepeat) == g_nRepeat)
-        return;
+    // Not the learner's own (one learner alone): "nrgs.cfg" holds them, as it always did.
+    if (!m_settings.Sound() || !m_settings.ShortRun()) return;
+    if (m_settings.Sound() == g_bSound && m_settings.ShortRun() == g_nRepeat) return;
     m_settings.SetSound(g_bSound);
     m_settings.SetShortRun(g_nRepeat);
     if (!m_settings.Save()) {

@@ -76,7 +76,8 @@ private:
     void ChangeScreenSize(int nSize);
     /// Keeps a changed word-run length in the program's settings.
     void KeepWordRunLength(int nWords, int nWas);
-    /// Keeps sound and the short run's length as the learner's, when they changed.
+    /// Keeps sound and the short run's length as the learner's, when they are the learner's
+    /// own and changed.
     void KeepSoundAndRun();
     /// Lights the learner's name while the pointer is on it.
     void LightLearnerName(bool bLit);
