@@ -1,9 +1,11 @@
 #include "app/ScreenFactory.h"
 
+#include "app/ExamLinks.h"
 #include "app/GameLinks.h"
 #include "app/KeyLinks.h"
 #include "app/ProgramSettings.h"
 #include "app/WordLinks.h"
+#include "exam/ExamView.h"
 #include "game/GameView.h"
 #include "game/GameWords.h"
 #include "keys/KeyView.h"
@@ -37,6 +39,12 @@ CScreenView* CScreenFactory::Create(Screen screen, QWidget* pParent) {
         case Screen::Game:
             return new CGameView(pParent, ProgramGameLinks(m_pRecorder, m_drillStore),
                                  ProgramSounds());
+        case Screen::Exam: {
+            ExamLinks links = ProgramExamLinks(m_pRecorder);
+            links.chosen = [this](const ExamChoice& choice) { m_lastExam = choice; };
+            return new CExamView(pParent, std::move(links), m_lastExam, m_strLearnerName,
+                                 ProgramSounds());
+        }
         case Screen::Start:
         case Screen::Learners:  // the frame's own
             break;

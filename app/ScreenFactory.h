@@ -4,6 +4,7 @@
 // screen leaves for the next time it opens. The frame needs no screen's header.
 #include <QString>
 
+#include "exam/ExamSession.h"
 #include "platform/Messages.h"
 #include "records/db/RecordsModel.h"
 #include "words/WordChoice.h"
@@ -37,5 +38,10 @@ private:
     QString m_strLearner;
     /// The word set practised last; at first the frequent Korean words.
     WordSetChoice m_lastWordSet{EWordSource::Frequent, true};
+    /// The typing test's language and length chosen last; at first a minute in Korean.
+    ExamChoice m_lastExam;
+    /// The name a certificate starts with: none yet (the learner's own, once the program knows
+    /// its learners).
+    QString m_strLearnerName;
     RecordsChoices m_recordsChoices;  ///< what the records screen was left showing
 };

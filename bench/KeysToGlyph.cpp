@@ -6,7 +6,8 @@
 
 #include "platform/TypingField.h"
 
-void TypeKeysToGlyph(benchmark::State& state, CTypingField& field, int nClearEvery) {
+void TypeKeysToGlyph(benchmark::State& state, CTypingField& field, int nClearEvery,
+                     const std::function<void()>& after) {
     const struct {
         Qt::Key key;
         quint32 nXKeyCode;
@@ -19,6 +20,7 @@ void TypeKeysToGlyph(benchmark::State& state, CTypingField& field, int nClearEve
                         QString::fromLatin1(key.text));
         QApplication::sendEvent(&field, &press);
         field.repaint();
+        if (after) after();
         if (++nKey == nClearEvery) {
             nKey = 0;
             field.SelectAllAndClear();

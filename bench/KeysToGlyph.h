@@ -3,8 +3,12 @@
 // screen that has a field.
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 class CTypingField;
 
 /// Types g k s over and over (ㅎ, 하, 한... on dubeolsik), one key an iteration, each followed
-/// by the field's repaint; the field is emptied every nClearEvery keys.
-void TypeKeysToGlyph(benchmark::State& state, CTypingField& field, int nClearEvery);
+/// by the field's repaint and then by after, when given (what else the key repaints); the
+/// field is emptied every nClearEvery keys.
+void TypeKeysToGlyph(benchmark::State& state, CTypingField& field, int nClearEvery,
+                     const std::function<void()>& after = {});

@@ -8,6 +8,14 @@ int StrokesPerMinute(int64_t nStrokes, int64_t nTicks) {
     return nTicks > 0 ? static_cast<int>(nStrokes * 6000 / nTicks) : 0;
 }
 
+int WordsPerMinute(int64_t nChars, int64_t nTicks) {
+    return nTicks > 0 ? static_cast<int>(nChars * 1200 / nTicks) : 0;
+}
+
+int NetWordsPerMinute(int64_t nChars, int64_t nErrorsLeft, int64_t nTicks) {
+    return WordsPerMinute(std::max<int64_t>(0, nChars - 5 * nErrorsLeft), nTicks);
+}
+
 int AverageSpeed(const std::vector<int>& speeds) {
     if (speeds.empty()) return 0;
     const int64_t sum = std::accumulate(speeds.begin(), speeds.end(), int64_t{0});

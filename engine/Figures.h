@@ -5,8 +5,15 @@
 #include <cstdint>
 #include <vector>
 
-/// strokes x 6000 / ticks, truncated; 0 when no tick was counted.
+/// strokes x 6000 / ticks, truncated; 0 when no tick was counted. Over the strokes of the
+/// characters typed right only, it is a test's 정타수.
 int StrokesPerMinute(int64_t nStrokes, int64_t nTicks);
+/// Words a minute, a word being five characters: characters x 1200 / ticks, truncated; 0 when
+/// no tick was counted.
+int WordsPerMinute(int64_t nChars, int64_t nTicks);
+/// Net words a minute: a word for every five characters, less one for each error left in the
+/// text, a minute; truncated, never below 0.
+int NetWordsPerMinute(int64_t nChars, int64_t nErrorsLeft, int64_t nTicks);
 /// The truncated mean of the speeds; 0 for none.
 int AverageSpeed(const std::vector<int>& speeds);
 /// A count over a time in milliseconds as so many a minute; 0 for no time.

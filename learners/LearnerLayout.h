@@ -22,7 +22,7 @@ inline constexpr std::array<QRect, 5> kLearnerButtons = {
 };
 
 /// The chooser's background picture (the generator draws it).
-inline constexpr int kLearnerScreenPicture = 190;
+inline constexpr int kLearnerScreenPicture = 196;
 
 /// The learner's name on the start screen, under the seal: a click (or F2) switches learner.
 inline constexpr QRect kLearnerChip = RectFromEdges(10, 82, 140, 118);

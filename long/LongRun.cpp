@@ -13,6 +13,10 @@ void CLongRun::Load(std::vector<std::string> lines) {
     m_check.TakeSpeed();  // what was counted on the earlier text is discarded
 }
 
+void CLongRun::Append(const std::vector<std::string>& lines) {
+    m_strLines.insert(m_strLines.end(), lines.begin(), lines.end());
+}
+
 const std::string& CLongRun::Line(int n) const {
     static const std::string kEmpty;
     return n >= 0 && n < static_cast<int>(m_strLines.size()) ? m_strLines[static_cast<size_t>(n)]

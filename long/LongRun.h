@@ -14,6 +14,10 @@ public:
     /// A new text: its first page, row 0, and no speed counted yet.
     void Load(std::vector<std::string> lines) override;
 
+    /// Adds lines after the text's last, the page and figures as they are (a typing test
+    /// carries on with another passage).
+    void Append(const std::vector<std::string>& lines);
+
     /// Line n of the text; past its end an empty line.
     const std::string& Line(int n) const;
     const std::string& TargetLine() const override { return Line(CurLine()); }

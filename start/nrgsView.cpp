@@ -32,6 +32,7 @@ constexpr int kRecordsPicture = 160;  // the highlight of 기록
 constexpr int kKeysPicture = 152;     // the keyboard lit, with the key-position practice label
 constexpr int kWordsPicture = 183;    // the highlight of 낱말연습
 constexpr int kGamePicture = 171;     // the highlight of 게임 (134, its old note, is not shown)
+constexpr int kExamPicture = 193;     // the highlight of 검정
 
 }  // namespace
 
@@ -53,10 +54,11 @@ void CNrgsView::OnInitialUpdate() {
     AttachBitmapResource(m_dibKeys, kKeysPicture);
     AttachBitmapResource(m_dibWords, kWordsPicture);
     AttachBitmapResource(m_dibGame, kGamePicture);
+    AttachBitmapResource(m_dibExam, kExamPicture);
 }
 
 QRect CNrgsView::ButtonRect(int nCode) const {
-    if (nCode < kShort || nCode > kWords) return QRect();
+    if (nCode < kShort || nCode > kExam) return QRect();
     return kStartButtons[static_cast<size_t>(nCode - kShort)];
 }
 
@@ -76,6 +78,8 @@ const CDib& CNrgsView::HighlightOf(int nCode) const {
             return m_dibKeys;
         case kWords:
             return m_dibWords;
+        case kExam:
+            return m_dibExam;
         default:
             return m_dibAbout;
     }
@@ -88,10 +92,11 @@ void CNrgsView::SetLearnerName(const QString& name) {
 
 NamedAreas CNrgsView::Areas() const {
     // In the order of the hover codes, as the buttons' labels on the picture read.
-    static const char* const kNames[] = {"단문연습",      "장문연습", "게임",     "환경설정",
-                                         "나래글판 정보", "기록",     "자리연습", "낱말연습"};
+    static const char* const kNames[] = {"단문연습", "장문연습",      "게임",
+                                         "환경설정", "나래글판 정보", "기록",
+                                         "자리연습", "낱말연습",      "타자 검정"};
     NamedAreas areas;
-    for (int nCode = kShort; nCode <= kWords; ++nCode) {
+    for (int nCode = kShort; nCode <= kExam; ++nCode) {
         areas.push_back({QString::fromUtf8(kNames[nCode - kShort]), ButtonRect(nCode)});
     }
     if (!m_strLearner.isEmpty())
@@ -104,7 +109,7 @@ int CNrgsView::FocusedArea() const {
 }
 
 int CNrgsView::ButtonAt(QPoint point) const {
-    for (int nCode = kShort; nCode <= kWords; ++nCode) {
+    for (int nCode = kShort; nCode <= kExam; ++nCode) {
         if (ButtonRect(nCode).contains(point)) return nCode;
     }
     return kNone;
@@ -170,6 +175,9 @@ void CNrgsView::Act(int nCode) {
             break;
         case kGame:
             PostToFrame(WM_SHOW_GAME);
+            break;
+        case kExam:
+            PostToFrame(WM_SHOW_EXAM);
             break;
         case kSetup:
             m_nHover = kNone;

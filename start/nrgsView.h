@@ -1,10 +1,10 @@
 #pragma once
-// The start screen: a 600 x 380 picture with six picture buttons (short practice, long
-// practice, game, settings, About, records) and the keyboard below them, a button to
-// key-position practice. The button under the pointer shows its highlight
-// picture; a click plays the click sound and acts on the button under the pointer.
-// The keyboard moves the same highlight (arrows, Tab) and Enter or Space acts on it.
-// Built once per run; its constructor reads the configuration.
+// The start screen: a 600 x 380 picture with eight picture buttons (word, short and long
+// practice, the typing test, game, settings, About, records) and the keyboard below them, a button
+// to key-position practice. The button under the pointer shows its highlight picture; a click plays
+// the click sound and acts on the button under the pointer. The keyboard moves the same highlight
+// (arrows, Tab) and Enter or Space acts on it. Built once per run; its constructor reads the
+// configuration.
 #include <QRect>
 
 #include "graphics/Dib.h"
@@ -25,7 +25,8 @@ public:
         kAbout = 5,
         kRecords = 6,
         kKeys = 7,
-        kWords = 8
+        kWords = 8,
+        kExam = 9
     };
 
     /// Sets up the buttons and reads "nrgs.cfg"; settings: the program's own, which the
@@ -89,5 +90,5 @@ private:
     QString m_strLearner;
     bool m_bLearnerLit = false;
     CDib m_dibBack, m_dibShort, m_dibLong, m_dibSetup, m_dibGame, m_dibAbout;
-    CDib m_dibRecords, m_dibKeys, m_dibWords;
+    CDib m_dibRecords, m_dibKeys, m_dibWords, m_dibExam;
 };

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running need, when missing:
-# the desktop files' validators and a virtual X server with its key, mouse and screenshot
-# tools (and python3) are for the tests, dpkg-dev and file for the Debian package;
-# libpq-dev is the class's client library, postgresql and openssl the class's tests'
-# throwaway server and its certificates.
+# the desktop files' validators, a virtual X server with its key, mouse and screenshot tools
+# and a window of another program (and python3), and a PDF reader's text tools are for the
+# tests, dpkg-dev and file for the Debian package; libpq-dev is the class's client library,
+# postgresql and openssl the class's tests' throwaway server and its certificates.
 # Sourced by ./run and ./test; runs apt-get as root, or through sudo.
 nrgs_packages=(
     cmake g++ make pkg-config clang-format
@@ -13,7 +13,7 @@ nrgs_packages=(
     clang libclang-rt-14-dev
     fonts-unifont fonts-nanum qt6-translations-l10n
     desktop-file-utils appstream
-    xvfb xauth xdotool imagemagick
+    xvfb xauth xdotool imagemagick x11-utils poppler-utils
     python3 dpkg-dev file
 )
 

@@ -3,6 +3,7 @@
 // waiting file.
 #include <vector>
 
+#include "records/core/ExamRecord.h"
 #include "records/core/GameScore.h"
 #include "records/core/KeyFigures.h"
 #include "records/core/Record.h"
@@ -13,9 +14,11 @@ struct RecordBatch {
     std::vector<KeyDayTally> keys;
     WordWrites words;
     std::vector<GameScore> games;
+    std::vector<ExamRecord> exams;
 
     size_t Size() const {
-        return records.size() + keys.size() + words.words.size() + words.runs.size() + games.size();
+        return records.size() + keys.size() + words.words.size() + words.runs.size() +
+               games.size() + exams.size();
     }
     bool IsEmpty() const { return Size() == 0; }
 };

@@ -54,7 +54,7 @@ CRecorder::~CRecorder() {
 // What this run could not write goes to the waiting file, or is told lost.
 void CRecorder::KeepForNextRun() {
     if (m_bOff || !HasPending()) return;
-    const RecordBatch batch{m_pending, m_keys.Rows(), m_words, m_games};
+    const RecordBatch batch{m_pending, m_keys.Rows(), m_words, m_games, m_exams};
     QString reason;
     if (AddToWaitingFile(m_strWaitingPath, batch, &reason)) return;
     Tell(QString::fromUtf8("다른 나래글판이 기록 파일을 쓰고 있는데 기록 대기 파일(%1)에도 쓸 수 "
@@ -92,6 +92,13 @@ void CRecorder::AddGameScore(GameScore score) {
     Schedule(0);
 }
 
+void CRecorder::AddExam(ExamRecord exam) {
+    if (m_bOff) return;
+    exam.strId = IdOf(exam.strId);
+    m_exams.push_back(std::move(exam));
+    Schedule(0);
+}
+
 void CRecorder::AddKeyStrike(int64_t nDay, const std::string& layout, const KeyStrike& strike) {
     if (m_bOff) return;
     m_keys.Fold(nDay, layout, strike);
@@ -121,12 +128,13 @@ void CRecorder::Flush() { WritePending(); }
 
 void CRecorder::WritePending() {
     if (m_bOff || !HasPending()) return;
-    const DbStatus status = File().Append(m_pending, m_keys.Rows(), m_words, m_games);
+    const DbStatus status = File().Append(m_pending, m_keys.Rows(), m_words, m_games, m_exams);
     if (status == DbStatus::kOk) {
         m_pending.clear();
         m_keys.Clear();
         m_words = {};
         m_games.clear();
+        m_exams.clear();
         m_nBusyTries = 0;
         m_bWriteWaiting = false;
     }

@@ -54,6 +54,8 @@ public:
     void AddWordRun(WordRunRecord run);
     /// Queues a finished game's score and schedules its write for after the caller returns.
     void AddGameScore(GameScore score);
+    /// Queues a finished typing test and schedules its write for after the caller returns.
+    void AddExam(ExamRecord exam);
     /// Schedules the write of whatever waits for after the caller returns.
     void WriteSoon() { Schedule(0); }
     /// Writes whatever waits, now.
@@ -79,7 +81,8 @@ private:
     void Schedule(int nDelayMs);
     /// Records and keys of this run not yet written.
     bool HasPending() const {
-        return !m_pending.empty() || !m_keys.IsEmpty() || !m_words.IsEmpty() || !m_games.empty();
+        return !m_pending.empty() || !m_keys.IsEmpty() || !m_words.IsEmpty() || !m_games.empty() ||
+               !m_exams.empty();
     }
     void KeepForNextRun();
     void WritePending();
@@ -103,6 +106,7 @@ private:
     CKeyTallies m_keys;
     WordWrites m_words;
     std::vector<GameScore> m_games;
+    std::vector<ExamRecord> m_exams;
     QString m_strToldMovedTo;
     bool m_bOff = false;
     bool m_bScheduled = false;

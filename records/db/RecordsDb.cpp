@@ -10,6 +10,7 @@
 
 #include "platform/Clock.h"
 #include "records/core/RecordId.h"
+#include "records/db/ExamRecords.h"
 #include "records/db/GameScores.h"
 #include "records/db/Query.h"
 #include "records/db/Schema.h"
@@ -167,6 +168,7 @@ bool TakeNewIds(QSqlDatabase& db, const RecordBatch& batch, RecordBatch& fresh, 
     take(batch.words.words, fresh.words.words);
     take(batch.words.runs, fresh.words.runs);
     take(batch.games, fresh.games);
+    take(batch.exams, fresh.exams);
     if (!bOk) *pError = query.lastError();
     return bOk;
 }
@@ -191,6 +193,9 @@ bool InsertRecords(QSqlDatabase& db, const RecordBatch& batch, QSqlError* pError
     if (!batch.words.IsEmpty() && !InsertWords(db, batch.words, pError)) return false;
     for (const GameScore& game : batch.games) {
         if (!InsertGameScore(db, game, *pError)) return false;
+    }
+    for (const ExamRecord& exam : batch.exams) {
+        if (!InsertExam(db, exam, *pError)) return false;
     }
     return true;
 }
@@ -310,8 +315,9 @@ bool CRecordsDb::MoveAside() {
 
 DbStatus CRecordsDb::Append(const std::vector<PracticeRecord>& records,
                             const std::vector<KeyDayTally>& keys, const WordWrites& words,
-                            const std::vector<GameScore>& games) {
-    return Write({records, keys, words, games}, false, nullptr);
+                            const std::vector<GameScore>& games,
+                            const std::vector<ExamRecord>& exams) {
+    return Write({records, keys, words, games, exams}, false, nullptr);
 }
 
 DbStatus CRecordsDb::AppendOnce(const RecordBatch& batch, size_t* pWritten) {

@@ -38,11 +38,12 @@ public:
 
     /// Opens, creates or migrates the file; does nothing when it is open already.
     DbStatus Open();
-    /// Writes the records and game scores and adds the key and word sums in one transaction:
-    /// all or none.
+    /// Writes the records, game scores and tests and adds the key and word sums in one
+    /// transaction: all or none.
     DbStatus Append(const std::vector<PracticeRecord>& records,
                     const std::vector<KeyDayTally>& keys = {}, const WordWrites& words = {},
-                    const std::vector<GameScore>& games = {});
+                    const std::vector<GameScore>& games = {},
+                    const std::vector<ExamRecord>& exams = {});
     /// Writes the records whose ids the file has not taken before, and takes their ids, in
     /// one transaction: a batch written twice is written once. pWritten: how many were new.
     DbStatus AppendOnce(const RecordBatch& batch, size_t* pWritten = nullptr);

@@ -171,7 +171,8 @@ bool CRecordsModel::Read(QSqlDatabase& db, int64_t nToday, QSqlError& error) {
     const DaySpan span = PeriodSpan(nToday, kPeriodDays[Period()], first);
     if (IsKeyboardShown()) return LoadKeyFigures(db, span, m_keys, error);
     m_gameBest.clear();  // a read again after a damaged file starts afresh
-    return LoadSummary(db, span, m_summary, error) && ReadBestPerGameSet(db, m_gameBest, error);
+    return LoadSummary(db, span, m_summary, error) && ReadBestPerGameSet(db, m_gameBest, error) &&
+           ReadExamSummary(db, m_exams, error);
 }
 
 void CRecordsModel::KeepHeatLayout(const std::string& shown) {

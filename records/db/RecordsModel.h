@@ -11,6 +11,7 @@
 #include "records/core/HeatScale.h"
 #include "records/core/KeyFigures.h"
 #include "records/db/ChartAxes.h"
+#include "records/db/ExamRecords.h"
 #include "records/db/Summary.h"
 
 class CRecorder;
@@ -64,6 +65,8 @@ public:
     const RecordsSummary& Summary() const { return m_summary; }
     /// The game's best score of each word set, ever.
     const std::vector<GameScore>& GameBest() const { return m_gameBest; }
+    /// The typing tests' best of each language and the last, ever.
+    const ExamSummary& Exams() const { return m_exams; }
     const KeyFigures& Keys() const { return m_keys; }
     const ChartAxes& SpeedChart() const { return m_speedChart; }
     const ChartAxes& AccuracyChart() const { return m_accuracyChart; }
@@ -83,6 +86,7 @@ private:
     std::vector<std::string> m_heatLayouts;
     RecordsSummary m_summary;
     std::vector<GameScore> m_gameBest;
+    ExamSummary m_exams;
     KeyFigures m_keys;
     ChartAxes m_speedChart, m_accuracyChart;
     QString m_strUnreadable;

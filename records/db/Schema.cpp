@@ -118,6 +118,23 @@ const std::vector<Migration> kMigrations = {
         // their rows: a line found again (the file outlived their write) is not taken twice.
         "CREATE TABLE taken (id TEXT PRIMARY KEY) WITHOUT ROWID",
     },
+    {
+        // The typing test: a row per test, its figures as shown, the grade awarded, the
+        // counts behind them, the passages given, whether it ended early because the
+        // learner left the window, and its id, as every record has.
+        "CREATE TABLE exam ("
+        " id INTEGER PRIMARY KEY,"
+        " at_ms INTEGER NOT NULL,"  // wall clock when it ended, ms since 1970 UTC
+        " day INTEGER NOT NULL,"    // its local date, as a Julian day
+        " lang TEXT NOT NULL, minutes INTEGER NOT NULL,"
+        " speed INTEGER NOT NULL, correct_speed INTEGER NOT NULL, accuracy REAL NOT NULL,"
+        " wpm INTEGER NOT NULL, net_wpm INTEGER NOT NULL, grade TEXT NOT NULL,"
+        " strokes INTEGER NOT NULL, correct_strokes INTEGER NOT NULL,"
+        " typed INTEGER NOT NULL, correct INTEGER NOT NULL,"
+        " passages TEXT NOT NULL, left_window INTEGER NOT NULL, uid TEXT NOT NULL)",
+        "CREATE INDEX exam_best ON exam (lang, correct_speed DESC)",
+        "CREATE UNIQUE INDEX exam_uid ON exam (uid)",
+    },
 };
 
 bool Exec(QSqlQuery& query, const QString& sql, QSqlError* pError) {

@@ -107,6 +107,28 @@ QByteArray Line(const GameScore& g) {
         g.strId);
 }
 
+QByteArray Line(const ExamRecord& e) {
+    return Line(
+        {
+            {QStringLiteral("exam"), QString::fromStdString(e.strLang)},
+            {QStringLiteral("at"), double(e.nWhenMs)},
+            {QStringLiteral("minutes"), e.nMinutes},
+            {QStringLiteral("speed"), e.nSpeed},
+            {QStringLiteral("correct_speed"), e.nCorrectSpeed},
+            {QStringLiteral("accuracy"), e.dAccuracy},
+            {QStringLiteral("wpm"), e.nWpm},
+            {QStringLiteral("net_wpm"), e.nNetWpm},
+            {QStringLiteral("grade"), e.grade},
+            {QStringLiteral("strokes"), double(e.nStrokes)},
+            {QStringLiteral("correct_strokes"), double(e.nCorrectStrokes)},
+            {QStringLiteral("typed"), double(e.nTyped)},
+            {QStringLiteral("correct"), double(e.nCorrect)},
+            {QStringLiteral("passages"), e.passages},
+            {QStringLiteral("left"), e.bLeft},
+        },
+        e.strId);
+}
+
 QByteArray Lines(const RecordBatch& batch) {
     QByteArray bytes;
     for (const PracticeRecord& r : batch.records) bytes += Line(r);
@@ -114,6 +136,7 @@ QByteArray Lines(const RecordBatch& batch) {
     for (const WordRecord& w : batch.words.words) bytes += Line(w);
     for (const WordRunRecord& r : batch.words.runs) bytes += Line(r);
     for (const GameScore& g : batch.games) bytes += Line(g);
+    for (const ExamRecord& e : batch.exams) bytes += Line(e);
     return bytes;
 }
 
@@ -133,6 +156,12 @@ public:
             return 0;
         }
         return static_cast<int64_t>(f);
+    }
+    /// A number from fMin to fMax, fractions allowed.
+    double Real(const char* name, double fMin, double fMax) {
+        const double f = m_o.value(QLatin1String(name)).toDouble(std::nan(""));
+        if (!(f >= fMin && f <= fMax)) m_bOk = false;
+        return f;
     }
     int Count(const char* name, int nMax = INT_MAX) {
         return static_cast<int>(Number(name, 0, nMax));
@@ -179,6 +208,16 @@ bool ReadRecord(const QJsonObject& o, std::string id, RecordBatch& into) {
             f.Count("speed"),          f.Count("accuracy", 100), f.Time("at"),     std::move(id)};
         if (!f.Ok()) return false;
         into.games.push_back(std::move(g));
+    } else if (has("exam")) {
+        const QString lang = f.Text("exam");
+        ExamRecord e{f.Time("at"),     lang.toStdString(),       f.Count("minutes", 60),
+                     f.Count("speed"), f.Count("correct_speed"), f.Real("accuracy", 0, 100),
+                     f.Count("wpm"),   f.Count("net_wpm"),       f.Text("grade", false),
+                     f.Sum("strokes"), f.Sum("correct_strokes"), f.Sum("typed"),
+                     f.Sum("correct"), f.Text("passages"),       f.Flag("left"),
+                     std::move(id)};
+        if (!f.Ok() || (lang != QLatin1String("ko") && lang != QLatin1String("en"))) return false;
+        into.exams.push_back(std::move(e));
     } else if (has("at")) {
         PracticeRecord r;
         r.strId = std::move(id);

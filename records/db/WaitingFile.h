@@ -1,8 +1,8 @@
 #pragma once
 // The waiting file ("records-waiting.txt" beside the records file): records a copy of the
 // program could not write at exit, because another copy held the records file past the wait,
-// kept for the next start. A journal: one line per record, key sum, finished word, word run
-// or game score, each with its id, only ever added to (every copy adds under the lock of
+// kept for the next start. A journal: one line per record, key sum, finished word, word run,
+// game score or test, each with its id, only ever added to (every copy adds under the lock of
 // slot kWaitingFileSlot), taken into the records file once (records/WaitingJournal.h).
 #include <QString>
 #include <functional>

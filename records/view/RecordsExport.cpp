@@ -13,6 +13,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
 #include "records/db/Csv.h"
+#include "records/db/ExamRecords.h"
 #include "records/db/Recorder.h"
 
 namespace {
@@ -43,9 +44,9 @@ DbStatus WriteRows(CRecorder& recorder, CCsvRows& rows, QSaveFile& file, QProgre
     return DbStatus::kOk;
 }
 
-// Beside "<name>.csv", "<name>-keys.csv" takes the per-key figures of key practice and
-// "<name>-words.csv" the per-word sums of word practice: rows of other shapes, which a
-// spreadsheet reads best as tables of their own.
+// Beside "<name>.csv", "<name>-keys.csv" takes the per-key figures of key practice,
+// "<name>-words.csv" the per-word sums of word practice and "<name>-tests.csv" the typing
+// tests: rows of other shapes, which a spreadsheet reads best as tables of their own.
 QString BesidePath(const QString& path, const char* suffix) {
     QString stem = path;
     if (stem.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) stem.chop(4);
@@ -53,6 +54,7 @@ QString BesidePath(const QString& path, const char* suffix) {
 }
 QString KeysPath(const QString& path) { return BesidePath(path, "-keys.csv"); }
 QString WordsPath(const QString& path) { return BesidePath(path, "-words.csv"); }
+QString ExamsPath(const QString& path) { return BesidePath(path, "-tests.csv"); }
 
 using SideCsv = bool (*)(QSqlDatabase&, QByteArray&, QSqlError&, int64_t*);
 
@@ -106,7 +108,8 @@ void ChooseAndExport(QWidget* pParent, CRecorder* pRecorder, const QString& lear
 
 ExportResult ExportRecords(QWidget* pParent, CRecorder* pRecorder, const QString& path,
                            int nRowsAtATime) {
-    if (!MayReplace({path, KeysPath(path), WordsPath(path)})) return ExportResult::kCancelled;
+    if (!MayReplace({path, KeysPath(path), WordsPath(path), ExamsPath(path)}))
+        return ExportResult::kCancelled;
     CCsvRows rows;
     const auto start = [&](QSqlDatabase& db, QSqlError& error) { return rows.Start(db, error); };
     if (!pRecorder || pRecorder->Read(start) != DbStatus::kOk)
@@ -138,13 +141,15 @@ ExportResult ExportRecords(QWidget* pParent, CRecorder* pRecorder, const QString
                         .arg(rows.Written())
                         .arg(path));
     }
-    // The sums of key and word practice, each in a file of its own beside the records.
+    // The sums of key and word practice and the tests, each in a file of its own beside the
+    // records.
     const struct {
         QString path;
         SideCsv write;
         const char* what;
     } sides[] = {{KeysPath(path), KeyDaysCsv, "자리연습의 키 기록"},
-                 {WordsPath(path), WordDaysCsv, "낱말연습의 낱말 기록"}};
+                 {WordsPath(path), WordDaysCsv, "낱말연습의 낱말 기록"},
+                 {ExamsPath(path), ExamsCsv, "타자 검정 기록"}};
     QString text = QString::fromUtf8("기록을 내보냈습니다.\n%1").arg(path);
     for (const auto& side : sides) {
         const std::optional<QString> written = ExportBeside(*pRecorder, side.path, side.write);

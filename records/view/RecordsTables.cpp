@@ -63,47 +63,86 @@ void DrawTotals(QPainter& p, const QRectF& box, const RecordsSummary& s) {
     }
 }
 
+namespace {
+
+// A row of the best table: a tag in its colour, a name and a figure at the right.
+struct BestRow {
+    QString tag;
+    QColor tagColour;
+    QString name;
+    QString figure;
+};
+
+// The tests' rows: the last, then the best of each language, 정타수 at the right.
+std::vector<BestRow> ExamRows(const ExamSummary& exams) {
+    const auto row = [](const char* what, const ExamRecord& r) {
+        const QString language =
+            r.strLang == "en" ? QString::fromUtf8("영문") : QString::fromUtf8("한글");
+        return BestRow{QString::fromUtf8("검"), kTitleText,
+                       QString::fromUtf8("%1 · %2 %3분 · %4")
+                           .arg(QString::fromUtf8(what), language)
+                           .arg(r.nMinutes)
+                           .arg(r.grade),
+                       QString::fromUtf8("정타 %1").arg(r.nCorrectSpeed)};
+    };
+    std::vector<BestRow> rows;
+    if (exams.last) rows.push_back(row("최근", *exams.last));
+    for (const ExamRecord& best : exams.best) rows.push_back(row("최고", best));
+    return rows;
+}
+
+}  // namespace
+
 void DrawBestTexts(QPainter& p, const QRectF& box, const RecordsSummary& s,
-                   const std::vector<GameScore>& gameBest, const GameSetNamer& setName) {
+                   const std::vector<GameScore>& gameBest, const GameSetNamer& setName,
+                   const ExamSummary& exams) {
     DrawPanel(p, box);
     p.setFont(RecordsFont(12, true));
     p.setPen(kTitleText);
-    p.drawText(
-        QRectF(box.left() + 8, box.top() + 4, box.width(), kRowHeight),
-        Qt::AlignLeft | Qt::AlignVCenter,
-        QString::fromUtf8(gameBest.empty() ? "글별 최고 타수" : "글별 최고 타수 · 게임 점수"));
+    const QString title =
+        QString::fromUtf8(gameBest.empty() ? "글별 최고 타수" : "글별 최고 타수 · 게임 점수");
+    p.drawText(QRectF(box.left() + 8, box.top() + 4, box.width(), kRowHeight),
+               Qt::AlignLeft | Qt::AlignVCenter,
+               exams.last ? QString::fromUtf8("검정 · ") + title : title);
     p.setFont(RecordsFont(11));
     const QFontMetricsF fm(p.font());
     const int nRows = static_cast<int>((box.height() - kRowHeight - 8) / kRowHeight);
-    if (s.best.empty() && gameBest.empty()) {
+    std::vector<BestRow> tests = ExamRows(exams);
+    if (s.best.empty() && gameBest.empty() && tests.empty()) {
         p.setPen(kDimText);
         p.drawText(box.adjusted(0, kRowHeight, 0, 0), Qt::AlignCenter,
                    QString::fromUtf8("아직 기록이 없습니다"));
         return;
     }
-    QRectF row(box.left() + 8, box.top() + 4, box.width() - 16, kRowHeight);
-    // The game's sets take the last rows, so that they show however many texts there are.
-    const int nGameRows = std::min(nRows, static_cast<int>(gameBest.size()));
-    for (int i = 0; i < nRows - nGameRows && i < static_cast<int>(s.best.size()); ++i) {
-        const TextBest& best = s.best[static_cast<size_t>(i)];
-        row.translate(0, kRowHeight);
-        p.setPen(PracticeColour(static_cast<size_t>(PracticeIndex(best.practice))));
-        p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(best.practice == Practice::kShort ? "단" : "장"));
-        p.setPen(kBodyText);
-        const QString title = best.strTitle.isEmpty() ? best.strFile : best.strTitle;
-        p.drawText(row.adjusted(18, 0, -40, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   fm.elidedText(title, Qt::ElideRight, row.width() - 58));
-        p.drawText(row, Qt::AlignRight | Qt::AlignVCenter, QString::number(best.nBest));
+    // The tests take the first rows and the game's sets the last, so that both show however
+    // many texts there are.
+    std::vector<BestRow> rows(tests.begin(),
+                              tests.begin() + std::min<ptrdiff_t>(nRows, ptrdiff_t(tests.size())));
+    const int nGameRows =
+        std::min(nRows - static_cast<int>(rows.size()), static_cast<int>(gameBest.size()));
+    for (size_t i = 0; static_cast<int>(rows.size()) < nRows - nGameRows && i < s.best.size();
+         ++i) {
+        const TextBest& best = s.best[i];
+        rows.push_back({QString::fromUtf8(best.practice == Practice::kShort ? "단" : "장"),
+                        PracticeColour(static_cast<size_t>(PracticeIndex(best.practice))),
+                        best.strTitle.isEmpty() ? best.strFile : best.strTitle,
+                        QString::number(best.nBest)});
     }
     for (int i = 0; i < nGameRows; ++i) {
         const GameScore& best = gameBest[static_cast<size_t>(i)];
+        rows.push_back(
+            {QString::fromUtf8("게"), kTitleText, setName(best.set), QString::number(best.nScore)});
+    }
+    QRectF row(box.left() + 8, box.top() + 4, box.width() - 16, kRowHeight);
+    for (const BestRow& r : rows) {
         row.translate(0, kRowHeight);
-        p.setPen(kTitleText);
-        p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("게"));
+        p.setPen(r.tagColour);
+        p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, r.tag);
         p.setPen(kBodyText);
-        p.drawText(row.adjusted(18, 0, -40, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   fm.elidedText(setName(best.set), Qt::ElideRight, row.width() - 58));
-        p.drawText(row, Qt::AlignRight | Qt::AlignVCenter, QString::number(best.nScore));
+        // The name gives way to the figure, a space kept between them.
+        const qreal dNameWidth = row.width() - 18 - fm.horizontalAdvance(r.figure) - 8;
+        p.drawText(row.adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(r.name, Qt::ElideRight, dNameWidth));
+        p.drawText(row, Qt::AlignRight | Qt::AlignVCenter, r.figure);
     }
 }

@@ -1,12 +1,13 @@
 #pragma once
-// The records screen's two tables: today's and the period's totals, and the best speed
-// per text followed by the game's best score per word set.
+// The records screen's two tables: today's and the period's totals, and the typing tests'
+// last and best, the best speed per text and the game's best score per word set.
 #include <QRectF>
 #include <QString>
 #include <functional>
 #include <vector>
 
 #include "records/core/GameScore.h"
+#include "records/db/ExamRecords.h"
 #include "records/db/Summary.h"
 
 class QPainter;
@@ -16,4 +17,5 @@ void DrawTotals(QPainter& p, const QRectF& box, const RecordsSummary& summary);
 using GameSetNamer = std::function<QString(const QString& key)>;
 
 void DrawBestTexts(QPainter& p, const QRectF& box, const RecordsSummary& summary,
-                   const std::vector<GameScore>& gameBest, const GameSetNamer& setName);
+                   const std::vector<GameScore>& gameBest, const GameSetNamer& setName,
+                   const ExamSummary& exams);

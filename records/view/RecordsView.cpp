@@ -148,7 +148,8 @@ void CRecordsView::DrawCharts(QPainter& dc) {
     DrawChart(dc, kRecordsSpeedBox, m_model.SpeedChart());
     DrawChart(dc, kRecordsAccuracyBox, m_model.AccuracyChart());
     DrawTotals(dc, kRecordsTotalsBox, m_model.Summary());
-    DrawBestTexts(dc, kRecordsBestBox, m_model.Summary(), m_model.GameBest(), m_links.gameSetName);
+    DrawBestTexts(dc, kRecordsBestBox, m_model.Summary(), m_model.GameBest(), m_links.gameSetName,
+                  m_model.Exams());
 }
 
 void CRecordsView::DrawKeyboard(QPainter& dc) {

@@ -29,7 +29,7 @@
 namespace {
 
 const QPoint kShortButton(200, 165);
-const QPoint kLongButton(390, 165);
+const QPoint kLongButton(326, 168);
 const QPoint kKeysButton(300, 330);        // the keyboard
 const QPoint kStartAboutButton(480, 230);  // 나래글판은 ...
 const QPoint kShortHomeButton(548, 286);   // 시작화면 on the short practice screen

@@ -121,7 +121,7 @@ def practise_and_end(program, way):
             if way.startswith("dialog"):
                 xdo(display, "key", "Escape")  # back to the start screen, then 환경설정
                 step(display, drilled, "the start screen again")
-                xdo(display, "key", "Tab", "Tab", "Tab", "Tab", "Tab", "Return")
+                xdo(display, "key", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return")
                 wait_for("the settings dialog", lambda: window(display, "^환경설정$"))
             if way.endswith("display"):
                 display.kill()

@@ -37,7 +37,7 @@ AESOP_LINES = ["Once a fox", "saw some grapes", "high on a vine"]
 
 # Places on the 600 x 380 screens, right and bottom edges outside.
 SHORT_BUTTON = (147, 149, 259, 187)
-LONG_BUTTON = (335, 149, 451, 188)
+LONG_BUTTON = (268, 149, 384, 188)
 SETUP_BUTTON = (67, 208, 183, 250)
 TITLE = (200, 10, 570, 130)
 SHORT_MARKS = (70, 126, 530, 140)          # the strip of error rings under the short field
@@ -299,8 +299,8 @@ def short_practice(s, start_shot):
 
 def settings(s):
     before = s.shot().region(SETUP_BUTTON)
-    keys("Tab Tab Tab")  # past 장문연습 and 기록, the end of the top row
-    s.until("Tab three times lights 환경설정", lambda x: x.region(SETUP_BUTTON) != before)
+    keys("Tab Tab Tab Tab")  # past 장문연습, 검정 and 기록, the end of the top row
+    s.until("Tab four times lights 환경설정", lambda x: x.region(SETUP_BUTTON) != before)
     keys("Return")
     s.wait_window("^환경설정$")
     keys("Tab Tab space Tab 5 Return")  # sound off, 5 sentences, 설정
@@ -310,7 +310,7 @@ def settings(s):
 
 
 def long_practice(s, start_shot):
-    keys("shift+Tab shift+Tab Return")  # from 환경설정, lit again, back past 기록 to 장문연습
+    keys("shift+Tab shift+Tab shift+Tab Return")  # from 환경설정, lit again, back past 기록 and 검정 to 장문연습
     s.wait_window("^장문연습 글선택$")
     keys("Tab Tab Tab Tab Down Up Return")  # the English list's first title
     s.wait_gone("^장문연습 글선택$")

@@ -12,6 +12,22 @@ TEST(FiguresTest, StrokesPerMinuteFromTenMillisecondTicks) {
     EXPECT_EQ(AverageSpeed({}), 0);
 }
 
+TEST(FiguresTest, WordsAMinuteAreFiveCharactersLessTheErrorsLeft) {
+    const struct {
+        int64_t nChars, nErrorsLeft, nTicks;
+        int nWpm, nNet;
+    } cases[] = {
+        {300, 0, 6000, 60, 60},  {300, 4, 6000, 60, 56}, {304, 0, 6000, 60, 60},  // truncated
+        {300, 2, 18000, 20, 19}, {10, 3, 6000, 2, 0},  // never below nothing
+        {10, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WordsPerMinute(c.nChars, c.nTicks), c.nWpm) << c.nChars << " in " << c.nTicks;
+        EXPECT_EQ(NetWordsPerMinute(c.nChars, c.nErrorsLeft, c.nTicks), c.nNet)
+            << c.nChars << " less " << c.nErrorsLeft << " in " << c.nTicks;
+    }
+}
+
 TEST(FiguresTest, PerMinuteRoundsToTheNearest) {
     const struct {
         double dCount, dMs;

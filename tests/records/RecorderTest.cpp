@@ -97,6 +97,13 @@ TEST_F(RecorderTest, RecordsLockedOutAtExitAreWrittenAtTheNextStart) {
         recorder.AddWord({r.nWhenMs, "ko", QString::fromUtf8("하늘"), 6, 120, 300, 2, nRun});
         recorder.AddWordRun({r.nWhenMs, "ko/frequent", 300, 100, 1});
         recorder.AddGameScore({QStringLiteral("ko/short"), 120 + nRun, 2, 12, 150, 90, r.nWhenMs});
+        ExamRecord exam;
+        exam.nWhenMs = r.nWhenMs;
+        exam.strLang = "en";
+        exam.dAccuracy = 96.5;
+        exam.nCorrectSpeed = 300 + nRun;
+        exam.grade = QString::fromUtf8("5급");
+        recorder.AddExam(exam);
         m_pRecorder.reset();
     }
     EXPECT_TRUE(QFile::exists(WaitingPath(Path())));
@@ -111,6 +118,10 @@ TEST_F(RecorderTest, RecordsLockedOutAtExitAreWrittenAtTheNextStart) {
     EXPECT_EQ(Scalar(other, QStringLiteral("SELECT count * 10 + missed FROM word_total")), 21);
     EXPECT_EQ(Scalar(other, QStringLiteral("SELECT COUNT(*) FROM word_run")), 2);
     EXPECT_EQ(Scalar(other, QStringLiteral("SELECT SUM(score) FROM game_score")), 241);
+    EXPECT_EQ(Scalar(other, QStringLiteral("SELECT SUM(correct_speed) FROM exam")), 601);
+    EXPECT_EQ(Scalar(other, QStringLiteral("SELECT COUNT(*) FROM exam WHERE accuracy = 96.5 AND"
+                                           " grade = '5급'")),
+              2);
     QSqlQuery title(other.Database());
     ASSERT_TRUE(title.exec(QStringLiteral("SELECT title, file FROM record")) && title.next());
     EXPECT_EQ(title.value(0).toString(), QString::fromUtf8("제목, \"따옴표\"\n둘째 줄"));

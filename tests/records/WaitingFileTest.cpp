@@ -27,6 +27,12 @@ const char* const kOldRun =
 const char* const kOldGame =
     R"({"accuracy":90,"at":1773489600000,"game_set":"ko/short","level":2,"score":120,)"
     R"("speed":150,"words":12})";
+// A typing test as this version writes it, with its id.
+const char* const kExam =
+    R"({"accuracy":96.5,"at":1773489600000,"correct":390,"correct_speed":300,)"
+    R"("correct_strokes":900,"exam":"en","grade":"5급","id":"0123456789abcdef0123456789abcdef",)"
+    R"("left":false,"minutes":3,"net_wpm":58,"passages":"en01.nrg","speed":320,"strokes":960,)"
+    R"("typed":400,"wpm":60})";
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -55,13 +61,14 @@ protected:
         return Scalar(db, QString::fromUtf8(sql));
     }
     qint64 Words() { return Count("SELECT COALESCE(SUM(count), 0) FROM word_total"); }
-    /// Every sum the five kinds of lines add to, in one number per kind.
+    /// Every sum the six kinds of lines add to, in one number per kind.
     std::vector<qint64> Totals() {
         return {Count("SELECT COUNT(*) FROM record"),
                 Count("SELECT COALESCE(SUM(strikes), 0) FROM key_day"),
                 Words(),
                 Count("SELECT COUNT(*) FROM word_run"),
                 Count("SELECT COUNT(*) FROM game_score"),
+                Count("SELECT COUNT(*) FROM exam"),
                 Count("SELECT COALESCE(SUM(count), 0) FROM day_total")};
     }
 };
@@ -128,6 +135,14 @@ TEST_F(WaitingFileTest, LinesThatAreNoRecordsGoAsideAndHoldNothingBack) {
         {"PracticeOfNoKind",
          R"({"at":1773489600000,"empty":false,"errors":1,"file":"a.nrg","judged":10,"practice":7,)"
          R"("speed":150,"strokes":15,"ticks":600,"title":"제목"})"},
+        {"ExamOfNoLanguageWeKnow",
+         R"({"accuracy":96.5,"at":1773489600000,"correct":1,"correct_speed":1,"correct_strokes":1,)"
+         R"("exam":"fr","grade":"5급","left":false,"minutes":3,"net_wpm":1,"passages":"",)"
+         R"("speed":1,"strokes":1,"typed":1,"wpm":1})"},
+        {"ExamAccuracyOver100",
+         R"({"accuracy":100.5,"at":1773489600000,"correct":1,"correct_speed":1,)"
+         R"("correct_strokes":1,"exam":"ko","grade":"5급","left":false,"minutes":3,"net_wpm":1,)"
+         R"("passages":"","speed":1,"strokes":1,"typed":1,"wpm":1})"},
         {"CutShort", R"({"at": 12, "practi)"},
         {"NoJson", "records-waiting"},
         {"Array", "[1,2]"},
@@ -162,11 +177,11 @@ TEST_F(WaitingFileTest, LinesThatAreNoRecordsGoAsideAndHoldNothingBack) {
 // two equal ones are two records all the same.
 TEST_F(WaitingFileTest, LinesTakenOnceThoughTheWaitingFileOutlivedTheirWrite) {
     const QByteArray old = QByteArray(kOldWord) + "\n" + kOldRecord + "\n" + kOldKey + "\n" +
-                           kOldKey + "\n" + kOldRun + "\n" + kOldGame + "\n";
+                           kOldKey + "\n" + kOldRun + "\n" + kOldGame + "\n" + kExam + "\n";
     WriteFile(Waiting(), old);
     Start();
     const std::vector<qint64> once = Totals();
-    EXPECT_EQ(once, (std::vector<qint64>{1, 6, 1, 1, 1, 2}));
+    EXPECT_EQ(once, (std::vector<qint64>{1, 6, 1, 1, 1, 1, 2}));
     ASSERT_FALSE(QFile::exists(Waiting()));
     WriteFile(Waiting(), old);  // as if the program had died before removing it
     Start();

@@ -49,10 +49,10 @@ struct Button {
 };
 
 const Button kButtons[] = {
-    {CNrgsView::kShort, 147, 149, 259, 187}, {CNrgsView::kLong, 335, 149, 451, 188},
+    {CNrgsView::kShort, 147, 149, 259, 187}, {CNrgsView::kLong, 268, 149, 384, 188},
     {CNrgsView::kGame, 255, 209, 330, 250},  {CNrgsView::kSetup, 67, 208, 183, 250},
     {CNrgsView::kAbout, 393, 209, 567, 251}, {CNrgsView::kRecords, 488, 149, 568, 188},
-    {CNrgsView::kWords, 26, 149, 138, 187},
+    {CNrgsView::kWords, 26, 149, 138, 187},  {CNrgsView::kExam, 393, 149, 473, 188},
 };
 const QRect kWhole(0, 0, 600, 380);
 
@@ -169,8 +169,9 @@ TEST_F(StartViewTest, ClicksPlayTheClickSoundAndPostTheirScreenAfterReturning) {
         {"game", kButtons[2].Center(), 1, {WM_SHOW_GAME}},
         {"records", kButtons[5].Center(), 1, {WM_SHOW_RECORDS}},
         {"words", kButtons[6].Center(), 1, {WM_SHOW_WORDS}},
+        {"exam", kButtons[7].Center(), 1, {WM_SHOW_EXAM}},
         {"short's right edge", {259, 160}, 1, {}},
-        {"long's bottom edge", {400, 188}, 1, {}},
+        {"long's bottom edge", {320, 188}, 1, {}},
         {"outside", {5, 5}, 1, {}},
         {"outside, sound off", {5, 5}, 0, {}},
     };
@@ -207,9 +208,10 @@ TEST_F(StartViewTest, KeysMoveTheHighlightAsThePointerDoesAndEnterActs) {
         Qt::Key key;
         int nHover;
     } steps[] = {
-        {Qt::Key_Tab, CNrgsView::kWords},    {Qt::Key_Right, CNrgsView::kShort},
-        {Qt::Key_Right, CNrgsView::kLong},   {Qt::Key_Down, CNrgsView::kAbout},
-        {Qt::Key_Backtab, CNrgsView::kGame}, {Qt::Key_Up, CNrgsView::kShort},
+        {Qt::Key_Tab, CNrgsView::kWords},  {Qt::Key_Right, CNrgsView::kShort},
+        {Qt::Key_Right, CNrgsView::kLong}, {Qt::Key_Right, CNrgsView::kExam},
+        {Qt::Key_Down, CNrgsView::kAbout}, {Qt::Key_Backtab, CNrgsView::kGame},
+        {Qt::Key_Up, CNrgsView::kLong},
     };
     for (const auto& step : steps) {
         QTest::keyClick(&View(), step.key);
@@ -366,9 +368,10 @@ TEST_F(StartViewTest, TheKeyboardButtonIsTheLastRowOfTheKeyboardHighlight) {
         {Qt::Key_Down, CNrgsView::kSetup},    {Qt::Key_Down, CNrgsView::kKeys},
         {Qt::Key_Down, CNrgsView::kKeys},     {Qt::Key_Up, CNrgsView::kGame},
         {Qt::Key_Backtab, CNrgsView::kSetup}, {Qt::Key_Backtab, CNrgsView::kRecords},
-        {Qt::Key_Backtab, CNrgsView::kLong},  {Qt::Key_Backtab, CNrgsView::kShort},
-        {Qt::Key_Backtab, CNrgsView::kWords}, {Qt::Key_Backtab, CNrgsView::kKeys},
-        {Qt::Key_Tab, CNrgsView::kWords},     {Qt::Key_Left, CNrgsView::kKeys},
+        {Qt::Key_Backtab, CNrgsView::kExam},  {Qt::Key_Backtab, CNrgsView::kLong},
+        {Qt::Key_Backtab, CNrgsView::kShort}, {Qt::Key_Backtab, CNrgsView::kWords},
+        {Qt::Key_Backtab, CNrgsView::kKeys},  {Qt::Key_Tab, CNrgsView::kWords},
+        {Qt::Key_Left, CNrgsView::kKeys},
     };
     for (const auto& step : steps) {
         QTest::keyClick(&View(), step.key);
@@ -400,7 +403,8 @@ TEST_F(StartViewTest, AScreenReaderNamesTheButtonsAndTheOneHighlighted) {
     }
     EXPECT_EQ(
         names.join(QLatin1Char('|')),
-        QString::fromUtf8("단문연습|장문연습|게임|환경설정|나래글판 정보|기록|자리연습|낱말연습"));
+        QString::fromUtf8(
+            "단문연습|장문연습|게임|환경설정|나래글판 정보|기록|자리연습|낱말연습|타자 검정"));
 
     const QRect rcSetup = kButtons[3].Rect();
     EXPECT_EQ(pScreen->child(3)->rect(),
@@ -408,7 +412,8 @@ TEST_F(StartViewTest, AScreenReaderNamesTheButtonsAndTheOneHighlighted) {
     const QAccessibleInterface* pNone = pScreen->focusChild();  // nothing highlighted yet
     EXPECT_TRUE(!pNone || pNone->role() != QAccessible::Button);
     View().setFocus();
-    for (int i = 0; i < 5; ++i) View().OnKeyDown(Qt::Key_Tab);  // 낱말, 단문, 장문, 기록, 환경설정
+    for (int i = 0; i < 6; ++i)
+        View().OnKeyDown(Qt::Key_Tab);  // 낱말, 단문, 장문, 검정, 기록, 환경설정
     ASSERT_EQ(View().Hover(), CNrgsView::kSetup);
     QAccessibleInterface* pFocused = pScreen->focusChild();
     ASSERT_TRUE(pFocused);

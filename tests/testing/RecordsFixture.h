@@ -17,6 +17,7 @@
 
 #include "records/db/Recorder.h"
 #include "records/db/RecordsDb.h"
+#include "records/db/Schema.h"
 #include "testing/TestClock.h"
 
 /// A record finished at noon (local time) of the given Julian day.
@@ -82,18 +83,34 @@ inline void MakeDamagedHalfWay(const QString& path) {
     FAIL() << "no page of a title";
 }
 
-/// A records file as the first version left it, holding the records: today's file without
+/// A records file as version nVersion left it, holding the records: today's file without
 /// what later versions added.
-inline void MakeFirstVersionFile(const QString& path, const std::vector<PracticeRecord>& records) {
+inline void MakeOlderVersionFile(const QString& path, const std::vector<PracticeRecord>& records,
+                                 int nVersion) {
+    // What each version added to the one before, the first's tables aside.
+    const std::vector<std::vector<const char*>> added = {
+        {},
+        {"DROP TABLE key_day"},
+        {"DROP TABLE word_day", "DROP TABLE word_total", "DROP TABLE word_run"},
+        {"DROP TABLE game_score"},
+        {"DROP TABLE taken", "DROP INDEX record_uid", "ALTER TABLE record DROP COLUMN uid",
+         "DROP INDEX word_run_uid", "ALTER TABLE word_run DROP COLUMN uid",
+         "DROP INDEX game_score_uid", "ALTER TABLE game_score DROP COLUMN uid"},
+        {"DROP TABLE exam"},
+    };
+    ASSERT_EQ(static_cast<int>(added.size()), CurrentSchemaVersion()) << "a version not undone";
     CRecordsDb db(path);
     ASSERT_EQ(db.Append(records), DbStatus::kOk);
     QSqlQuery query(db.Database());
-    for (const char* sql : {"DROP TABLE key_day", "DROP TABLE word_day", "DROP TABLE word_total",
-                            "DROP TABLE word_run", "DROP TABLE game_score", "DROP TABLE taken",
-                            "DROP INDEX record_uid", "ALTER TABLE record DROP COLUMN uid",
-                            "PRAGMA user_version = 1"}) {
-        ASSERT_TRUE(query.exec(QString::fromUtf8(sql))) << sql;
+    for (int nUndone = CurrentSchemaVersion(); nUndone > nVersion; --nUndone) {
+        for (const char* sql : added[static_cast<size_t>(nUndone - 1)])
+            ASSERT_TRUE(query.exec(QString::fromUtf8(sql))) << sql;
     }
+    ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version = %1").arg(nVersion)));
+}
+
+inline void MakeFirstVersionFile(const QString& path, const std::vector<PracticeRecord>& records) {
+    MakeOlderVersionFile(path, records, 1);
 }
 
 class RecordsFileTest : public ::testing::Test {

@@ -19,15 +19,17 @@ void DrawHeader(QPainter& p) {
                      QColor(220, 190, 150));
 }
 
+}  // namespace
+
 // Three white bands, one per line: the line, its typing field and its error marks.
-void DrawBands(QPainter& p) {
+void DrawRowBands(QPainter& p, const QColor& glow) {
     p.setRenderHint(QPainter::Antialiasing);
     for (int r = 0; r < kLongRows; ++r) {
         // Each band reaches down to its row's error marks (y 113 + 80 r to 117 + 80 r).
         const QRectF band(64, 59 + 79 * r, 471, 59 + r);
         QPainterPath shape;
         shape.addRoundedRect(band, 7, 7);
-        DrawGlow(p, shape, QColor(255, 225, 170, 200), 12, 1);
+        DrawGlow(p, shape, glow, 12, 1);
         DrawGlow(p, shape, QColor(255, 255, 255, 230), 5, 1);
         p.fillPath(shape, Qt::white);
         p.save();
@@ -38,6 +40,8 @@ void DrawBands(QPainter& p) {
         p.restore();
     }
 }
+
+namespace {
 
 void DrawAverage(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
@@ -93,7 +97,7 @@ QImage Background() {
     DrawLensFlare(p, QPointF(540, 26), QPointF(300, 190), QColor(255, 210, 120), 1.0);
     DrawLensFlare(p, QPointF(38, 298), QPointF(140, 250), QColor(255, 80, 60), 0.6);
     DrawHeader(p);
-    DrawBands(p);
+    DrawRowBands(p, QColor(255, 225, 170, 200));
     DrawAverage(p);
     return canvas;
 }

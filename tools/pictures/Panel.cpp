@@ -85,12 +85,13 @@ void DrawCaption(QPainter& p, const QRectF& box, const QString& text, QColor col
     p.restore();
 }
 
-void DrawButtonColumn(QPainter& p, const QRect& home, const QRect& select) {
+void DrawButtonColumn(QPainter& p, const QRect& home, const QRect& select, int nGrooveTop,
+                      int nGrooveBottom) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QColor(6, 8, 12));
-    p.drawLine(478, 270, 478, 358);
+    p.drawLine(478, nGrooveTop, 478, nGrooveBottom);
     p.setPen(QColor(80, 92, 115));
-    p.drawLine(479, 270, 479, 358);
+    p.drawLine(479, nGrooveTop, 479, nGrooveBottom);
     DrawPlate(p, QRectF(home).adjusted(0, 0, -1, -1), 6);
     DrawPlate(p, QRectF(select).adjusted(0, 0, -1, -1), 6);
 }

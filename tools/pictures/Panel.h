@@ -9,8 +9,10 @@ class QPainter;
 /// A dark rounded metal plate with a lit top edge.
 void DrawPlate(QPainter& p, const QRectF& rc, double radius);
 /// The practice screens' column of two buttons on the panel's right, set apart from the
-/// figures by a groove: a plate under each, drawn without antialiasing (left off).
-void DrawButtonColumn(QPainter& p, const QRect& home, const QRect& select);
+/// figures by a groove from nGrooveTop to nGrooveBottom: a plate under each, drawn without
+/// antialiasing (left off).
+void DrawButtonColumn(QPainter& p, const QRect& home, const QRect& select, int nGrooveTop = 270,
+                      int nGrooveBottom = 358);
 /// A white display window whose inside is `inside` (kept pure white), in a dark bezel.
 void DrawWindow(QPainter& p, const QRect& inside);
 /// A dial face around centre: bezel, coloured scale and ticks over the top.

@@ -18,20 +18,23 @@ struct IconSet {
     QList<QImage> images;  // 32 x 32 first, then 16 x 16
 };
 
-/// 130 (start screen), the highlights 131 to 135, 160 (기록), 183 (낱말연습), 152 (the keyboard
-/// lit) and 171 (게임; 134, the note the game button once showed, is kept unused so the
+/// 130 (start screen), the highlights 131 to 135, 160 (기록), 183 (낱말연습), 193 (검정), 152 (the
+/// keyboard lit) and 171 (게임; 134, the note the game button once showed, is kept unused so the
 /// numbers hold).
 QList<Picture> StartScreenPictures();
 /// 136 (short practice screen) and the highlights 137 and 138.
 QList<Picture> ShortScreenPictures();
 /// 139 (long practice screen) and the highlights 140 and 141.
 QList<Picture> LongScreenPictures();
+/// 190 (typing test screen), the highlights 191 (검정선택) and 192 (시작화면), and 194 (the
+/// certificate's seal on its paper).
+QList<Picture> ExamScreenPictures();
 /// 180 (word practice screen) and the highlights 181 (낱말선택) and 182 (시작화면).
 QList<Picture> WordScreenPictures();
 /// 161 (records screen) and the highlights 162 (내보내기) and 163 (시작화면).
 QList<Picture> RecordsScreenPictures();
 QList<Picture> TeacherScreenPictures();
-/// 190 (the chooser of learners).
+/// 196 (the chooser of learners).
 QList<Picture> LearnersScreenPictures();
 /// 170 (the game screen).
 QList<Picture> GameScreenPictures();
@@ -60,6 +63,9 @@ struct FrameColours {
 /// White button labels in the square font, lit with a thin rounded frame and a glow.
 LabelPainter FramedLabels(const FrameColours& colours);
 
+/// The long practice screen's three white bands, their fields' frames, glowing in glow; the
+/// typing test shows its passage on the same rows.
+void DrawRowBands(QPainter& p, const QColor& glow);
 /// A practice screen's title at the top left, glowing, with its English subtitle beside it.
 void DrawScreenHeader(QPainter& p, const char* title, const char* subtitle, const QColor& glow,
                       const QColor& subColour);

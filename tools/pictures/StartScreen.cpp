@@ -23,7 +23,7 @@ const MenuItem kItems[] = {
     {131, kShortButton, "단문연습"},       {132, kLongButton, "장문연습"},
     {133, kSetupButton, "환경설정"},       {134, kGameButton, "게임"},
     {135, kAboutButton, "나래글판은 ..."}, {160, kRecordsButton, "기록"},
-    {183, kWordsButton, "낱말연습"},
+    {183, kWordsButton, "낱말연습"},       {193, kExamButton, "검정"},
 };
 
 QColor Mix(QColor a, QColor b, double t) {
