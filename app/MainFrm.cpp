@@ -89,7 +89,7 @@ void CMainFrame::ShowStart() { Activate(m_pStart); }
 void CMainFrame::EnterLearner(CScreenFactory& screens, int nScreenSize, const QString& name) {
     m_pScreens = &screens;
     ApplyScreenSize(nScreenSize);
-    m_pStart->SetLearnerName(name);
+    m_pStart->SetLearner(name, true);
     Activate(m_pStart);
 }
 

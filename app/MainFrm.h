@@ -29,8 +29,8 @@ public:
     void SetLearnerChooser(ChooserMaker make) { m_makeChooser = std::move(make); }
     /// Shows the chooser of learners; bCanCancel: a learner practises, Esc goes back to them.
     void ShowLearners(bool bCanCancel);
-    /// A learner was chosen: the screens built with their files, the window at their size,
-    /// their name on the start screen, shown.
+    /// A learner was chosen (of two or more): the screens built with their files, the window
+    /// at their size, their name on the start screen, shown.
     void EnterLearner(CScreenFactory& screens, int nScreenSize, const QString& name);
     /// Back to the start screen from the chooser, as the learner who practised.
     void ShowStart();

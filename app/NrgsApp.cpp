@@ -111,9 +111,12 @@ bool CNrgsApp::InitInstance() {
         });
     }
     if (m_pRun->Id() != 0) {
-        // After the start screen read "nrgs.cfg"; one learner alone keeps using it.
-        UseLearnerSettings(m_settings, m_pLearners && m_pLearners->List().All().size() > 1);
-        m_pFrame->GetStartView()->SetLearnerName(CurrentLearnerName());
+        // After the start screen read "nrgs.cfg". One learner alone keeps using it and sees the
+        // start screen as it always was (no text drawn, no font loaded); F2 opens the chooser.
+        const bool bOthers = m_pLearners && m_pLearners->List().All().size() > 1;
+        UseLearnerSettings(m_settings, bOthers);
+        m_pFrame->GetStartView()->SetLearner(bOthers ? CurrentLearnerName() : QString(),
+                                             m_pLearners != nullptr);
         if (!m_pRun->Problem().isEmpty()) ShowMessageBox(m_pRun->Problem());
     } else if (m_pLearners) {
         m_pFrame->ShowLearners(false);

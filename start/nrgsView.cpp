@@ -85,8 +85,9 @@ const CDib& CNrgsView::HighlightOf(int nCode) const {
     }
 }
 
-void CNrgsView::SetLearnerName(const QString& name) {
+void CNrgsView::SetLearner(const QString& name, bool bChooser) {
     m_strLearner = name;
+    m_bChooser = bChooser;
     InvalidateRect(kLearnerChip);
 }
 
@@ -222,7 +223,7 @@ bool CNrgsView::OnKeyDown(int nKey) {
             Act(m_nHover);
             return true;
         case Qt::Key_F2:  // another learner, as F2 chooses another text on the practice screens
-            if (!m_strLearner.isEmpty()) PostToFrame(WM_SHOW_LEARNERS);
+            if (m_bChooser) PostToFrame(WM_SHOW_LEARNERS);
             return true;
         default:
             return false;  // Esc among them: the start screen has nothing to leave

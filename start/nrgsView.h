@@ -46,9 +46,9 @@ public:
     int FocusedArea() const override;
     /// The rectangle of button nCode; empty for kNone.
     QRect ButtonRect(int nCode) const;
-    /// The learner's name, shown under the seal: a click on it or F2 opens the chooser of
-    /// learners. Empty: no name and no chooser (no learners could be kept).
-    void SetLearnerName(const QString& name);
+    /// The learner's name, shown under the seal (empty: none shown, as for one learner
+    /// alone); a click on it or F2 opens the chooser of learners, when bChooser.
+    void SetLearner(const QString& name, bool bChooser);
 
 signals:
     /// The learner chose a size for the window (one of CProgramSettings::kScreenSizes); it is
@@ -88,6 +88,7 @@ private:
     int m_nHover = kNone;
     bool m_bPlain = true;  ///< no highlight picture on the screen
     QString m_strLearner;
+    bool m_bChooser = false;
     bool m_bLearnerLit = false;
     CDib m_dibBack, m_dibShort, m_dibLong, m_dibSetup, m_dibGame, m_dibAbout;
     CDib m_dibRecords, m_dibKeys, m_dibWords, m_dibExam;

@@ -292,7 +292,7 @@ TEST_F(MainFrameTest, F2OpensTheLearnersAndAChosenLearnerComesBackWithTheirSizeA
     Flush();
     ExpectShowing(Frame().GetStartView());
 
-    Frame().GetStartView()->SetLearnerName(QStringLiteral("Mina"));
+    Frame().GetStartView()->SetLearner(QStringLiteral("Mina"), true);
     Frame().GetStartView()->OnKeyDown(Qt::Key_F2);
     Flush();
     auto* pChooser = Active<CLearnerView>();

@@ -163,7 +163,7 @@ def learners_session(s):
     xdo("windowfocus", "--sync", s.window)
     time.sleep(0.3)
     start = s.shot()
-    s.save(start, "one learner: the start screen as before, with the name")
+    s.save(start, "one learner: the start screen as before")
     # The previous version's files moved under the first learner, the waiting record taken.
     for name in ("records.db", "keydrill.txt", "settings.ini"):
         expect(os.path.exists(own(s, 1, name)) and not os.path.exists(s.path(name)),
@@ -183,7 +183,7 @@ def learners_session(s):
     s.save(added, "the chooser: 하늘 added and highlighted")
     keys("Return")
     sky_start = on_start_screen(s, start, "하늘's start screen")
-    expect(sky_start.region(NAME_CHIP) != start.region(NAME_CHIP), "the name on the start screen did not change")
+    expect(sky_start.region(NAME_CHIP) != start.region(NAME_CHIP), "no name on the start screen")
     short_sentence(s, start, english=True)
     drill_keys(s, start, ["j", "k", "l"] * 3)
     missed_words(s, start)
@@ -194,7 +194,7 @@ def learners_session(s):
     chooser(s, start, "a click on the name opens the chooser")
     s.click(row(1))  # 하늘 sorts first, 학습자 1 second
     first = on_start_screen(s, start, "학습자 1 again")
-    expect(first.region(NAME_CHIP) == start.region(NAME_CHIP), "학습자 1's name is not shown again")
+    expect(first.region(NAME_CHIP) != sky_start.region(NAME_CHIP), "학습자 1's name is not shown")
     short_sentence(s, start, english=False)
     first_records = records_screen(s, start, "학습자 1's records screen")
     expect(first_records != sky_records, "the two learners' records screens show the same")
