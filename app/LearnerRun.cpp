@@ -9,6 +9,7 @@
 #include "learners/CurrentLearner.h"
 #include "learners/Learners.h"
 #include "platform/File.h"
+#include "platform/TypingField.h"
 #include "records/db/Recorder.h"
 #include "records/view/RecordsNotices.h"
 #include "start/Config.h"
@@ -57,6 +58,8 @@ CLearnerRun::~CLearnerRun() {
 }
 
 void UseLearnerSettings(CProgramSettings& settings, bool bKeep) {
+    // Chosen in 환경설정; NRGS_SYSTEM_IM=1 asks for it too.
+    if (settings.SystemInputMethod()) CTypingField::SetSystemInputMethod(true);
     const FileSettings file = ConfigFileSettings();
     g_bSound = settings.Sound().value_or(file.bSound) ? 1 : 0;
     g_nRepeat = BoundedRepeat(settings.ShortRun().value_or(file.nRepeat));

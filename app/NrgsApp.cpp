@@ -22,6 +22,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Translations.h"
+#include "platform/TypingField.h"
 #include "platform/WorkingFolder.h"
 #include "records/db/Recorder.h"
 #include "records/view/RecordsNotices.h"

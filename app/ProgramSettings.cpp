@@ -12,6 +12,7 @@ const QString kFitValue = QStringLiteral("fit");
 const QString kWordRunKey = QStringLiteral("word-run");
 const QString kSoundKey = QStringLiteral("sound");
 const QString kShortRunKey = QStringLiteral("short-run");
+const QString kSystemImKey = QStringLiteral("system-input-method");
 // A few settings lines; anything larger is no settings file of ours.
 constexpr size_t kMaxSettingsBytes = 64 * 1024;
 
@@ -99,6 +100,12 @@ std::optional<int> CProgramSettings::ShortRun() const {
 
 void CProgramSettings::SetShortRun(int nSentences) {
     SetValue(kShortRunKey, QString::number(nSentences));
+}
+
+bool CProgramSettings::SystemInputMethod() const { return Value(kSystemImKey) == u"1"; }
+
+void CProgramSettings::SetSystemInputMethod(bool bSystem) {
+    SetValue(kSystemImKey, bSystem ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 int FirstScreenSize(QSize available, QSize frameBorder) {

@@ -35,6 +35,10 @@ public:
     void SetSound(int bSound);
     std::optional<int> ShortRun() const;
     void SetShortRun(int nSentences);
+    /// Whether a system input method composes Hangul in the typing fields, not the fields
+    /// themselves; false when unset.
+    bool SystemInputMethod() const;
+    void SetSystemInputMethod(bool bSystem);
 
 private:
     QString Value(const QString& strKey) const;

@@ -31,7 +31,8 @@ public:
         m_frame.resize(size);
         m_pView->resize(size);
         m_frame.show();
-        m_pView->OnLButtonDown(m_pView->Flow().Buttons()[3].center());  // 영문 짧은 낱말
+        m_pView->OnLButtonDown(
+            m_pView->Flow().Buttons()[static_cast<int>(EGameSet::EnglishShort)].center());
         while (m_pView->Flow().Game()->Level() < 4) {
             Frame();
             const auto& words = m_pView->Flow().Game()->Words();

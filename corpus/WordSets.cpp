@@ -20,6 +20,24 @@ bool InSet(const DrillWord& word, EWordSet set, const KeySet& known) {
 
 }  // namespace
 
+QString WordSetName(EWordSet set) {
+    switch (set) {
+        case EWordSet::Frequent:
+            return QString::fromUtf8("자주 쓰는 낱말");
+        case EWordSet::Short:
+            return QString::fromUtf8("짧은 낱말");
+        case EWordSet::Long:
+            return QString::fromUtf8("긴 낱말");
+        case EWordSet::KnownKeys:
+            return QString::fromUtf8("아는 글쇠 낱말");
+    }
+    return {};
+}
+
+QString WithLanguage(const QString& name, bool bKorean) {
+    return name + QString::fromUtf8(bKorean ? " (한글)" : " (English)");
+}
+
 std::vector<QString> WordsOfSet(const DrillCorpus& corpus, EWordSet set,
                                 const std::string& introduced, size_t nMax) {
     const KeySet known = KeySetOf(introduced);

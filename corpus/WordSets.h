@@ -20,6 +20,11 @@ enum class EWordSet {
 inline constexpr int kShortWordKeys = 5;
 inline constexpr int kLongWordKeys = 7;
 
+/// The set's name, the same in word practice and the game: "자주 쓰는 낱말".
+QString WordSetName(EWordSet set);
+/// A set's name with its language, as both name it: "짧은 낱말 (한글)".
+QString WithLanguage(const QString& name, bool bKorean);
+
 /// The words of a set, the most frequent first, at most nMax of them. `introduced` holds the
 /// keys the drill has introduced (its state's `introduced`); only KnownKeys reads it.
 std::vector<QString> WordsOfSet(const DrillCorpus& corpus, EWordSet set,

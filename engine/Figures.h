@@ -36,3 +36,19 @@ public:
 private:
     int64_t m_nLastMs = -1;
 };
+
+/// When a typing screen's 10 ms timer may sleep: after 200 ms of ticks with no change of the
+/// field and no mark waiting for its paint. A key in the field wakes it again.
+class CIdleTicks {
+public:
+    static constexpr int kTicksBeforeSleep = 20;
+    /// Counts a tick; true once the timer may sleep.
+    bool Count(bool bChanged, bool bMarkPending) {
+        m_nIdle = bChanged || bMarkPending ? 0 : m_nIdle + 1;
+        return m_nIdle >= kTicksBeforeSleep;
+    }
+    void Reset() { m_nIdle = 0; }
+
+private:
+    int m_nIdle = 0;
+};

@@ -7,7 +7,7 @@ TickResult CPracticeRun::Tick(std::string_view typed, int nElapsed) {
     // with its mark: the line's characters are those judged before it.
     const int nJudged = m_check.State().nCompared;
     const StepResult step = m_check.Run(typed, TargetLine(), nElapsed);
-    if (!step.bFinished) {
+    if (!Finishes(typed, step)) {
         TickResult result;
         result.repaint = step.repaint;
         result.bChanged = step.bChanged;

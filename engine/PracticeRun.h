@@ -50,7 +50,11 @@ public:
     const CCheckStep& Check() const { return m_check; }
 
 protected:
-    /// The typed text outgrew the line: move on and say what the screen has to do.
+    /// Whether the tick's text finishes the line; by default once it has outgrown the line.
+    virtual bool Finishes(std::string_view /*typed*/, const StepResult& step) const {
+        return step.bFinished;
+    }
+    /// The typed text finished the line: move on and say what the screen has to do.
     virtual TickResult FinishLine() = 0;
     /// Takes the finished line's speed into the average; a line with nothing to type has
     /// no speed and leaves the average alone. Returns the speed, 0 for such a line.

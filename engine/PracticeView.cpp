@@ -69,8 +69,7 @@ void CPracticeView::OnTimer(int nId) {
     const TickResult result =
         MutableRun().Tick(ReadField(), m_tickMeter.Next(CurrentClock().NowMs()));
     Apply(result);
-    m_nIdleTicks = result.bChanged || PendingPaint() == kPaintMark ? 0 : m_nIdleTicks + 1;
-    if (m_nIdleTicks >= kTicksBeforeSleep && IsTimerRunning(nId)) Sleep();
+    if (m_idle.Count(result.bChanged, PendingPaint() == kPaintMark) && IsTimerRunning(nId)) Sleep();
 }
 
 bool CPracticeView::eventFilter(QObject* pWatched, QEvent* pEvent) {
@@ -90,7 +89,7 @@ void CPracticeView::Sleep() {
 void CPracticeView::Wake() {
     if (!m_bAsleep) return;
     m_bAsleep = false;
-    m_nIdleTicks = 0;
+    m_idle.Reset();
     // Waiting for the first key of a line is no typing time: the tick after the last
     // empty one counts one unit, as when the timer ticks throughout.
     if (!Run().Check().IsTyping()) m_tickMeter = CTickMeter();
@@ -110,7 +109,7 @@ void CPracticeView::Apply(const TickResult& result) {
     if (result.repaint) InvalidateMarkRect(*result.repaint);
     if (result.bClearFields) ClearFields();
     if (result.bLineDone) {
-        m_nIdleTicks = 0;  // the next ticks see the emptied field
+        m_idle.Reset();  // the next ticks see the emptied field
         OnLineDone(result.bRunOver);
         Invalidate();
     }

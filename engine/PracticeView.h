@@ -100,8 +100,6 @@ private:
     void InvalidateMarkRect(const MarkRect& rc);
     void DrawMarkAndRecord(QPainter& dc);
 
-    /// After this many ticks without a change (200 ms), and no mark pending, the timer sleeps.
-    static constexpr int kTicksBeforeSleep = 20;
     void Sleep();
     void Wake();
 
@@ -110,7 +108,7 @@ private:
     std::string m_strTitle;
     std::string m_strFile;
     int m_nHover = kPaintPlain;  ///< the button under the pointer, as its paint request
-    int m_nIdleTicks = 0;        ///< ticks since the field last changed
+    CIdleTicks m_idle;
     bool m_bAsleep = false;
     CDib m_dibScreen, m_dibSelect, m_dibHome;
     CTickMeter m_tickMeter;

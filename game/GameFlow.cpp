@@ -2,7 +2,10 @@
 
 #include <QtCore/qnamespace.h>
 
+#include <algorithm>
+
 #include "game/GameLayout.h"
+#include "game/GameRules.h"
 
 namespace {
 
@@ -42,8 +45,8 @@ std::vector<QRect> CGameFlow::Buttons() const {
         case EGamePhase::Choose:
             for (int i = 0; i < kGameSetCount; ++i) {
                 buttons.emplace_back(kChooserPanel.left() + 20,
-                                     kChooserFirstRow + i * kChooserRowHeight,
-                                     kChooserPanel.width() - 40, kChooserRowHeight - 4);
+                                     kChooserFirstRow + i * kChooserRowHeight, kChooserRowWidth,
+                                     kChooserRowHeight - 4);
             }
             break;
         case EGamePhase::Pause:
@@ -94,12 +97,16 @@ GameAction CGameFlow::OnKey(int nQtKey, int64_t nNowMs) {
             if (m_phase == EGamePhase::Play) return Pause(nNowMs);
             if (m_phase == EGamePhase::Pause) return Resume(nNowMs);
             return Act(GameAction::kLeave);
-        case Qt::Key_Up:
         case Qt::Key_Left:
+        case Qt::Key_Right:
+            // In the chooser they set the starting level; elsewhere they move as ↑ and ↓.
+            if (m_phase == EGamePhase::Choose)
+                return ChangeStartLevel(nQtKey == Qt::Key_Left ? -1 : 1);
+            return MoveSelection(nQtKey == Qt::Key_Left ? -1 : 1);
+        case Qt::Key_Up:
         case Qt::Key_Backtab:
             return MoveSelection(-1);
         case Qt::Key_Down:
-        case Qt::Key_Right:
         case Qt::Key_Tab:
             return MoveSelection(1);
         case Qt::Key_Return:
@@ -116,6 +123,13 @@ GameAction CGameFlow::MoveSelection(int nBy) {
     const int nCount = static_cast<int>(Buttons().size());
     if (nCount == 0) return {};
     m_nSelected = (m_nSelected + nBy + nCount) % nCount;
+    return Act(GameAction::kAll);
+}
+
+GameAction CGameFlow::ChangeStartLevel(int nBy) {
+    const int nLevel = std::clamp(m_nStartLevel + nBy, 1, kHighestStartLevel);
+    if (nLevel == m_nStartLevel) return {};
+    m_nStartLevel = nLevel;
     return Act(GameAction::kAll);
 }
 
@@ -150,7 +164,9 @@ GameAction CGameFlow::Start(EGameSet set, int64_t nNowMs) {
     std::vector<QString> words = m_links.words(set);
     if (words.empty()) return Act(GameAction::kAll);  // the learner was told; the chooser stays
     m_set = set;
-    m_pGame = std::make_unique<CGameSession>(std::move(words), m_links.seed(), nNowMs);
+    m_pGame =
+        std::make_unique<CGameSession>(std::move(words), m_links.seed(), nNowMs, m_nStartLevel);
+    m_strTyped.clear();
     m_best.clear();
     m_nBestRow = -1;
     return SetPhase(EGamePhase::Play);
@@ -214,6 +230,8 @@ void CGameFlow::Finish() {
     score.nAccuracy = m_pGame->Accuracy();
     score.nAtMs = m_links.wallMs();
     m_best = m_links.keepScore(score);
+    // A game with no word cleared is kept as played, but is no best score.
+    std::erase_if(m_best, [](const GameScore& best) { return best.nWords == 0; });
     m_nBestRow = -1;
     for (size_t i = 0; i < m_best.size(); ++i) {
         const GameScore& best = m_best[i];
@@ -221,4 +239,11 @@ void CGameFlow::Finish() {
             m_nBestRow = static_cast<int>(i);
     }
     SetPhase(EGamePhase::Over);
+}
+
+int TypedPart(const QString& word, const QString& typed) {
+    if (typed.isEmpty()) return 0;
+    if (word.startsWith(typed)) return static_cast<int>(typed.size());
+    const QString settled = typed.first(typed.size() - 1);
+    return !settled.isEmpty() && word.startsWith(settled) ? static_cast<int>(settled.size()) : 0;
 }

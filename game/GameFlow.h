@@ -86,6 +86,11 @@ public:
     int BestRow() const { return m_nBestRow; }
     /// The frame timer runs only while a game is played.
     bool NeedsFrames() const { return m_phase == EGamePhase::Play; }
+    /// The level the next game starts at, 1 to kHighestStartLevel (← and → in the chooser).
+    int StartLevel() const { return m_nStartLevel; }
+    /// What the typing field holds, for the words it begins to show it.
+    void SetTyped(const QString& typed) { m_strTyped = typed; }
+    const QString& Typed() const { return m_strTyped; }
 
 private:
     GameAction PressedAction(int nButton, int64_t nNowMs);
@@ -94,6 +99,7 @@ private:
     GameAction Resume(int64_t nNowMs);
     void Finish();
     GameAction MoveSelection(int nBy);
+    GameAction ChangeStartLevel(int nBy);
     GameAction SetPhase(EGamePhase phase);
     /// The game's step or the word typed as the screen shows it: a frame, or the end.
     GameAction Played(const GameEvents& events, bool bTyped);
@@ -105,4 +111,11 @@ private:
     std::vector<GameScore> m_best;
     int m_nBestRow = -1;
     int m_nSelected = 0;
+    int m_nStartLevel = 1;
+    QString m_strTyped;
 };
+
+/// How many characters of word the typed text shows typed: all of typed when the word begins
+/// with it, or all but its last character (a syllable still being composed, or a wrong key);
+/// 0 otherwise.
+int TypedPart(const QString& word, const QString& typed);

@@ -12,9 +12,12 @@ inline constexpr QRect kGameHud(236, 8, 352, 30);
 inline constexpr QRect kGameSetArea(12, 324, 180, 44);
 inline constexpr QRect kGameHintArea(408, 324, 180, 44);
 
-/// The word-set chooser: a panel with one row a set.
-inline constexpr QRect kChooserPanel(150, 52, 300, 262);
-inline constexpr int kChooserFirstRow = 92, kChooserRowHeight = 26;
+/// The word-set chooser: a panel with one row a set on the left, the starting level and what
+/// the coloured words do on the right.
+inline constexpr QRect kChooserPanel(60, 52, 480, 262);
+inline constexpr int kChooserFirstRow = 88, kChooserRowHeight = 22;
+inline constexpr int kChooserRowWidth = 240;
+inline constexpr QRect kChooserSide(kChooserPanel.left() + 276, kChooserFirstRow, 190, 180);
 /// The pause: a small panel with 계속하기 and 시작화면.
 inline constexpr QRect kPausePanel(190, 110, 220, 130);
 /// The game's end: the figures and the missed words on the left, the ten best on the right.

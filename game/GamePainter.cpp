@@ -16,7 +16,7 @@ namespace {
 
 const QColor kPanel(16, 22, 40, 235), kPanelEdge(120, 150, 210, 160);
 const QColor kHeart(255, 90, 120), kHeartGone(70, 70, 90), kSlowTint(120, 190, 255);
-const QColor kMissedInk(255, 150, 150);
+const QColor kMissedInk(255, 150, 150), kTypedInk(0, 70, 200);
 
 QColor WordColour(ESpecial special) {
     switch (special) {
@@ -34,13 +34,24 @@ QColor WordColour(ESpecial special) {
 
 double DevicePixels(const QPainter& dc) { return dc.deviceTransform().m11(); }
 
-void DrawWord(QPainter& dc, const FallingWord& word, bool bSlowed) {
+// The part of a word the learner has typed shows in blue, underlined, the rest in black.
+void DrawWord(QPainter& dc, const FallingWord& word, bool bSlowed, const QString& typed) {
     const QRect rc = CGameSession::WordRect(word);
     dc.setPen(bSlowed ? QPen(kSlowTint, 1.5) : Qt::NoPen);
     dc.setBrush(WordColour(word.special));
     dc.drawRoundedRect(QRectF(rc).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    const int nTyped = TypedPart(word.text, typed);
+    const QString done = word.text.first(nTyped);
+    const QRect text = rc.adjusted(kWordPadding, 0, 0, 0);
+    const int nDoneWidth = dc.fontMetrics().horizontalAdvance(done);
+    if (nTyped > 0) {
+        dc.setPen(kTypedInk);
+        dc.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, done);
+        dc.fillRect(QRectF(text.left(), rc.bottom() - 3.5, nDoneWidth, 1.5), kTypedInk);
+    }
     dc.setPen(Qt::black);
-    dc.drawText(rc.adjusted(kWordPadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, word.text);
+    dc.drawText(text.adjusted(nDoneWidth, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                word.text.mid(nTyped));
 }
 
 // A cleared word bursts into a ring of sparks in its colour; a landed one flashes red.
@@ -105,10 +116,52 @@ void DrawHint(QPainter& dc, const QRect& panel, int nBottom, const char* hint) {
                 QString::fromUtf8(hint));
 }
 
+// Beside the sets: the level the game starts at, and what each coloured word does.
+void DrawChooserSide(QPainter& dc, const CGameFlow& flow) {
+    const QRect& side = kChooserSide;
+    dc.setFont(UiFont(13, true));
+    dc.setPen(kButtonOn);
+    dc.drawText(QRect(side.left(), side.top(), side.width(), 20), Qt::AlignLeft | Qt::AlignVCenter,
+                QString::fromUtf8("시작 단계"));
+    dc.setFont(UiFont(15, true));
+    dc.setPen(kInk);
+    dc.drawText(QRect(side.left(), side.top() + 24, side.width(), 24),
+                Qt::AlignLeft | Qt::AlignVCenter,
+                QString::fromUtf8("◀  %1  ▶").arg(flow.StartLevel()));
+    dc.setFont(UiFont(11));
+    dc.setPen(kDimInk);
+    dc.drawText(QRect(side.left(), side.top() + 50, side.width(), 16),
+                Qt::AlignLeft | Qt::AlignVCenter,
+                QString::fromUtf8("← → 로 1~%1단계").arg(kHighestStartLevel));
+    dc.setFont(UiFont(13, true));
+    dc.setPen(kButtonOn);
+    dc.drawText(QRect(side.left(), side.top() + 80, side.width(), 20),
+                Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("색 있는 낱말"));
+    const struct {
+        ESpecial special;
+        const char* what;
+    } kinds[] = {{ESpecial::Slow, "5초 동안 모두 느리게"},
+                 {ESpecial::Clear, "떨어지는 낱말을 모두 지움"},
+                 {ESpecial::Life, "목숨 하나를 되찾음"}};
+    dc.setFont(UiFont(12));
+    int y = side.top() + 104;
+    for (const auto& kind : kinds) {
+        dc.setPen(Qt::NoPen);
+        dc.setBrush(WordColour(kind.special));
+        dc.drawRoundedRect(QRectF(side.left(), y + 3, 22, 14), 3, 3);
+        dc.setPen(kInk);
+        dc.drawText(QRect(side.left() + 30, y, side.width() - 30, 20),
+                    Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kind.what));
+        y += 22;
+    }
+}
+
 void DrawChooser(QPainter& dc, const CGameFlow& flow) {
     DrawPanelFrame(dc, kChooserPanel, QString::fromUtf8("낱말 모음을 고르세요"));
     DrawButtons(dc, flow);
-    DrawHint(dc, kChooserPanel, kChooserPanel.bottom(), "↑↓ 고르기 · Enter 시작 · Esc 시작화면");
+    DrawChooserSide(dc, flow);
+    DrawHint(dc, kChooserPanel, kChooserPanel.bottom(),
+             "↑↓ 낱말 모음 · ←→ 시작 단계 · Enter 시작 · Esc 시작화면");
 }
 
 void DrawFigureRows(QPainter& dc, const CGameSession& game) {
@@ -189,7 +242,8 @@ void DrawFallingWords(QPainter& dc, const CGameFlow& flow, const QRect& clip) {
             DrawBurst(dc, burst, pGame->GameMs());
     }
     for (const FallingWord& word : pGame->Words()) {
-        if (CGameSession::WordRect(word).intersects(clip)) DrawWord(dc, word, pGame->IsSlowed());
+        if (CGameSession::WordRect(word).intersects(clip))
+            DrawWord(dc, word, pGame->IsSlowed(), flow.Typed());
     }
     dc.restore();
 }
@@ -209,6 +263,8 @@ void DrawGameFigures(QPainter& dc, const CGameFlow& flow, const QRect& clip) {
                       i < pGame->Lives());
     }
     if (clip.intersects(kGameSetArea)) {
+        // The chooser, after a game too, names no set and counts no words yet.
+        if (flow.Phase() == EGamePhase::Choose) pGame = nullptr;
         dc.setFont(UiFont(12, true));
         dc.setPen(kInk);
         const QString set = pGame ? GameSetName(flow.Set()) : QString::fromUtf8("낱말 모음 고르기");

@@ -16,6 +16,10 @@ inline constexpr int kStartLives = 5;
 /// Every this many words cleared the level rises.
 inline constexpr int kWordsPerLevel = 10;
 inline constexpr int kTopLevel = 20;
+/// The levels a game may start at.
+inline constexpr int kHighestStartLevel = 5;
+/// Frames come no closer than this, and no further apart while a game is played.
+inline constexpr int kShortestFrameMs = 16, kLongestFrameMs = 100;
 
 /// Fall speed in pixels a second: at level 1 a word crosses the area in about 13 s, and
 /// every level adds 14 % of that.

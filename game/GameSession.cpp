@@ -19,8 +19,14 @@ constexpr int kPlaceTries = 6;
 
 }  // namespace
 
-CGameSession::CGameSession(std::vector<QString> words, uint32_t nSeed, int64_t nNowMs)
-    : m_pool(std::move(words)), m_rng(nSeed), m_nLastMs(nNowMs), m_nLives(kStartLives) {}
+CGameSession::CGameSession(std::vector<QString> words, uint32_t nSeed, int64_t nNowMs,
+                           int nStartLevel)
+    : m_pool(std::move(words)),
+      m_rng(nSeed),
+      m_nLastMs(nNowMs),
+      m_nLives(kStartLives),
+      m_nStartLevel(std::clamp(nStartLevel, 1, kTopLevel)),
+      m_nLevel(m_nStartLevel) {}
 
 int CGameSession::WordWidth(int nBytes) { return nBytes * kWordCellWidth + 2 * kWordPadding; }
 
@@ -143,7 +149,7 @@ void CGameSession::ClearWord(size_t nIndex, GameEvents& events) {
     m_nScore += WordScore(word.nBytes, m_nLevel);
     ++m_nCleared;
     ++events.nCleared;
-    m_nLevel = std::min(kTopLevel, 1 + m_nCleared / kWordsPerLevel);
+    m_nLevel = std::min(kTopLevel, m_nStartLevel + m_nCleared / kWordsPerLevel);
 }
 
 void CGameSession::SetOff(ESpecial special, GameEvents& events) {
@@ -175,6 +181,13 @@ void CGameSession::Pause(int64_t nNowMs) {
 void CGameSession::Resume(int64_t nNowMs) {
     m_nLastMs = nNowMs;  // the pause is no time played
     m_bPaused = false;
+}
+
+int CGameSession::FrameMs(double dPixels) const {
+    if (!m_bursts.empty()) return kShortestFrameMs;
+    const double dPixelsASecond = FallStep(1000) * dPixels;
+    if (dPixelsASecond <= 0) return kLongestFrameMs;
+    return std::clamp(static_cast<int>(1000.0 / dPixelsASecond), kShortestFrameMs, kLongestFrameMs);
 }
 
 int CGameSession::Speed() const { return PerMinute(m_nStrokes, static_cast<double>(m_nGameMs)); }

@@ -42,8 +42,9 @@ struct GameEvents {
 
 class CGameSession {
 public:
-    /// words: those the game draws from (none: nothing ever falls); nSeed fixes its choices.
-    CGameSession(std::vector<QString> words, uint32_t nSeed, int64_t nNowMs);
+    /// words: those the game draws from (none: nothing ever falls); nSeed fixes its choices;
+    /// the game starts at nStartLevel and rises from there.
+    CGameSession(std::vector<QString> words, uint32_t nSeed, int64_t nNowMs, int nStartLevel = 1);
 
     /// Moves the words on to nNowMs: lands, spawns, ends effects. Nothing moves while paused
     /// or over.
@@ -75,6 +76,10 @@ public:
     /// The game's own clock: the milliseconds played, pauses left out.
     int64_t GameMs() const { return m_nGameMs; }
 
+    /// The milliseconds until the next frame shows a change, at nPixels device pixels a unit:
+    /// a burst moves every frame, falling words as soon as they have moved a pixel.
+    int FrameMs(double dPixels) const;
+
     /// A word's box in the screen's coordinates.
     static QRect WordRect(const FallingWord& word);
     static int WordWidth(int nBytes);
@@ -103,7 +108,8 @@ private:
     int64_t m_nSlowUntilMs = 0;
     bool m_bPaused = false;
     int m_nLives;
-    int m_nLevel = 1;
+    int m_nStartLevel;
+    int m_nLevel;
     int m_nScore = 0;
     int m_nCleared = 0;
     int m_nTyped = 0;  ///< words submitted

@@ -63,8 +63,10 @@ void CGameView::FollowPhase() {
     } else {
         setFocus(Qt::OtherFocusReason);
     }
-    if (m_flow.NeedsFrames() && isVisible() && !IsTimerRunning(kFrameTimer))
+    if (m_flow.NeedsFrames() && isVisible() && !IsTimerRunning(kFrameTimer)) {
+        m_nFrameMs = kFrameMs;
         SetTimer(kFrameTimer, kFrameMs);
+    }
     if (!m_flow.NeedsFrames()) KillTimer(kFrameTimer);
 }
 
@@ -99,7 +101,11 @@ void CGameView::ShowFrame(const GameAction& action) {
     if (action.events.bWrong) m_nShakeUntilMs = nNow + kShakeMs;
     Shake(nNow);
     const QRegion now = MovingParts();
-    for (const QRect& rc : m_painted | now) InvalidateRect(rc);
+    // Bursts change within their boxes; words show a change only once they have moved.
+    const bool bBursting = m_flow.Game() && !m_flow.Game()->Bursts().empty();
+    if (now != m_painted || bBursting) {
+        for (const QRect& rc : m_painted | now) InvalidateRect(rc);
+    }
     m_painted = now;
     if (FiguresDigest(m_flow) != m_nFiguresDigest || action.events.special != ESpecial::None) {
         m_nFiguresDigest = FiguresDigest(m_flow);
@@ -130,6 +136,28 @@ void CGameView::OnTimer(int nId) {
     const bool bChanged = m_pField->GetModify();
     m_pField->SetModify(false);
     Show(m_flow.Frame(CurrentClock().NowMs(), bChanged));
+    PaceFrames();
+}
+
+// The next frame comes when it will show a change: every 16 ms while something bursts, else
+// once the fastest word has moved a device pixel.
+void CGameView::PaceFrames() {
+    if (!m_flow.NeedsFrames() || !IsTimerRunning(kFrameTimer) || !m_flow.Game()) return;
+    const double dPixels =
+        ToWidget(QRect(0, 0, kWidth, kHeight)).width() * devicePixelRatioF() / double(kWidth);
+    const int nMs = m_flow.Game()->FrameMs(dPixels);
+    if (nMs != m_nFrameMs) {
+        m_nFrameMs = nMs;
+        SetTimer(kFrameTimer, nMs);
+    }
+}
+
+// The words the field's text begins are shown typed that far, as the learner types.
+void CGameView::FollowField() {
+    const QString typed = FromCp949(m_pField->GetText());
+    if (typed == m_flow.Typed()) return;
+    m_flow.SetTyped(typed);
+    for (const QRect& rc : MovingParts()) InvalidateRect(rc);
 }
 
 bool CGameView::FieldKey(int nQtKey, Qt::KeyboardModifiers modifiers) {
@@ -142,7 +170,12 @@ bool CGameView::FieldKey(int nQtKey, Qt::KeyboardModifiers modifiers) {
 }
 
 bool CGameView::eventFilter(QObject* pWatched, QEvent* pEvent) {
-    if (pWatched == m_pField && pEvent->type() == QEvent::KeyPress) {
+    const bool bKey = pEvent->type() == QEvent::KeyPress;
+    if (pWatched == m_pField && (bKey || pEvent->type() == QEvent::InputMethod)) {
+        // Once the field has taken the key.
+        QMetaObject::invokeMethod(this, &CGameView::FollowField, Qt::QueuedConnection);
+    }
+    if (pWatched == m_pField && bKey) {
         const auto* pKey = static_cast<QKeyEvent*>(pEvent);
         if (FieldKey(pKey->key(), pKey->modifiers())) return true;
     }
@@ -189,8 +222,24 @@ int CGameView::FocusedArea() const { return m_flow.Buttons().empty() ? -1 : m_fl
 
 void CGameView::OnDraw(QPainter& dc) {
     const QRect clip = dc.clipBoundingRect().toAlignedRect();
-    m_dibBack.Draw(dc, QPoint(0, 0), QSize(kWidth, kHeight));
+    DrawSky(dc);
     DrawFallingWords(dc, m_flow, clip);
     DrawGameFigures(dc, m_flow, clip);
     DrawGamePanel(dc, m_flow, clip);
+}
+
+void CGameView::DrawSky(QPainter& dc) {
+    const QSize size(dc.device()->width(), dc.device()->height());
+    if (m_imgSky.size() != size) {
+        m_imgSky = QImage(size, QImage::Format_RGB32);
+        QPainter sky(&m_imgSky);
+        sky.setRenderHint(QPainter::SmoothPixmapTransform);
+        sky.scale(size.width() / double(kWidth), size.height() / double(kHeight));
+        m_dibBack.Draw(sky, QPoint(0, 0), QSize(kWidth, kHeight));
+    }
+    // Pixel for pixel under the painter's clip.
+    dc.save();
+    dc.resetTransform();
+    dc.drawImage(QPoint(0, 0), m_imgSky);
+    dc.restore();
 }

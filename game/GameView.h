@@ -3,7 +3,8 @@
 // the program's typing field; Enter or Space submits a word. It binds a CGameFlow, which
 // decides what every key and button does, paints it, and redraws only what moved: each
 // frame, the boxes the words and bursts left and took. Frames run only while a game is
-// played and the screen shows.
+// played and the screen shows, and only as often as they show a change.
+#include <QImage>
 #include <QRegion>
 
 #include "game/GameFlow.h"
@@ -50,13 +51,21 @@ private:
     /// The rectangles the words and bursts cover now.
     QRegion MovingParts() const;
     void Shake(int64_t nNowMs);
+    void PaceFrames();
+    void FollowField();
     void FollowPhase();
 
+    /// The sky at the size of the picture painted into, made once a size: drawn from the
+    /// bottom-up picture every frame, it was converted and mirrored again each time.
+    void DrawSky(QPainter& dc);
+
     CDib m_dibBack;
+    QImage m_imgSky;
     CGameFlow m_flow;
     const CSounds& m_sounds;
     CTypingField* m_pField = nullptr;
     QRegion m_painted;          ///< what the words and bursts covered at the last frame
     int m_nFiguresDigest = -1;  ///< a digest of the figures shown at the top
     int64_t m_nShakeUntilMs = 0;
+    int m_nFrameMs = kFrameMs;
 };

@@ -12,19 +12,16 @@ namespace {
 constexpr size_t kMostWords = 400;
 
 struct SetInfo {
-    const char* key;
-    const char* name;
+    const char* key;  ///< as the records keep it: never changes
     EWordSet words;
 };
 
 const SetInfo kSets[kGameSetCount] = {
-    {"ko-short", "한글 짧은 낱말", EWordSet::Short},
-    {"ko-long", "한글 긴 낱말", EWordSet::Long},
-    {"ko-known", "한글 익힌 자리 낱말", EWordSet::KnownKeys},
-    {"en-short", "영문 짧은 낱말", EWordSet::Short},
-    {"en-long", "영문 긴 낱말", EWordSet::Long},
-    {"en-known", "영문 익힌 자리 낱말", EWordSet::KnownKeys},
-    {"own", "내 글의 낱말", EWordSet::Frequent},
+    {"ko-frequent", EWordSet::Frequent}, {"ko-short", EWordSet::Short},
+    {"ko-long", EWordSet::Long},         {"ko-known", EWordSet::KnownKeys},
+    {"en-frequent", EWordSet::Frequent}, {"en-short", EWordSet::Short},
+    {"en-long", EWordSet::Long},         {"en-known", EWordSet::KnownKeys},
+    {"own", EWordSet::Frequent},
 };
 
 const SetInfo& InfoOf(EGameSet set) { return kSets[static_cast<int>(set)]; }
@@ -42,13 +39,16 @@ bool Fits(const QString& word) {
 
 }  // namespace
 
-QString GameSetName(EGameSet set) { return QString::fromUtf8(InfoOf(set).name); }
+QString GameSetName(EGameSet set) {
+    if (set == EGameSet::OwnText) return QString::fromUtf8("내 글의 낱말");
+    return WithLanguage(WordSetName(InfoOf(set).words), IsKoreanSet(set));
+}
 
 const char* GameSetKey(EGameSet set) { return InfoOf(set).key; }
 
 QString GameSetNameOfKey(const QString& key) {
-    for (const SetInfo& info : kSets) {
-        if (key == QLatin1String(info.key)) return QString::fromUtf8(info.name);
+    for (int n = 0; n < kGameSetCount; ++n) {
+        if (key == QLatin1String(kSets[n].key)) return GameSetName(static_cast<EGameSet>(n));
     }
     return key;
 }

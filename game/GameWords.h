@@ -1,7 +1,7 @@
 #pragma once
 // The word sets a game is played with, as the learner chooses them before it: Korean or
-// English words of the shipped texts by length, the words made only of the keys the drill
-// has introduced, or the words of a text of the learner's own.
+// English words of the shipped texts by frequency or length, the words made only of the keys the
+// drill has introduced, or the words of a text of the learner's own.
 #include <QString>
 #include <string>
 #include <vector>
@@ -9,17 +9,20 @@
 struct DrillCorpus;
 
 enum class EGameSet {
+    KoreanFrequent,
     KoreanShort,
     KoreanLong,
     KoreanKnown,
+    EnglishFrequent,
     EnglishShort,
     EnglishLong,
     EnglishKnown,
     OwnText
 };
-inline constexpr int kGameSetCount = 7;
+inline constexpr int kGameSetCount = 9;
 
-/// The set's name on the chooser and in the records ("한글 짧은 낱말").
+/// The set's name on the chooser and in the records, as word practice names it ("짧은 낱말
+/// (한글)").
 QString GameSetName(EGameSet set);
 /// The set's key in the records, which never changes ("ko-short").
 const char* GameSetKey(EGameSet set);

@@ -17,6 +17,7 @@ const char* const kFixedNames[] = {
     "records-waiting-unreadable.txt",
     "keydrill.txt",
     "settings.ini",
+    "exam-recent.txt",
 };
 
 std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }

@@ -7,7 +7,9 @@
 
 #include "platform/Codec.h"
 #include "platform/Drawing.h"
+#include "platform/InputMethodNote.h"
 #include "platform/InputMode.h"
+#include "platform/InputModeMark.h"
 #include "platform/ScreenView.h"
 #include "platform/UsKeyboard.h"
 
@@ -72,8 +74,21 @@ CTypingField::~CTypingField() { RemoveInputModeListener(m_nModeListener); }
 
 void CTypingField::Create(const QRect& rc) {
     CScreenView::PlaceChild(*this, rc);
+    // Through a system input method the field has no mode of its own to show.
+    if (!m_bSystemIm && parentWidget() && !m_pMark) m_pMark = new CInputModeMark(parentWidget());
+    if (m_pMark) m_pMark->PlaceBeside(rc);
+    if (!m_bSystemIm) m_pNote = CInputMethodNote::ShowOnce(parentWidget());
     raise();
     show();
+}
+
+void CTypingField::setVisible(bool bVisible) {
+    QWidget::setVisible(bVisible);
+    ShowMark();
+}
+
+void CTypingField::ShowMark() {
+    if (m_pMark) m_pMark->setVisible(isVisibleTo(parentWidget()) && focusPolicy() != Qt::NoFocus);
 }
 
 void CTypingField::SetDefaultCharFormat() {
@@ -96,6 +111,7 @@ void CTypingField::SetFocus() { setFocus(Qt::OtherFocusReason); }
 
 void CTypingField::SetTakesFocus(bool bTakes) {
     setFocusPolicy(bTakes ? Qt::StrongFocus : Qt::NoFocus);
+    ShowMark();
 }
 
 bool CTypingField::event(QEvent* pEvent) {
@@ -111,6 +127,7 @@ bool CTypingField::event(QEvent* pEvent) {
 void CTypingField::keyPressEvent(QKeyEvent* pEvent) {
     if (IsScreenKey(*pEvent)) return pEvent->ignore();  // passed on to the screen
     pEvent->accept();
+    if (m_pNote) m_pNote->deleteLater();
     // Right Alt toggles the mode when it is released without another key in between, so
     // layouts that need it for a character (AltGr) keep that character.
     m_bRightAltAlone = IsRightAlt(*pEvent);

@@ -8,10 +8,14 @@
 // undo keys do nothing. Text is drawn cell by cell at 8 px per byte from the left edge,
 // so error marks placed at 8 px per byte sit under their characters; on a scaled screen
 // the field is placed and drawn at its screen's scale.
+#include <QPointer>
 #include <QWidget>
 #include <string>
 
 #include "platform/HangulComposer.h"
+#include "platform/InputMethodNote.h"
+
+class CInputModeMark;
 
 class CTypingField : public QWidget {
     Q_OBJECT
@@ -43,7 +47,11 @@ public:
     /// Takes the keyboard focus.
     void SetFocus();
     /// Whether a click or Tab may give the field the focus (only the row being typed may).
+    /// The mark of its input mode shows beside it while it is shown and takes the focus.
     void SetTakesFocus(bool bTakes);
+    void setVisible(bool bVisible) override;
+    /// The mark beside the field; nullptr for one that composes through a system input method.
+    const CInputModeMark* ModeMark() const { return m_pMark; }
 
     /// Whether fields take their text from the system input method: NRGS_SYSTEM_IM=1,
     /// unless SetSystemInputMethod chose. Fields made afterwards follow a change.
@@ -75,7 +83,11 @@ private:
     QString Composition() const;
     QRect CaretRect() const;
 
+    void ShowMark();
+
     const bool m_bSystemIm;
+    CInputModeMark* m_pMark = nullptr;
+    QPointer<CInputMethodNote> m_pNote;  ///< put away by the first key
     CHangulComposer m_composer;
     std::string m_strCommitted;  ///< code page 949
     QString m_strImPreedit;      ///< the system input method's pre-edit string

@@ -10,6 +10,7 @@ constexpr int kSoundCheck = 1000;
 constexpr int kRepeatEdit = 1001;
 constexpr int kScreenSizeList = 1002;
 constexpr int kWordRunEdit = 1003;
+constexpr int kSystemImCheck = 1004;
 constexpr int kMinRepeat = 1;  // 0 would ask to go on after every sentence
 constexpr int kMaxRepeat = 999;
 
@@ -36,6 +37,7 @@ void CSetupDlg::DoDataExchange(bool bSave) {
     DDX_Text(bSave, kWordRunEdit, m_strWordRun);
     DDV_MinMaxInt(bSave, m_strWordRun, 1, kMaxRunWords, QString::fromUtf8("낱말연습 낱말 수"));
     DDX_Check(bSave, kSoundCheck, m_bSound);
+    DDX_Check(bSave, kSystemImCheck, m_bSystemIm);
     const auto& sizes = CProgramSettings::kScreenSizes;
     int nIndex =
         static_cast<int>(std::find(sizes.begin(), sizes.end(), m_nScreenSize) - sizes.begin());

@@ -1,6 +1,7 @@
 #pragma once
 // The settings dialog: sounds on or off, the sentences of one short practice run, the words
-// of one word practice run and the size of the window. It only moves values between its members and
+// of one word practice run, the size of the window, and whether the system input method
+// composes Hangul in place of the typing fields. It only moves values between its members and
 // its controls; the caller takes them into the settings and saves them.
 #include <string>
 
@@ -17,6 +18,7 @@ public:
     std::string m_strWordRun = std::to_string(kDefaultRunWords);
     int m_bSound = 0;         ///< the check box: 1 checked, 0 not
     int m_nScreenSize = 100;  ///< one of CProgramSettings::kScreenSizes
+    int m_bSystemIm = 0;      ///< a system input method composes Hangul: 1 checked, 0 not
 
 protected:
     bool OnInitDialog() override;

@@ -15,6 +15,7 @@
 #include "learners/LearnerLayout.h"
 #include "platform/MessageBox.h"
 #include "platform/Messages.h"
+#include "platform/TypingField.h"
 #include "start/AboutDlg.h"
 #include "start/ButtonKeys.h"
 #include "start/Config.h"
@@ -258,12 +259,14 @@ void CNrgsView::RunSetupDialog() {
     dlg.m_nScreenSize = ScreenSizeInUse();
     const int nWordRun = m_settings.WordRunLength();
     dlg.m_strWordRun = std::to_string(nWordRun);
+    dlg.m_bSystemIm = CTypingField::UsesSystemInputMethod() ? 1 : 0;
     dlg.DoModal();
     if (dlg.m_bOK) {
         g_bSound = dlg.m_bSound;
         g_nRepeat = BoundedRepeat(std::atol(dlg.m_strRepeat.c_str()));
         KeepWordRunLength(std::atoi(dlg.m_strWordRun.c_str()), nWordRun);
         KeepSoundAndRun();
+        KeepSystemInputMethod(dlg.m_bSystemIm != 0);
     }
     SaveConfigOrWarn();  // writes only what changed
     if (dlg.m_bOK && dlg.m_nScreenSize != ScreenSizeInUse()) ChangeScreenSize(dlg.m_nScreenSize);
@@ -306,6 +309,17 @@ void CNrgsView::KeepSoundAndRun() {
     m_settings.SetShortRun(g_nRepeat);
     if (!m_settings.Save()) {
         ShowMessageBox(QString::fromUtf8("소리와 단문연습 문장 수를 %1에 저장하지 못했습니다.")
+                           .arg(QString::fromLatin1(CProgramSettings::kFileName)));
+    }
+}
+
+// Fields made from now on follow the choice: every practice screen makes its own when opened.
+void CNrgsView::KeepSystemInputMethod(bool bSystem) {
+    if (bSystem == CTypingField::UsesSystemInputMethod()) return;
+    CTypingField::SetSystemInputMethod(bSystem);
+    m_settings.SetSystemInputMethod(bSystem);
+    if (!m_settings.Save()) {
+        ShowMessageBox(QString::fromUtf8("입력기 설정을 %1에 저장하지 못했습니다.")
                            .arg(QString::fromLatin1(CProgramSettings::kFileName)));
     }
 }

@@ -82,6 +82,7 @@ private:
     void KeepSoundAndRun();
     /// Lights the learner's name while the pointer is on it.
     void LightLearnerName(bool bLit);
+    void KeepSystemInputMethod(bool bSystem);
 
     CProgramSettings& m_settings;
     int m_nLastHover = kNone;

@@ -2,34 +2,41 @@
 
 #include <array>
 
+#include "corpus/WordSets.h"
+
 namespace {
 
-struct SourceNames {
-    const char* name;
-    const char* key;
+// The records' keys of the sets.
+constexpr std::array<const char*, kWordSources> kKeys = {
+    "frequent", "short", "long", "known-keys", "weak-words", "weak-jamo",
 };
-
-constexpr std::array<SourceNames, kWordSources> kNames = {{
-    {"자주 쓰는 낱말", "frequent"},
-    {"짧은 낱말", "short"},
-    {"긴 낱말", "long"},
-    {"아는 글쇠 낱말", "known-keys"},
-    {"내가 틀린 낱말", "weak-words"},
-    {"약한 자모 낱말", "weak-jamo"},
-}};
-
-const SourceNames& NamesOf(EWordSource source) { return kNames[static_cast<size_t>(source)]; }
 
 }  // namespace
 
-QString SourceName(EWordSource source) { return QString::fromUtf8(NamesOf(source).name); }
+QString SourceName(EWordSource source) {
+    switch (source) {
+        case EWordSource::Frequent:
+            return WordSetName(EWordSet::Frequent);
+        case EWordSource::Short:
+            return WordSetName(EWordSet::Short);
+        case EWordSource::Long:
+            return WordSetName(EWordSet::Long);
+        case EWordSource::KnownKeys:
+            return WordSetName(EWordSet::KnownKeys);
+        case EWordSource::WeakWords:
+            return QString::fromUtf8("내가 틀린 낱말");
+        case EWordSource::WeakJamo:
+            return QString::fromUtf8("약한 자모 낱말");
+    }
+    return {};
+}
 
 QString SetName(const WordSetChoice& choice) {
-    return SourceName(choice.source) + QString::fromUtf8(choice.bKorean ? " (한글)" : " (English)");
+    return WithLanguage(SourceName(choice.source), choice.bKorean);
 }
 
 std::string SetKey(const WordSetChoice& choice) {
-    return std::string(choice.bKorean ? "ko/" : "en/") + NamesOf(choice.source).key;
+    return std::string(choice.bKorean ? "ko/" : "en/") + kKeys[static_cast<size_t>(choice.source)];
 }
 
 std::vector<WeightedWord> Unweighted(const std::vector<QString>& words) {

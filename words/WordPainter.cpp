@@ -59,6 +59,10 @@ void DrawRecentWords(QPainter& dc, const std::vector<WordResult>& results) {
         dc.setPen(it->nErrors > 0 ? kMissedInk : kSoftInk);
         dc.drawText(QRect(x, kRecentWords.top(), kRecentWords.width(), kRecentWords.height()),
                     Qt::AlignLeft, text);
+        // A word ended with letters missing or wrong at its end keeps a ring under it.
+        if (it->nEndErrors > 0)
+            DrawRing(dc, x + metrics.horizontalAdvance(it->word) / 2 - 2,
+                     kRecentWords.bottom() - 3);
         x += metrics.horizontalAdvance(text) + kGap;
     }
 }
@@ -130,29 +134,105 @@ void DrawWordChooser(QPainter& dc, const CWordSession& session) {
                 kSoftInk);
 }
 
+namespace {
+
+// Words with their speeds laid out in rows of at most nWidth pixels, at most nRows rows; the
+// words that did not fit are left out and counted.
+struct WordRows {
+    QStringList rows;
+    int nLeft = 0;
+};
+
+WordRows LayOut(const std::vector<WordResult>& words, const QFontMetrics& metrics, int nWidth,
+                int nRows, const QString& first) {
+    const QString gap = QStringLiteral(" · ");
+    const QString more = Utf8(" 외 00개");
+    WordRows laid;
+    QString row = first;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const QString word = WordWithSpeed(words[i]);
+        const QString longer = row.isEmpty() || row == first ? row + word : row + gap + word;
+        const bool bLastRow = std::ssize(laid.rows) == nRows - 1;
+        // The last row keeps room for "외 N개" while more words follow.
+        const int nRoom =
+            bLastRow && i + 1 < words.size() ? nWidth - metrics.horizontalAdvance(more) : nWidth;
+        if (metrics.horizontalAdvance(longer) <= nRoom) {
+            row = longer;
+            continue;
+        }
+        if (bLastRow) {
+            laid.nLeft = static_cast<int>(words.size() - i);
+            break;
+        }
+        laid.rows << row;
+        row = word;
+    }
+    if (laid.nLeft > 0) row += Utf8(" 외 %1개").arg(laid.nLeft);
+    laid.rows << row;
+    return laid;
+}
+
+void DrawRows(QPainter& dc, const QStringList& rows, int nTop, int nRowHeight) {
+    for (const QString& row : rows) {
+        dc.drawText(LineAt(nTop, nRowHeight), Qt::AlignCenter, row);
+        nTop += nRowHeight;
+    }
+}
+
+QString SummaryHint(const CWordSession& session, bool bMore) {
+    QStringList keys{Utf8("Enter 한 번 더")};
+    if (!session.Summary().missed.empty()) keys << Utf8("F3 틀린 낱말만 연습");
+    if (bMore || session.ShowsAllMissed())
+        keys << Utf8(session.ShowsAllMissed() ? "Tab 결과 보기" : "Tab 모두 보기");
+    keys << Utf8("F2 낱말 고르기") << Utf8("Esc 시작화면");
+    return keys.join(QStringLiteral(" · "));
+}
+
+constexpr int kSummaryRows = 3, kAllMissedRows = 8;
+
+}  // namespace
+
 void DrawWordSummary(QPainter& dc, const CWordSession& session) {
     CoverField(dc);
     const WordRunSummary& s = session.Summary();
     const int nTop = kWordBand.top() + 6;
-    DrawCentred(dc, LineAt(nTop, 24), SetName(session.Set()) + Utf8(" — 연습 끝"), UiFont(17, true),
-                kInk);
-    DrawCentred(
-        dc, LineAt(nTop + 30, 26),
-        Utf8("타수 %1 · 정확도 %2% · 낱말 %3개").arg(s.nSpeed).arg(s.nAccuracy).arg(s.nWords),
-        UiFont(18, true), kInk);
-    const QString best =
-        s.bBest ? Utf8("이 모음에서 가장 빠른 연습입니다!")
-        : s.nEarlierBest > 0
-            ? Utf8("이 모음의 최고 타수: %1").arg(s.nEarlierBest)
-            : Utf8("최고 기록은 정확도 %1% 이상인 연습만 남습니다.").arg(kBestRunAccuracy);
-    DrawCentred(dc, LineAt(nTop + 60, 20), best, UiFont(13, s.bBest),
-                s.bBest ? kGoodInk : kSoftInk);
-    DrawCentred(dc, LineAt(nTop + 92, 18), Utf8("느린 낱말: ") + WordsWithSpeeds(s.slowest),
-                UiFont(12), kInk);
-    const QString missed = s.missed.empty() ? Utf8("틀린 낱말이 없습니다.")
-                                            : Utf8("틀린 낱말: ") + WordsWithSpeeds(s.missed);
-    DrawCentred(dc, LineAt(nTop + 116, 18), missed, UiFont(12),
-                s.missed.empty() ? kGoodInk : kMissedInk);
-    DrawCentred(dc, LineAt(kWordBand.bottom() - 22, 18),
-                Utf8("Enter 한 번 더 · F2 낱말 고르기 · Esc 시작화면"), UiFont(11), kSoftInk);
+    const QString title = session.IsMissedRun() ? Utf8("틀린 낱말 다시 — 연습 끝")
+                                                : SetName(session.Set()) + Utf8(" — 연습 끝");
+    DrawCentred(dc, LineAt(nTop, 24), title, UiFont(17, true), kInk);
+    const int nWidth = kWordBand.width() - 20;
+    bool bMore = false;
+    if (session.ShowsAllMissed()) {
+        dc.setFont(UiFont(11));
+        dc.setPen(kMissedInk);
+        const WordRows all = LayOut(s.missed, QFontMetrics(dc.font()), nWidth, kAllMissedRows,
+                                    Utf8("틀린 낱말 %1개: ").arg(s.missed.size()));
+        DrawRows(dc, all.rows, nTop + 30, 17);
+    } else {
+        DrawCentred(
+            dc, LineAt(nTop + 30, 26),
+            Utf8("타수 %1 · 정확도 %2% · 낱말 %3개").arg(s.nSpeed).arg(s.nAccuracy).arg(s.nWords),
+            UiFont(18, true), kInk);
+        const QString best =
+            s.bBest ? Utf8("이 모음에서 가장 빠른 연습입니다!")
+            : s.nEarlierBest > 0
+                ? Utf8("이 모음의 최고 타수: %1").arg(s.nEarlierBest)
+                : Utf8("최고 기록은 정확도 %1% 이상인 연습만 남습니다.").arg(kBestRunAccuracy);
+        DrawCentred(dc, LineAt(nTop + 60, 20), best, UiFont(13, s.bBest),
+                    s.bBest ? kGoodInk : kSoftInk);
+        DrawCentred(dc, LineAt(nTop + 88, 18), Utf8("느린 낱말: ") + WordsWithSpeeds(s.slowest),
+                    UiFont(12), kInk);
+        dc.setFont(UiFont(12));
+        if (s.missed.empty()) {
+            dc.setPen(kGoodInk);
+            DrawRows(dc, {Utf8("틀린 낱말이 없습니다.")}, nTop + 110, 18);
+        } else {
+            dc.setPen(kMissedInk);
+            const WordRows missed = LayOut(s.missed, QFontMetrics(dc.font()), nWidth, kSummaryRows,
+                                           Utf8("틀린 낱말: "));
+            DrawRows(dc, missed.rows, nTop + 110, 18);
+            bMore = missed.nLeft > 0;
+        }
+    }
+    DrawCentred(dc, LineAt(kWordBand.bottom() - 22, 18), SummaryHint(session, bMore), UiFont(11),
+                kSoftInk);
 }

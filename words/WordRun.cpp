@@ -10,6 +10,16 @@ CWordRun::CWordRun(const ScreenConstants& marks, int nLength, NextWord next)
     Fill();
 }
 
+namespace {
+
+// Past the word, the check step meets these: no key types them.
+constexpr char kPastWord = '\x7f';
+constexpr size_t kPastWordBytes = 64;
+
+}  // namespace
+
+size_t WordEnd(std::string_view typed) { return typed.find_first_of(" \r"); }
+
 void CWordRun::Fill() {
     while (m_queue.size() < kUpcomingWords + 1) {
         const QString previous = m_queue.empty() ? QString() : m_queue.back().text;
@@ -17,6 +27,7 @@ void CWordRun::Fill() {
         std::string bytes = ToCp949(word);
         m_queue.push_back({std::move(word), std::move(bytes)});
     }
+    m_strJudged = m_queue.front().bytes + std::string(kPastWordBytes, kPastWord);
 }
 
 std::vector<QString> CWordRun::Upcoming() const {
@@ -27,30 +38,57 @@ std::vector<QString> CWordRun::Upcoming() const {
 
 namespace {
 
-// A word's last syllable is judged only by the key that finishes the word, and the check step
-// drops what that key finds: for a word, a wrong last syllable is an error of its own.
-bool EndsInSyllable(std::string_view word) {
-    return word.size() >= 2 && static_cast<unsigned char>(word[word.size() - 2]) >= 0x81;
+// Code page 949 text cut into its characters, one or two bytes each.
+std::vector<std::string_view> Characters(std::string_view text) {
+    std::vector<std::string_view> chars;
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size() ? 2 : 1;
+        chars.push_back(text.substr(i, n));
+        i += n;
+    }
+    return chars;
 }
 
-bool LastSyllableMissed(std::string_view typed, std::string_view word) {
-    const size_t n = word.size();
-    if (!EndsInSyllable(word) || typed.size() < n) return false;
-    return typed.substr(n - 2, 2) != word.substr(n - 2, 2);
+struct EndJudgement {
+    int nJudged = 0;
+    int nErrors = 0;
+};
+
+// The characters the ticks had not judged when the word ended: the last one typed (a
+// syllable is judged only by the key after it) and those of the word not typed at all.
+EndJudgement JudgeEnd(std::string_view typed, std::string_view word, int nJudgedByTicks) {
+    const auto t = Characters(typed), w = Characters(word);
+    const size_t nAll = std::max(t.size(), w.size());
+    EndJudgement end;
+    for (size_t i = std::min(static_cast<size_t>(std::max(nJudgedByTicks, 0)), nAll); i < nAll;
+         ++i) {
+        ++end.nJudged;
+        if (i >= t.size() || i >= w.size() || t[i] != w[i]) ++end.nErrors;
+    }
+    return end;
 }
 
 }  // namespace
 
+bool CWordRun::Finishes(std::string_view typed, const StepResult& step) const {
+    return step.bFinished || WordEnd(typed) != std::string_view::npos;
+}
+
 TickResult CWordRun::TypeTick(std::string_view typed, int nElapsed) {
     if (IsOver()) return {};
-    const std::string word = TargetLine();
-    TickResult result = Tick(typed, nElapsed);
+    // The check step sees the text up to the key that ended the word; the session carries
+    // on what came after it.
+    const size_t nEnd = WordEnd(typed);
+    const std::string_view judged =
+        nEnd == std::string_view::npos ? typed : typed.substr(0, nEnd + 1);
+    const std::string word = m_queue.front().bytes;
+    TickResult result = Tick(judged, nElapsed);
     if (result.finished && !result.finished->bEmpty) {
         const FinishedLine& line = *result.finished;
-        const int nJudged = line.nJudged + (EndsInSyllable(word) ? 1 : 0);
-        const int nErrors = line.nErrors + (LastSyllableMissed(typed, word) ? 1 : 0);
-        m_results.push_back(
-            {m_strFinishing, line.nStrokes, line.nTicks, line.nSpeed, nJudged, nErrors});
+        const EndJudgement end =
+            JudgeEnd(judged.substr(0, std::min(nEnd, judged.size())), word, line.nJudged);
+        m_results.push_back({m_strFinishing, line.nStrokes, line.nTicks, line.nSpeed,
+                             line.nJudged + end.nJudged, line.nErrors + end.nErrors, end.nErrors});
         result.bRunOver = IsOver();
     }
     return result;

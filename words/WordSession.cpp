@@ -1,6 +1,7 @@
 #include "words/WordSession.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "words/WordLayout.h"
 
@@ -29,11 +30,7 @@ WordAction CWordSession::OnKey(WordKey key) {
                 m_mode = WordMode::kChoosing;
                 return WordAction::kRepaint;
             }
-            if (key == WordKey::kEnter && m_mode == WordMode::kSummary) {
-                StartRun();
-                return WordAction::kNewRun;
-            }
-            return WordAction::kNone;
+            return m_mode == WordMode::kSummary ? SummaryKey(key) : WordAction::kNone;
     }
     return WordAction::kNone;
 }
@@ -93,27 +90,69 @@ WordAction CWordSession::Choose(const WordSetChoice& choice) {
     return WordAction::kNewRun;
 }
 
+WordAction CWordSession::SummaryKey(WordKey key) {
+    switch (key) {
+        case WordKey::kEnter:
+            StartRun();
+            return WordAction::kNewRun;
+        case WordKey::kMissedRun:
+            return m_summary.missed.empty() ? WordAction::kNone : StartMissedRun();
+        case WordKey::kAllMissed:
+            if (m_summary.missed.empty()) return WordAction::kNone;
+            m_bAllMissed = !m_bAllMissed;
+            return WordAction::kRepaint;
+        default:
+            return WordAction::kNone;
+    }
+}
+
 void CWordSession::StartRun() {
     CWordDeck* pDeck = m_pDeck.get();
     m_pRun = std::make_unique<CWordRun>(kWordLayout.marks, m_nRunWords,
                                         [pDeck](const QString& prev) { return pDeck->Next(prev); });
     m_summary = {};
+    m_bMissedRun = m_bAllMissed = false;
     m_mode = WordMode::kTyping;
     if (m_links.setInUse) m_links.setInUse(m_set);
 }
 
+// The words just missed, each about kMissedRepeats times; Enter at its end goes back to the set.
+WordAction CWordSession::StartMissedRun() {
+    std::vector<QString> words;
+    for (const WordResult& r : m_summary.missed) words.push_back(r.word);
+    m_pMissedDeck = std::make_unique<CWordDeck>(Unweighted(words));
+    CWordDeck* pDeck = m_pMissedDeck.get();
+    const int nLength =
+        std::min(m_nRunWords, kMissedRepeats * static_cast<int>(m_summary.missed.size()));
+    m_pRun = std::make_unique<CWordRun>(kWordLayout.marks, nLength,
+                                        [pDeck](const QString& prev) { return pDeck->Next(prev); });
+    m_summary = {};
+    m_bAllMissed = false;
+    m_bMissedRun = true;
+    m_mode = WordMode::kTyping;
+    return WordAction::kNewRun;
+}
+
 namespace {
 
-// What was typed after the key that finished a word, when a fast learner's next keys come
+// What was typed after the key that ended a word, when a fast learner's next keys come
 // within the same tick: letters and digits are kept for the next word. A syllable under
 // composition cannot be handed on, and is dropped as the sentence screens drop it.
-std::string TypedAfter(std::string_view typed, size_t nWordBytes) {
-    if (typed.size() <= nWordBytes + 1) return {};
-    const std::string_view rest = typed.substr(nWordBytes + 1);
+std::string TypedAfter(std::string_view typed) {
+    const size_t nEnd = WordEnd(typed);
+    if (nEnd == std::string_view::npos) return {};
+    const std::string_view rest = typed.substr(nEnd + 1);
     const bool bPlain = std::all_of(rest.begin(), rest.end(), [](char c) {
         return static_cast<unsigned char>(c) > ' ' && static_cast<unsigned char>(c) < 0x80;
     });
     return bPlain ? std::string(rest) : std::string();
+}
+
+// Spaces and Enters before any letter of a word end nothing.
+size_t LeadingEnds(std::string_view typed) {
+    size_t n = 0;
+    while (n < typed.size() && WordEnd(typed.substr(n, 1)) == 0) ++n;
+    return n;
 }
 
 MarkRect Union(const MarkRect& a, const MarkRect& b) {
@@ -125,10 +164,17 @@ MarkRect Union(const MarkRect& a, const MarkRect& b) {
 
 TickResult CWordSession::Tick(std::string_view typed, int nElapsed) {
     if (m_mode != WordMode::kTyping || !m_pRun) return {};
-    const size_t nWordBytes = m_pRun->TargetLine().size();
-    TickResult result = TypeTick(typed, nElapsed);
+    const size_t nLeading = LeadingEnds(typed);
+    const std::string_view word = typed.substr(nLeading);
+    TickResult result = TypeTick(word, nElapsed);
     m_strCarried.clear();
-    if (result.bClearFields) CarryOver(TypedAfter(typed, nWordBytes), result);
+    if (result.bClearFields) {
+        CarryOver(TypedAfter(word), result);
+    } else if (nLeading > 0) {
+        // The field is emptied of them; the letters typed after them stay, judged already.
+        result.bClearFields = true;
+        m_strCarried = TypedAfter(typed.substr(nLeading - 1));
+    }
     return result;
 }
 
@@ -160,15 +206,19 @@ void CWordSession::RecordMark() {
 void CWordSession::EndRun() {
     const int nEarlierBest = m_links.bestRun ? m_links.bestRun(m_set) : 0;
     m_summary = SummaryOf(*m_pRun, nEarlierBest, kSummaryWords);
-    if (m_links.recordRun)
+    // A run of missed words is no run of the set: its words are kept, it is not the set's best.
+    if (m_bMissedRun) {
+        m_summary.bBest = false;
+    } else if (m_links.recordRun) {
         m_links.recordRun(m_set, m_summary.nSpeed, m_summary.nAccuracy, m_summary.nWords);
+    }
     m_mode = WordMode::kSummary;
 }
 
 namespace {
 
 // Adds the word's result unless the list names the word already or is full.
-void AddOnce(std::vector<WordResult>& list, const WordResult& r, size_t nMost) {
+void AddOnce(std::vector<WordResult>& list, const WordResult& r, size_t nMost = SIZE_MAX) {
     const bool bNamed = std::any_of(list.begin(), list.end(),
                                     [&](const WordResult& named) { return named.word == r.word; });
     if (!bNamed && list.size() < nMost) list.push_back(r);
@@ -187,7 +237,7 @@ std::vector<WeightedWord> FilledUp(std::vector<WeightedWord> words,
     return words;
 }
 
-WordRunSummary SummaryOf(const CWordRun& run, int nEarlierBest, size_t nWordsEach) {
+WordRunSummary SummaryOf(const CWordRun& run, int nEarlierBest, size_t nSlowest) {
     WordRunSummary summary;
     summary.nSpeed = run.Speed();
     summary.nAccuracy = run.Accuracy();
@@ -199,9 +249,9 @@ WordRunSummary SummaryOf(const CWordRun& run, int nEarlierBest, size_t nWordsEac
     // by the first miss.
     std::stable_sort(byTime.begin(), byTime.end(),
                      [](const WordResult& a, const WordResult& b) { return a.nSpeed < b.nSpeed; });
-    for (const WordResult& r : byTime) AddOnce(summary.slowest, r, nWordsEach);
+    for (const WordResult& r : byTime) AddOnce(summary.slowest, r, nSlowest);
     for (const WordResult& r : run.Results()) {
-        if (r.nErrors > 0) AddOnce(summary.missed, r, nWordsEach);
+        if (r.nErrors > 0) AddOnce(summary.missed, r);
     }
     return summary;
 }

@@ -40,13 +40,13 @@ struct WordRunSummary {
     int nAccuracy = 0;  ///< per cent
     int nWords = 0;
     std::vector<WordResult> slowest;  ///< the slowest words, slowest first
-    std::vector<WordResult> missed;   ///< words with an error, in the order typed
+    std::vector<WordResult> missed;   ///< every word with an error, once, in the order typed
     bool bBest = false;    ///< accurate enough, and faster than every earlier such run of the set
     int nEarlierBest = 0;  ///< the best before this run; 0 for none
 };
 
 enum class WordMode { kChoosing, kTyping, kSummary };
-enum class WordKey { kUp, kDown, kLeft, kRight, kEnter, kEscape, kChoose };
+enum class WordKey { kUp, kDown, kLeft, kRight, kEnter, kEscape, kChoose, kMissedRun, kAllMissed };
 /// What a key asked of the screen.
 enum class WordAction { kNone, kRepaint, kNewRun, kLeave };
 
@@ -79,12 +79,20 @@ public:
     const WordRunSummary& Summary() const { return m_summary; }
     /// Why the set in use is not the one chosen; empty when it is.
     const QString& Notice() const { return m_strNotice; }
-    /// The slowest and missed words the summary names, at most this many each.
+    /// The run is of the words missed in the run before it, not of the set.
+    bool IsMissedRun() const { return m_bMissedRun; }
+    /// The summary shows every missed word in place of its figures.
+    bool ShowsAllMissed() const { return m_bAllMissed; }
+    /// The slowest words the summary names, at most this many.
     static constexpr size_t kSummaryWords = 5;
+    /// A run of missed words gives each about this many times, the run's length at most.
+    static constexpr int kMissedRepeats = 2;
 
 private:
     WordAction Choose(const WordSetChoice& choice);
     void StartRun();
+    WordAction StartMissedRun();
+    WordAction SummaryKey(WordKey key);
     TickResult TypeTick(std::string_view typed, int nElapsed);
     void CarryOver(const std::string& next, TickResult& result);
     void EndRun();
@@ -94,7 +102,9 @@ private:
     const int m_nRunWords;
     WordMode m_mode = WordMode::kChoosing;
     WordSetChoice m_set, m_highlighted;
-    std::unique_ptr<CWordDeck> m_pDeck;
+    std::unique_ptr<CWordDeck> m_pDeck, m_pMissedDeck;
+    bool m_bMissedRun = false;
+    bool m_bAllMissed = false;
     std::unique_ptr<CWordRun> m_pRun;
     WordRunSummary m_summary;
     QString m_strNotice;
@@ -105,5 +115,6 @@ private:
 std::vector<WeightedWord> FilledUp(std::vector<WeightedWord> words,
                                    const std::vector<WeightedWord>& frequent, size_t nAtLeast);
 
-/// The summary of a finished run, given the best speed of earlier runs of its set.
-WordRunSummary SummaryOf(const CWordRun& run, int nEarlierBest, size_t nWordsEach);
+/// The summary of a finished run, given the best speed of earlier runs of its set; it names
+/// nSlowest of the slowest words.
+WordRunSummary SummaryOf(const CWordRun& run, int nEarlierBest, size_t nSlowest);

@@ -41,6 +41,7 @@ void CWordView::OnInitialUpdate() {
     m_pField = new CTypingField(this);
     m_pField->Create(kWordLayout.rcField);
     m_pField->SetDefaultCharFormat();
+    m_pField->installEventFilter(this);
     ShowFieldForMode();
 }
 
@@ -76,9 +77,10 @@ void CWordView::ShowFieldForMode() {
         SetInputMode(m_session.Set().bKorean ? InputMode::Hangul : InputMode::Alpha);
         m_pField->SetFocus();
         m_tickMeter = CTickMeter();
-        SetTimer(kWordLayout.nTimerId, 10);
+        StartTicks();
     } else {
         KillTimer(kWordLayout.nTimerId);
+        m_bAsleep = false;
         setFocus(Qt::OtherFocusReason);
     }
     Invalidate();
@@ -101,6 +103,29 @@ void CWordView::Do(WordAction action) {
     }
 }
 
+void CWordView::StartTicks() {
+    m_bAsleep = false;
+    m_idle.Reset();
+    SetTimer(kWordLayout.nTimerId, 10);
+}
+
+bool CWordView::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    const bool bTyping =
+        pEvent->type() == QEvent::KeyPress || pEvent->type() == QEvent::InputMethod;
+    // Woken once the field has taken the event, so the tick reads the new text.
+    if (m_bAsleep && bTyping)
+        QMetaObject::invokeMethod(this, &CWordView::Wake, Qt::QueuedConnection);
+    return CScreenView::eventFilter(pWatched, pEvent);
+}
+
+void CWordView::Wake() {
+    if (!m_bAsleep || m_session.Mode() != WordMode::kTyping) return;
+    // Waiting for a word's first key is no typing time, as when the timer ticks throughout.
+    if (!m_session.Run()->Check().IsTyping()) m_tickMeter = CTickMeter();
+    StartTicks();
+    OnTimer(kWordLayout.nTimerId);  // the tick at once
+}
+
 void CWordView::OnTimer(int nId) {
     if (nId != kWordLayout.nTimerId || m_session.Mode() != WordMode::kTyping) return;
     const int nElapsed = m_tickMeter.Next(CurrentClock().NowMs());
@@ -110,8 +135,20 @@ void CWordView::OnTimer(int nId) {
         m_pField->SelectAllAndClear();
         if (!m_session.Carried().empty()) m_pField->SetText(m_session.Carried());
     }
-    if (result.bLineDone) Invalidate();
-    if (m_session.Mode() != WordMode::kTyping) ShowFieldForMode();
+    if (result.bLineDone) {
+        m_idle.Reset();  // the next ticks see the emptied field
+        Invalidate();
+        // Letters missing or a wrong last syllable, found as the word ended: its ring is drawn
+        // under the word in the row of words typed.
+        const auto& results = m_session.Run()->Results();
+        if (!results.empty() && results.back().nEndErrors > 0) m_sounds.Play("error.wav");
+    }
+    if (m_session.Mode() != WordMode::kTyping) return ShowFieldForMode();
+    const bool bMarkPending = m_session.Run()->Check().PaintRequest() == kPaintMark;
+    if (m_idle.Count(result.bChanged, bMarkPending) && IsTimerRunning(nId)) {
+        KillTimer(nId);
+        m_bAsleep = true;
+    }
 }
 
 void CWordView::InvalidateMark(const MarkRect& rc) {
@@ -180,8 +217,13 @@ void CWordView::keyPressEvent(QKeyEvent* pEvent) {
         case Qt::Key_Up:
             return PressKey(WordKey::kUp);
         case Qt::Key_Down:
-        case Qt::Key_Tab:
             return PressKey(WordKey::kDown);
+        case Qt::Key_Tab:
+            // On the summary Tab shows every missed word; in the chooser it moves down.
+            return PressKey(m_session.Mode() == WordMode::kSummary ? WordKey::kAllMissed
+                                                                   : WordKey::kDown);
+        case Qt::Key_F3:
+            return PressKey(WordKey::kMissedRun);
         case Qt::Key_Left:
             return PressKey(WordKey::kLeft);
         case Qt::Key_Right:

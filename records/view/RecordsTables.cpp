@@ -130,8 +130,9 @@ void DrawBestTexts(QPainter& p, const QRectF& box, const RecordsSummary& s,
     }
     for (int i = 0; i < nGameRows; ++i) {
         const GameScore& best = gameBest[static_cast<size_t>(i)];
-        rows.push_back(
-            {QString::fromUtf8("게"), kTitleText, setName(best.set), QString::number(best.nScore)});
+        // A game's row names the game and its set, its points at the right.
+        rows.push_back({QString(), kTitleText, QString::fromUtf8("게임 · ") + setName(best.set),
+                        QString::fromUtf8("%1점").arg(best.nScore)});
     }
     QRectF row(box.left() + 8, box.top() + 4, box.width() - 16, kRowHeight);
     for (const BestRow& r : rows) {

@@ -94,7 +94,7 @@ def play_english_untouched(s, over):
     keys("Return")  # 다시 하기: the chooser again
     chooser = s.until("다시 하기 opens the chooser",
                       lambda x: x.region(OVER_PANEL) != over.region(OVER_PANEL))
-    keys("Up Up Up Return")  # from 내 글의 낱말 up to 영문 짧은 낱말
+    keys("Up Up Up Return")  # from 내 글의 낱말 up to 짧은 낱말 (English)
     s.until("English words fall", lambda x: x.region(PLAY) != chooser.region(PLAY))
     wait_long(s, "a game left alone ends by itself",
               lambda x: x.region(OVER_PANEL) != chooser.region(OVER_PANEL)

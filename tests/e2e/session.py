@@ -160,11 +160,20 @@ class Session:
         self.process = subprocess.Popen([self.program, "--data-dir", self.work], env=env,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.window = self.wait_window("^나래글판 v1.04$")
-        geometry = dict(line.split("=") for line in
-                        run("xdotool", "getwindowgeometry", "--shell", str(self.window)).decode().split())
-        self.origin = (int(geometry["X"]), int(geometry["Y"]))
+        self.find_picture()
         xdo("mousemove", self.origin[0] + 5, self.origin[1] + 5)
         self.until("the start screen is painted", lambda s: s.region(TITLE) != bytes(len(s.region(TITLE))))
+
+    def find_picture(self):
+        """Where the 600 x 380 picture lies and at what scale: the program chooses its window's
+        size for the screen unless told, and centres the picture in it on whole pixels."""
+        global SCALE
+        geometry = dict(line.split("=") for line in
+                        run("xdotool", "getwindowgeometry", "--shell", str(self.window)).decode().split())
+        left, top = int(geometry["X"]), int(geometry["Y"])
+        width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+        SCALE = min(width / 600, height / 380)
+        self.origin = (left + (width - round(600 * SCALE)) // 2, top + (height - round(380 * SCALE)) // 2)
 
     def close(self):
         close_window(self.window)

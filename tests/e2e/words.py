@@ -21,6 +21,7 @@ WORDS_BUTTON = (26, 149, 138, 187)
 WORD_BAND = (40, 52, 560, 250)       # the word, the chooser or the summary
 FIELD = (181, 197, 419, 211)         # inside the typing field
 FIELD_MARKS = (176, 216, 426, 228)   # the rings under the typing field
+RECENT = (40, 226, 560, 252)         # the words typed, a ring under a word ended short
 RUN_WORDS = 4
 
 SKY, LAND = "하늘", "나라"
@@ -37,6 +38,12 @@ def catalogue():
         for title, name in entries:
             lines += [title, name]
     return ("\r\n".join(lines) + "\r\n").encode("cp949")
+
+
+def has_ring(shot):
+    """An error ring's black shows in the row of words typed (their letters are grey or red)."""
+    row = shot.region(RECENT)
+    return any(max(row[i:i + 3]) < 40 for i in range(0, len(row), 3))
 
 
 def band_changes(s, before, what):
@@ -89,8 +96,14 @@ def practise(s):
            "나라, missed before, did not come back: %r then %r" % (counts, after))
 
     keys("F2 Right Up Up Up Up Return")  # the frequent English words
-    band_changes(s, shot, "a run of English words starts")
-    shot = type_words(s, "s k y space", empty, "English")
+    english = band_changes(s, shot, "a run of English words starts")
+    # Space after one letter ends the word: its missing letters count, and a ring stays
+    # under it in the row of words typed.
+    keys("s space")
+    s.until("Space after one letter ends the word, rung",
+            lambda x: x.region(FIELD) == empty and x.region(RECENT) != english.region(RECENT)
+            and has_ring(x))
+    shot = type_words(s, "s k y space", empty, "English", RUN_WORDS - 1, first=2)
     keys("Escape")
     s.until("Esc goes back to the start screen",
             lambda x: x.region(session.TITLE) == start.region(session.TITLE)
@@ -98,6 +111,9 @@ def practise(s):
 
 
 def check_records(s):
+    counts = word_counts(s)
+    english_missed = sum(missed for word, (_, missed) in counts.items() if word in ("sky", "sun"))
+    expect(english_missed >= 1, "the English word ended short is not recorded as missed: %r" % counts)
     with sqlite3.connect(s.own("records.db")) as db:
         runs = [row[0] for row in db.execute("SELECT word_set FROM word_run ORDER BY id")]
         expect(runs == ["ko/frequent", "ko/weak-words", "en/frequent"], "runs recorded: %r" % runs)

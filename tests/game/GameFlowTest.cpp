@@ -5,6 +5,7 @@
 
 #include "engine/Figures.h"
 #include "game/GameFlow.h"
+#include "game/GameRules.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(GameFlowTest, KeysMoveThroughChooserPlayPauseAndEnd) {
         {Qt::Key_Up, EGamePhase::Choose, 0, GameAction::kAll, nullptr},
         {Qt::Key_Up, EGamePhase::Choose, kGameSetCount - 1, GameAction::kAll, nullptr},  // round
         {Qt::Key_Tab, EGamePhase::Choose, 0, GameAction::kAll, nullptr},
-        {Qt::Key_Return, EGamePhase::Play, 0, GameAction::kAll, kClick},  // 한글 짧은 낱말
+        {Qt::Key_Return, EGamePhase::Play, 0, GameAction::kAll, kClick},  // 자주 쓰는 낱말 (한글)
         {Qt::Key_Space, EGamePhase::Play, 0, GameAction::kNothing, nullptr},  // the field's
         {Qt::Key_Escape, EGamePhase::Pause, 0, GameAction::kAll, nullptr},
         {Qt::Key_Escape, EGamePhase::Play, 0, GameAction::kAll, nullptr},  // Esc again resumes
@@ -68,7 +69,7 @@ TEST_F(GameFlowTest, KeysMoveThroughChooserPlayPauseAndEnd) {
         EXPECT_EQ(action.what, s.what) << s.nKey;
         EXPECT_STREQ(action.pSound, s.pSound) << s.nKey;
     }
-    EXPECT_EQ(m_asked, std::vector<EGameSet>{EGameSet::KoreanShort});
+    EXPECT_EQ(m_asked, std::vector<EGameSet>{EGameSet::KoreanFrequent});
     EXPECT_TRUE(m_kept.empty());
 }
 
@@ -167,4 +168,51 @@ TEST_F(GameFlowTest, AGameThatEndsAsAWordIsTypedEndsAsAFrameEndsIt) {
     EXPECT_STREQ(action.pSound, "gameover.wav");
     EXPECT_EQ(m_flow.Phase(), EGamePhase::Over);
     EXPECT_EQ(m_kept.size(), 1u);
+}
+
+// A game left alone is kept as played but is no best score: the ten best shown leave it out.
+TEST_F(GameFlowTest, AGameWithNoWordClearedIsNoBestScore) {
+    m_flow.Press(static_cast<int>(EGameSet::EnglishShort), m_nNow);
+    PlayToTheEnd();
+    ASSERT_EQ(m_kept.size(), 1u);
+    EXPECT_EQ(m_kept[0].nWords, 0);
+    ASSERT_EQ(m_flow.Best().size(), 1u);
+    EXPECT_EQ(m_flow.Best()[0].nScore, 9999);
+    EXPECT_EQ(m_flow.BestRow(), -1);
+}
+
+// ← and → in the chooser set the level the next game starts at, within 1 to 5; the game
+// starts there, rises from there, and the chooser keeps the choice for the next game.
+TEST_F(GameFlowTest, TheChooserSetsTheStartingLevel) {
+    for (const int nKey : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right})
+        EXPECT_EQ(Key(nKey).what, nKey == Qt::Key_Left ? GameAction::kNothing : GameAction::kAll);
+    EXPECT_EQ(m_flow.StartLevel(), 3);
+    for (int i = 0; i < 5; ++i) Key(Qt::Key_Right);
+    EXPECT_EQ(m_flow.StartLevel(), kHighestStartLevel);
+    EXPECT_EQ(m_flow.Selected(), 0) << "← and → leave the set alone";
+    Key(Qt::Key_Return);
+    EXPECT_EQ(m_flow.Game()->Level(), kHighestStartLevel);
+    for (int i = 0; i < kWordsPerLevel && m_flow.Phase() == EGamePhase::Play;) {
+        m_flow.Frame(m_nNow += 16);
+        for (const FallingWord& word : m_flow.Game()->Words()) {
+            if (m_flow.Submit(word.text, m_nNow).events.nCleared > 0) ++i;
+            break;
+        }
+    }
+    EXPECT_EQ(m_flow.Game()->Level(), kHighestStartLevel + 1);
+}
+
+TEST(GameTypedPartTest, TheTypedTextShowsOnTheWordsItBegins) {
+    const struct {
+        const char *word, *typed;
+        int nPart;
+    } rows[] = {
+        {"하늘", "", 0},     {"하늘", "하", 1}, {"하늘", "하느", 1},    // 느 still composing
+        {"하늘", "하늘", 2}, {"하늘", "허", 0}, {"하늘", "하늘다", 2},  // a key too many
+        {"sky", "sk", 2},    {"sky", "sx", 1},  {"sky", "skyx", 3},    {"sky", "x", 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        EXPECT_EQ(TypedPart(QString::fromUtf8(r.word), QString::fromUtf8(r.typed)), r.nPart);
+    }
 }

@@ -202,3 +202,17 @@ TEST_F(GameSessionTest, AnEmptySetDropsNothing) {
     EXPECT_TRUE(game.Words().empty());
     EXPECT_FALSE(game.IsOver());
 }
+
+// Frames come when they show a change: every 16 ms while a burst plays, else once the words
+// have fallen a device pixel (20 pixels a second at level 1: 50 ms at 100 %, 25 ms at 200 %).
+TEST_F(GameSessionTest, FramesComeAsOftenAsTheyShowAChange) {
+    CGameSession game(kWords, 7, m_nNow);
+    EXPECT_EQ(game.FrameMs(1.0), 50);
+    EXPECT_EQ(game.FrameMs(2.0), 25);
+    EXPECT_EQ(game.FrameMs(0.1), kLongestFrameMs);
+    CGameSession fast(kWords, 7, m_nNow, 20);
+    EXPECT_EQ(fast.FrameMs(4.0), kShortestFrameMs);
+    ASSERT_TRUE(PlayUntil(game, [&] { return !game.Words().empty(); }));
+    game.Submit(game.Words().front().text, m_nNow);
+    EXPECT_EQ(game.FrameMs(1.0), kShortestFrameMs) << "the cleared word's burst";
+}

@@ -113,8 +113,11 @@ TEST_F(GameViewTest, AFrameRepaintsOnlyWhatMoved) {
     ASSERT_TRUE(Frames([&] { return Game().Words().size() >= 2; }));
     Flush();
     m_pView->m_painted = QRegion();
-    Frames([] { return true; });
-    Flush();
+    // The first frame at which a word has moved a pixel: one that shows nothing new paints nothing.
+    Frames([&] {
+        Flush();
+        return !m_pView->m_painted.isEmpty();
+    });
     QRegion words;
     for (const FallingWord& w : Game().Words()) words += CGameSession::WordRect(w);
     EXPECT_TRUE((words - m_pView->m_painted).isEmpty()) << "every word where it is now";

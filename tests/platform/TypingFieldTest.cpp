@@ -9,7 +9,9 @@
 
 #include "KeyScript.h"
 #include "platform/Codec.h"
+#include "platform/InputMethodNote.h"
 #include "platform/InputMode.h"
+#include "platform/InputModeMark.h"
 #include "platform/TypingField.h"
 
 namespace {
@@ -315,3 +317,49 @@ TEST_F(TypingFieldTest, DrawsEightPixelsPerByteFromTheLeftEdgeAndNeverScrolls) {
 }
 
 }  // namespace
+
+// Beside a field that takes the keys, its mode: 한 or A as the mode changes; no mark while the
+// field is hidden or another row takes the keys, none when a system input method composes.
+TEST_F(TypingFieldTest, ShowsItsInputModeBesideIt) {
+    QWidget screen;
+    auto* pField = new CTypingField(&screen);
+    pField->Create(QRect(100, 100, 240, 16));
+    screen.show();
+    const CInputModeMark* pMark = pField->ModeMark();
+    ASSERT_NE(pMark, nullptr);
+    EXPECT_TRUE(pMark->isVisible());
+    EXPECT_EQ(pMark->Text(), QString::fromUtf8("한"));
+    SetInputMode(InputMode::Alpha);
+    EXPECT_EQ(pMark->Text(), QStringLiteral("A"));
+    pField->SetTakesFocus(false);
+    EXPECT_FALSE(pMark->isVisible());
+    pField->SetTakesFocus(true);
+    pField->setVisible(false);
+    EXPECT_FALSE(pMark->isVisible());
+
+    CTypingField::SetSystemInputMethod(true);
+    auto* pImField = new CTypingField(&screen);
+    pImField->Create(QRect(100, 200, 240, 16));
+    EXPECT_EQ(pImField->ModeMark(), nullptr);
+}
+
+// While a system input method runs, the first field opened says once that it composes by
+// itself; its first key puts the note away, and no later field says it again.
+TEST_F(TypingFieldTest, NotesOnceThatItComposesWhateverTheInputMethodShows) {
+    const auto running = CInputMethodNote::g_running;
+    CInputMethodNote::g_running = [] { return true; };
+    CInputMethodNote::Forget();
+    QWidget screen;
+    auto* pField = new CTypingField(&screen);
+    pField->Create(QRect(100, 100, 240, 16));
+    screen.show();
+    const auto notes = [&] { return screen.findChildren<CInputMethodNote*>().size(); };
+    EXPECT_EQ(notes(), 1);
+    QTest::keyClick(pField, Qt::Key_G);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(notes(), 0);
+    QWidget other;
+    (new CTypingField(&other))->Create(QRect(100, 100, 240, 16));
+    EXPECT_EQ(other.findChildren<CInputMethodNote*>().size(), 0u);
+    CInputMethodNote::g_running = running;
+}

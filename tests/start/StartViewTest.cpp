@@ -19,6 +19,7 @@
 #include "app/ProgramSettings.h"
 #include "app/nrgs.h"
 #include "platform/Modal.h"
+#include "platform/TypingField.h"
 #include "start/AboutDlg.h"
 #include "start/SetupDlg.h"
 #include "start/nrgsView.h"
@@ -462,6 +463,27 @@ TEST_F(StartViewTest, TheWordRunLengthIsKeptInTheProgramsOwnSettings) {
     EXPECT_EQ(file.readAll(), QByteArray("word-run=20\n"));
     EXPECT_EQ(m_programSettings.WordRunLength(), 20);
     EXPECT_EQ(ReadConfigFile(), kOwnConfig);
+}
+
+// 환경설정 lets the system input method compose Hangul: kept in the program's own settings, and
+// the fields made afterwards take its text.
+TEST_F(StartViewTest, TheSystemInputMethodChoiceIsKeptAndFollowed) {
+    m_dir.Write("nrgs.cfg", kOwnConfig);
+    CTypingField::SetSystemInputMethod(false);
+    QueueModalAnswer([](QDialog& dlg) {
+        auto* pCheck = qobject_cast<QCheckBox*>(dynamic_cast<CSetupDlg&>(dlg).GetDlgItem(1004));
+        ASSERT_TRUE(pCheck);
+        EXPECT_FALSE(pCheck->isChecked());
+        pCheck->setChecked(true);
+        dlg.accept();
+    });
+    View().OnLButtonDown(kButtons[3].Center());
+    EXPECT_TRUE(m_programSettings.SystemInputMethod());
+    EXPECT_TRUE(CTypingField::UsesSystemInputMethod());
+    QFile file(QStringLiteral("settings.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("system-input-method=1\n"));
+    CTypingField::SetSystemInputMethod(false);
 }
 
 }  // namespace

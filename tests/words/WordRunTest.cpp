@@ -22,6 +22,12 @@ TEST(WordRunTest, EachFinishedWordGivesItsSpeedAndErrors) {
         // The last syllable is judged by the finishing key alone, and still counts.
         {"WrongLastSyllable", "한글",
          Cp949({"", "ㅎ", "하", "한", "한ㄱ", "한그", "한귿", "한귿 "}), 5250, 2, 1},
+        // Space ends a word however much of it was typed: what is missing counts, and a
+        // syllable still composing is judged as it stands.
+        {"ShortEndedBySpace", "이야기를", Cp949({"", "ㅇ", "이", "잇", "잇 "}), 4800, 4, 4},
+        {"RightButShortEndedByEnter", "cats", Cp949({"", "c", "ca", "ca\r"}), 4500, 4, 2},
+        // Letters past the word are rung as they come, and the word still waits for Space.
+        {"LetterPastTheWord", "cat", Cp949({"", "c", "ca", "cat", "cats", "cats "}), 5000, 4, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

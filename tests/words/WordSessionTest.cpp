@@ -198,3 +198,65 @@ TEST(WordSessionTest, AWordMissedTwiceIsNamedOnce) {
     ASSERT_EQ(s.missed.size(), 1u);
     EXPECT_EQ(s.missed[0].word, "ef");
 }
+
+// A Space pressed twice, or before any letter, ends no word: the field is emptied of it, and
+// the letters typed after it in the same tick stay for the word.
+TEST(WordSessionTest, ASpaceBeforeAnyLetterEndsNothing) {
+    Recorded recorded;
+    CWordSession session(Links(recorded, 0), 3, {EWordSource::Short, false});
+    session.OnKey(WordKey::kEnter);
+    const std::string word = ToCp949(session.Run()->Word());
+    const std::string first = word.substr(0, 1);
+    using Row = std::pair<std::string, std::string>;  // the field at a tick, what it keeps
+    for (const auto& [typed, carried] : {Row{" ", ""}, Row{"\r", ""}, Row{"  " + first, first}}) {
+        SCOPED_TRACE(typed);
+        EXPECT_TRUE(session.Tick(typed, 1).bClearFields);
+        EXPECT_EQ(session.Carried(), carried);
+        EXPECT_TRUE(recorded.words.empty());
+    }
+    Type(session, {first, word, word + " "});
+    EXPECT_EQ(recorded.words.size(), 1u);
+    EXPECT_EQ(session.Run()->Results()[0].nErrors, 0);
+}
+
+// Every missed word is named, and F3 practises only them: each about twice, its words
+// recorded but the run neither recorded as a run of the set nor its best; Enter goes back.
+TEST(WordSessionTest, AKeyPractisesOnlyTheMissedWords) {
+    Recorded recorded;
+    CWordSession session(Links(recorded, 0), 8, {EWordSource::Short, false});
+    session.OnKey(WordKey::kEnter);
+    std::vector<QString> missed;
+    for (int i = 0; i < 8; ++i) {
+        const QString word = session.Run()->Word();
+        if (i % 4 != 0) missed.push_back(word);  // six of eight, missed by a Space too soon
+        Type(session, i % 4 == 0 ? Texts{"", ToCp949(word), ToCp949(word) + " "} : Texts{"", "x "});
+    }
+    ASSERT_EQ(session.Mode(), WordMode::kSummary);
+    std::vector<QString> named;
+    for (const WordResult& r : session.Summary().missed) named.push_back(r.word);
+    std::vector<QString> unique;
+    for (const QString& w : missed)
+        if (std::find(unique.begin(), unique.end(), w) == unique.end()) unique.push_back(w);
+    EXPECT_EQ(named, unique);
+    EXPECT_EQ(session.OnKey(WordKey::kAllMissed), WordAction::kRepaint);
+    EXPECT_TRUE(session.ShowsAllMissed());
+
+    EXPECT_EQ(session.OnKey(WordKey::kMissedRun), WordAction::kNewRun);
+    EXPECT_TRUE(session.IsMissedRun());
+    EXPECT_FALSE(session.ShowsAllMissed());
+    EXPECT_EQ(session.Run()->Length(), std::min(8, 2 * static_cast<int>(unique.size())));
+    const size_t nWordsBefore = recorded.words.size();
+    while (session.Mode() == WordMode::kTyping) {
+        const QString word = session.Run()->Word();
+        EXPECT_NE(std::find(unique.begin(), unique.end(), word), unique.end())
+            << word.toStdString();
+        Type(session, {"", ToCp949(word), ToCp949(word) + " "});
+    }
+    EXPECT_EQ(recorded.words.size(), nWordsBefore + static_cast<size_t>(session.Run()->Length()));
+    EXPECT_EQ(recorded.nRuns, 1) << "the missed words' run is not a run of the set";
+    EXPECT_FALSE(session.Summary().bBest);
+    EXPECT_EQ(session.OnKey(WordKey::kMissedRun), WordAction::kNone) << "none missed this time";
+    EXPECT_EQ(session.OnKey(WordKey::kEnter), WordAction::kNewRun);
+    EXPECT_FALSE(session.IsMissedRun());
+    EXPECT_EQ(session.Run()->Length(), 8);
+}
