@@ -58,8 +58,9 @@ CLearnerRun::~CLearnerRun() {
 }
 
 void UseLearnerSettings(CProgramSettings& settings, bool bKeep) {
-    // Chosen in 환경설정; NRGS_SYSTEM_IM=1 asks for it too.
-    if (settings.SystemInputMethod()) CTypingField::SetSystemInputMethod(true);
+    // Each learner's own choice from 환경설정: switching to a learner who did not choose it
+    // turns it off again.
+    CTypingField::SetSystemInputMethod(settings.SystemInputMethod());
     const FileSettings file = ConfigFileSettings();
     g_bSound = settings.Sound().value_or(file.bSound) ? 1 : 0;
     g_nRepeat = BoundedRepeat(settings.ShortRun().value_or(file.nRepeat));

@@ -34,9 +34,10 @@ private:
     std::unique_ptr<CScreenFactory> m_pScreens;
 };
 
-/// Sound and the short run's length are the learner's: set from their settings, else from
-/// "nrgs.cfg" as before there were learners. bKeep (two or more learners): what they start
-/// with is kept as theirs, so that another learner's change never reaches them.
+/// Sound, the short run's length and the input-method choice are the learner's: set from
+/// their settings, sound and run length else from "nrgs.cfg" as before there were learners.
+/// bKeep (two or more learners): what they start with is kept as theirs, so that another
+/// learner's change never reaches them.
 void UseLearnerSettings(CProgramSettings& settings, bool bKeep);
 /// Keeps the sound and short run in use as the learner's own (when a learner is left).
 void KeepLearnerSettings(CProgramSettings& settings);
