@@ -1,6 +1,7 @@
-// The program's own command-line options: help, version, the working folder, the class's
-// server setup and the teacher's view.
+// The program's own command-line options: help, version, the working folder, the learner,
+// the class's server setup and the teacher's view.
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -19,7 +20,7 @@ void PrintVersion() {
 
 void PrintHelp() {
     std::printf(
-        "Usage: nrgs [--data-dir DIR] [--teacher] [--help] [--version]\n"
+        "Usage: nrgs [--data-dir DIR] [--learner NAME] [--teacher] [--help] [--version]\n"
         "       nrgs --class-setup [--class NAME] [--learner-role ROLE,...]\n"
         "                          [--teacher-role ROLE,...] [--apply [--server CONNINFO]]\n"
         "나래글판: a typing tutor for Korean (Hangul) and English.\n"
@@ -29,7 +30,13 @@ void PrintHelp() {
         "(*.wav) there when missing, never overwriting a file, and\n"
         "keeps the settings and the catalogue of practice texts in \"nrgs.cfg\" there.\n"
         "\n"
+        "Each learner has a folder of their own there (learners/) with their records, the\n"
+        "adaptive drill's state and their settings; with two or more learners the program\n"
+        "starts by asking who practises.\n"
+        "\n"
         "  --data-dir DIR  work in DIR instead\n"
+        "  --learner NAME  practise as the learner NAME (made when new), without asking:\n"
+        "                  for a school's launcher\n"
         "  --teacher       open the teacher's view of the class that nrgs/class.conf in the\n"
         "                  XDG configuration folders (/etc/xdg/nrgs/class.conf) names\n"
         "%s"
@@ -63,22 +70,30 @@ int HandleCommandLine(int argc, char** argv) {
 }
 
 bool ParseArguments(const QStringList& arguments, CommandLineOptions& options) {
-    const QString dataDir = QStringLiteral("--data-dir");
-    const QString dataDirIs = dataDir + QLatin1Char('=');
+    // The options that take a value, as "--option VALUE" or "--option=VALUE".
+    const std::pair<QString, QString*> valued[] = {
+        {QStringLiteral("--data-dir"), &options.strDataDir},
+        {QStringLiteral("--learner"), &options.strLearner},
+    };
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         if (arg == QLatin1String("--teacher")) {
             options.bTeacher = true;
             continue;
         }
-        const bool bDataDir = arg == dataDir || arg.startsWith(dataDirIs);
-        const QString value = arg == dataDir ? arguments.value(++i) : arg.mid(dataDirIs.size());
-        if (bDataDir && !value.isEmpty()) {
-            options.strDataDir = value;
+        const auto it = std::find_if(std::begin(valued), std::end(valued), [&](const auto& option) {
+            return arg == option.first || arg.startsWith(option.first + u'=');
+        });
+        const bool bValued = it != std::end(valued);
+        const QString value = !bValued           ? QString()
+                              : arg == it->first ? arguments.value(++i)
+                                                 : arg.mid(it->first.size() + 1);
+        if (bValued && !value.isEmpty()) {
+            *it->second = value;
             continue;
         }
         std::fprintf(stderr, "nrgs: %s '%s' (see --help)\n",
-                     bDataDir ? "a folder must follow" : "unknown argument",
+                     bValued ? "a value must follow" : "unknown argument",
                      arg.toLocal8Bit().constData());
         return false;
     }

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "keyboard/KeyLayout.h"
+#include "learners/CurrentLearner.h"
 #include "long/LongLayout.h"
 #include "platform/Clock.h"
 #include "platform/HangulComposer.h"
@@ -16,8 +17,8 @@ ExamLinks ProgramExamLinks(CRecorder* pRecorder) {
     const QString folder = ShippedDataFolder() + QStringLiteral("/exam");
     const size_t nLineBytes = CTypingField::BytesShown(kLongLayout.rcField.width());
     const CRecentPassages recent(
-        QFile::encodeName(
-            QDir::current().absoluteFilePath(QString::fromLatin1(CRecentPassages::kFileName)))
+        QFile::encodeName(QDir::current().absoluteFilePath(
+                              LearnerFile(QString::fromLatin1(CRecentPassages::kFileName))))
             .toStdString());
     ExamLinks links;
     links.passages = [folder] { return ReadPassageIndex(folder); };

@@ -31,7 +31,7 @@ QString FrameCaption() {
 }
 
 CMainFrame::CMainFrame(CScreenFactory& screens, CProgramSettings& settings)
-    : QWidget(nullptr, kFrameFlags), m_screens(screens), m_pStart(nullptr), m_pActive(nullptr) {
+    : QWidget(nullptr, kFrameFlags), m_pScreens(&screens), m_pStart(nullptr), m_pActive(nullptr) {
     setWindowTitle(FrameCaption());
     setWindowIcon(LoadIconResource(kMainIcon));
     setMinimumSize(CScreenView::kWidth, CScreenView::kHeight);
@@ -67,13 +67,30 @@ void CMainFrame::customEvent(QEvent* pEvent) {
 
 void CMainFrame::SwitchView(Screen screen) {
     // A practice screen's constructor runs its chooser while the old screen is still shown.
-    CScreenView* pNew = m_screens.Create(screen, this);
+    if (screen == Screen::Learners) return ShowLearners(true);
+    CScreenView* pNew = m_pScreens->Create(screen, this);
     if (pNew && !pNew->IsReady()) {
         Discard(pNew);  // nothing chosen or nothing to practise: back to the start
         pNew = nullptr;
     }
     if (pNew) pNew->OnInitialUpdate();
     Activate(pNew ? pNew : m_pStart);
+}
+
+void CMainFrame::ShowLearners(bool bCanCancel) {
+    if (!m_makeChooser) return;
+    CScreenView* pChooser = m_makeChooser(this, bCanCancel);
+    pChooser->OnInitialUpdate();
+    Activate(pChooser);
+}
+
+void CMainFrame::ShowStart() { Activate(m_pStart); }
+
+void CMainFrame::EnterLearner(CScreenFactory& screens, int nScreenSize, const QString& name) {
+    m_pScreens = &screens;
+    ApplyScreenSize(nScreenSize);
+    m_pStart->SetLearner(name, true);
+    Activate(m_pStart);
 }
 
 void CMainFrame::Activate(CScreenView* pNew) {

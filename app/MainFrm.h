@@ -4,6 +4,7 @@
 // Screens ask for another screen by posting a message to it; the start screen is built
 // once and only hidden, a practice screen is built anew on entry and destroyed on leaving.
 #include <QWidget>
+#include <functional>
 
 #include "platform/Messages.h"
 
@@ -22,6 +23,18 @@ public:
     /// Makes the screen the visible one; a practice screen is built anew.
     void SwitchView(Screen screen);
 
+    /// Makes the chooser of learners, a child of the frame; bCanCancel: Esc goes back.
+    using ChooserMaker = std::function<CScreenView*(QWidget* pParent, bool bCanCancel)>;
+    /// How the frame makes the chooser; without one there are no learners to choose.
+    void SetLearnerChooser(ChooserMaker make) { m_makeChooser = std::move(make); }
+    /// Shows the chooser of learners; bCanCancel: a learner practises, Esc goes back to them.
+    void ShowLearners(bool bCanCancel);
+    /// A learner was chosen (of two or more): the screens built with their files, the window
+    /// at their size, their name on the start screen, shown.
+    void EnterLearner(CScreenFactory& screens, int nScreenSize, const QString& name);
+    /// Back to the start screen from the chooser, as the learner who practised.
+    void ShowStart();
+
     /// Sizes the window for one of CProgramSettings::kScreenSizes; unchosen, the largest
     /// of 100, 150 and 200 % that fits the desktop well.
     void ApplyScreenSize(int nSize);
@@ -37,7 +50,8 @@ private:
     void Activate(CScreenView* pNew);
     void Discard(CScreenView* pView);
 
-    CScreenFactory& m_screens;
+    CScreenFactory* m_pScreens;
+    ChooserMaker m_makeChooser;
     CNrgsView* m_pStart;
     CScreenView* m_pActive;
 };

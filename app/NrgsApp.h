@@ -6,11 +6,10 @@
 
 #include "app/ProgramSettings.h"
 
-class CDrillFile;
 class CEndSignals;
+class CLearnerRun;
+class CLearners;
 class CMainFrame;
-class CRecorder;
-class CScreenFactory;
 class CTeacherView;
 
 class CNrgsApp : public QApplication {
@@ -28,14 +27,18 @@ public:
 private:
     /// `--teacher`: the teacher's view of the class the class file names, alone.
     bool OpenTeacherView();
+    /// The learners of the working folder and who starts: false, told, when the learner
+    /// --learner names cannot be one.
+    bool OpenLearners(const QString& named, int* pId);
+    /// Switches to learner nId, chosen in the chooser: the one before's records written first.
+    void SwitchLearner(int nId);
 
     std::unique_ptr<CTeacherView> m_pTeacher;
-    // What the screens share for the run, made once the working folder is known, and gone
-    // after the window that uses them.
+    // What the screens share, made once the working folder is known, and gone after the
+    // window that uses them; the learner's run is made anew for each learner.
     CProgramSettings m_settings;
-    std::unique_ptr<CRecorder> m_pRecorder;
-    std::unique_ptr<CDrillFile> m_pDrillFile;
-    std::unique_ptr<CScreenFactory> m_pScreens;
+    std::unique_ptr<CLearners> m_pLearners;
+    std::unique_ptr<CLearnerRun> m_pRun;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<CEndSignals> m_pEndSignals;
 };
@@ -46,6 +49,7 @@ int HandleCommandLine(int argc, char** argv);
 
 struct CommandLineOptions {
     QString strDataDir;     ///< --data-dir: the working folder chosen; empty for the usual one
+    QString strLearner;     ///< --learner: who practises (made when new); empty: the usual way
     bool bTeacher = false;  ///< --teacher: the teacher's view instead of practice
 };
 

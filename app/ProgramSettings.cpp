@@ -10,6 +10,8 @@ namespace {
 const QString kScreenSizeKey = QStringLiteral("screen-size");
 const QString kFitValue = QStringLiteral("fit");
 const QString kWordRunKey = QStringLiteral("word-run");
+const QString kSoundKey = QStringLiteral("sound");
+const QString kShortRunKey = QStringLiteral("short-run");
 const QString kSystemImKey = QStringLiteral("system-input-method");
 const QString kImNotedKey = QStringLiteral("input-method-noted");
 // A few settings lines; anything larger is no settings file of ours.
@@ -18,6 +20,7 @@ constexpr size_t kMaxSettingsBytes = 64 * 1024;
 }  // namespace
 
 void CProgramSettings::Load(const QString& strPath) {
+    m_strPath = strPath;
     m_lines.clear();
     // Only a regular file is read: a FIFO in its place would wait for a writer for ever.
     std::string bytes;
@@ -30,10 +33,11 @@ void CProgramSettings::Load(const QString& strPath) {
 }
 
 bool CProgramSettings::Save(const QString& strPath) const {
+    const QString& path = strPath.isEmpty() ? m_strPath : strPath;
     QByteArray bytes;
     for (const QString& line : m_lines) bytes += (line + QLatin1Char('\n')).toUtf8();
     // Replaced whole or not at all; a FIFO or a device in its place is left as it is.
-    return ReplaceFile(strPath.toStdString(), bytes.toStdString());
+    return ReplaceFile(path.toStdString(), bytes.toStdString());
 }
 
 QString CProgramSettings::Value(const QString& strKey) const {
@@ -76,6 +80,27 @@ int CProgramSettings::WordRunLength() const {
 
 void CProgramSettings::SetWordRunLength(int nWords) {
     SetValue(kWordRunKey, QString::number(std::clamp(nWords, 1, kMaxRunWords)));
+}
+
+std::optional<int> CProgramSettings::Sound() const {
+    const QString value = Value(kSoundKey);
+    if (value == QStringLiteral("on")) return 1;
+    if (value == QStringLiteral("off")) return 0;
+    return std::nullopt;
+}
+
+void CProgramSettings::SetSound(int bSound) {
+    SetValue(kSoundKey, bSound ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+std::optional<int> CProgramSettings::ShortRun() const {
+    bool bOk = false;
+    const int n = Value(kShortRunKey).toInt(&bOk);
+    return bOk ? std::optional(n) : std::nullopt;
+}
+
+void CProgramSettings::SetShortRun(int nSentences) {
+    SetValue(kShortRunKey, QString::number(nSentences));
 }
 
 bool CProgramSettings::SystemInputMethod() const { return Value(kSystemImKey) == u"1"; }

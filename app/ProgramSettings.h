@@ -1,11 +1,12 @@
 #pragma once
 // The program's own settings, beside the catalogue but never in it: "settings.ini" in the
-// working folder, one "key=value" line each. Lines the program does not know are kept as
+// learner's folder, one "key=value" line each. Lines the program does not know are kept as
 // they are, so a newer program's settings survive an older one.
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 class CProgramSettings {
 public:
@@ -18,8 +19,9 @@ public:
 
     /// Reads the file; a missing or unreadable one leaves every setting unchosen.
     void Load(const QString& strPath = QString::fromLatin1(kFileName));
-    /// Replaces the file atomically; false when it could not be written.
-    bool Save(const QString& strPath = QString::fromLatin1(kFileName)) const;
+    /// Replaces the file atomically (by default the one loaded); false when it could not be
+    /// written.
+    bool Save(const QString& strPath = QString()) const;
 
     /// One of kScreenSizes, or kUnchosen when the learner has not chosen one.
     int ScreenSize() const;
@@ -27,6 +29,12 @@ public:
     /// Words in a run of word practice, 1 to kMaxRunWords; kDefaultRunWords when unset.
     int WordRunLength() const;
     void SetWordRunLength(int nWords);
+    /// The learner's sound (0 or 1) and sentences in a short run, as the settings dialog set
+    /// them; nothing when not kept yet.
+    std::optional<int> Sound() const;
+    void SetSound(int bSound);
+    std::optional<int> ShortRun() const;
+    void SetShortRun(int nSentences);
     /// Whether a system input method composes Hangul in the typing fields, not the fields
     /// themselves; false when unset.
     bool SystemInputMethod() const;
@@ -40,6 +48,7 @@ private:
     void SetValue(const QString& strKey, const QString& strValue);
 
     QStringList m_lines;
+    QString m_strPath = QString::fromLatin1(kFileName);
 };
 
 /// The size a first start picks: the largest of 100, 150 and 200 % whose window (the

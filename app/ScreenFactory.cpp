@@ -24,7 +24,8 @@ CScreenView* CScreenFactory::Create(Screen screen, QWidget* pParent) {
             return new CLongView(pParent, m_pRecorder);
         case Screen::Records:
             return new CRecordsView(
-                pParent, {m_pRecorder, HangulLayout(), GameSetNameOfKey, &m_recordsChoices},
+                pParent,
+                {m_pRecorder, HangulLayout(), GameSetNameOfKey, &m_recordsChoices, m_strLearner},
                 ProgramSounds());
         case Screen::Keys:
             return new CKeyView(pParent, ProgramKeyLinks(m_pRecorder, m_drillStore),
@@ -45,6 +46,7 @@ CScreenView* CScreenFactory::Create(Screen screen, QWidget* pParent) {
                                  ProgramSounds());
         }
         case Screen::Start:
+        case Screen::Learners:  // the frame's own
             break;
     }
     return nullptr;

@@ -17,10 +17,14 @@ class QWidget;
 
 class CScreenFactory {
 public:
-    /// pRecorder: the run's records (none keeps none); the store and the settings outlive the
-    /// factory and every screen it builds.
-    CScreenFactory(CRecorder* pRecorder, IDrillStore& drillStore, const CProgramSettings& settings)
-        : m_pRecorder(pRecorder), m_drillStore(drillStore), m_settings(settings) {}
+    /// pRecorder: the learner's records (none keeps none); the store and the settings outlive
+    /// the factory and every screen it builds; learner: whose they are (empty: nobody's).
+    CScreenFactory(CRecorder* pRecorder, IDrillStore& drillStore, const CProgramSettings& settings,
+                   QString learner = QString())
+        : m_pRecorder(pRecorder),
+          m_drillStore(drillStore),
+          m_settings(settings),
+          m_strLearner(std::move(learner)) {}
 
     /// A new practice screen or the records screen, a child of the frame; nullptr for the
     /// start screen, which is built once. A practice screen's constructor has already run its
@@ -31,6 +35,7 @@ private:
     CRecorder* m_pRecorder;
     IDrillStore& m_drillStore;
     const CProgramSettings& m_settings;
+    QString m_strLearner;
     /// The word set practised last; at first the frequent Korean words.
     WordSetChoice m_lastWordSet{EWordSource::Frequent, true};
     /// The typing test's language and length chosen last; at first a minute in Korean.

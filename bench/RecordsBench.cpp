@@ -57,8 +57,9 @@ const CSounds kQuiet([] { return false; });
 void TimeOpeningTheScreen(benchmark::State& state, const QString& path, RecordsChoices choices) {
     for (auto _ : state) {
         CRecorder recorder(path, nullptr);
-        CRecordsView view(
-            nullptr, {&recorder, "2", [](const QString& key) { return key; }, &choices}, kQuiet);
+        CRecordsView view(nullptr,
+                          {&recorder, "2", [](const QString& key) { return key; }, &choices, {}},
+                          kQuiet);
         view.OnInitialUpdate();
         QPixmap shot = view.grab();
         benchmark::DoNotOptimize(shot);

@@ -48,7 +48,7 @@ def main():
               (cpu1 - cpu0, wall1 - wall0, 100 * (cpu1 - cpu0) / (wall1 - wall0)))
         s.close()
         # A game's end is the only thing that writes the records here.
-        ended = os.path.exists(s.path("records.db"))
+        ended = os.path.exists(s.own("records.db"))
         print("the game ended during the measurement" if ended else "the game was played throughout")
     finally:
         s.kill()

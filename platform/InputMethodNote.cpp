@@ -35,9 +35,7 @@ bool SystemInputMethodRuns() {
 std::function<bool()> CInputMethodNote::g_running = SystemInputMethodRuns;
 std::function<void()> CInputMethodNote::g_onShown;
 
-void CInputMethodNote::Forget() { g_bShown = false; }
-
-void CInputMethodNote::ShownBefore() { g_bShown = true; }
+void CInputMethodNote::SetShown(bool bShown) { g_bShown = bShown; }
 
 QString CInputMethodNote::Text() {
     return QString::fromUtf8(

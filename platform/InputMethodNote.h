@@ -14,14 +14,12 @@ public:
     static CInputMethodNote* ShowOnce(QWidget* pScreen);
     /// Shows a note of the given text over pScreen; nullptr for no screen.
     static CInputMethodNote* Show(QWidget* pScreen, const QString& text);
-    /// The note was shown in an earlier run (the settings remember it): ShowOnce shows none.
-    static void ShownBefore();
+    /// Whether the note was shown already, as the settings remember it: ShowOnce then shows none.
+    static void SetShown(bool bShown);
     /// Told when ShowOnce shows the note, for the settings to remember it.
     static std::function<void()> g_onShown;
     /// Whether a system input method runs; a test sets its own answer.
     static std::function<bool()> g_running;
-    /// The note is shown again by the next ShowOnce (for tests).
-    static void Forget();
 
     static QString Text();
 

@@ -6,7 +6,7 @@
 class QWidget;
 
 /// The screens the frame shows, one at a time.
-enum class Screen { Start, Short, Long, Records, Keys, Words, Game, Exam };
+enum class Screen { Start, Short, Long, Records, Keys, Words, Game, Exam, Learners };
 
 constexpr int WM_USER = 0x400;
 /// One message per screen, in the order of Screen.
@@ -18,6 +18,7 @@ constexpr int WM_SHOW_KEYS = WM_SHOW_START + static_cast<int>(Screen::Keys);
 constexpr int WM_SHOW_WORDS = WM_SHOW_START + static_cast<int>(Screen::Words);
 constexpr int WM_SHOW_GAME = WM_SHOW_START + static_cast<int>(Screen::Game);
 constexpr int WM_SHOW_EXAM = WM_SHOW_START + static_cast<int>(Screen::Exam);
+constexpr int WM_SHOW_LEARNERS = WM_SHOW_START + static_cast<int>(Screen::Learners);
 
 /// The screen a screen-switch message asks for; nothing for any other message.
 std::optional<Screen> ScreenOfMessage(int nMessage);

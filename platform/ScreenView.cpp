@@ -1,5 +1,6 @@
 #include "platform/ScreenView.h"
 
+#include <QDialog>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -59,6 +60,8 @@ double CScreenView::ScaleOf(const QWidget* pWidget) {
         if (const auto* pScreen = qobject_cast<const CScreenView*>(pWidget)) {
             return pScreen->Scale();
         }
+        // A dialog's widgets take the scale the dialogs take.
+        if (qobject_cast<const QDialog*>(pWidget)) return ShownScale();
     }
     return 1;
 }

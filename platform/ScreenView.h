@@ -51,7 +51,7 @@ public:
     /// Places child at rc in the screen's coordinates, now and whenever the scale changes.
     /// A child of another widget is simply put at rc.
     static void PlaceChild(QWidget& child, const QRect& rc);
-    /// The scale of the screen the widget lies on, 1 when it lies on none.
+    /// The scale of the screen the widget lies on; in a dialog, the scale dialogs take; else 1.
     static double ScaleOf(const QWidget* pWidget);
     /// The scale of the screen shown last: dialogs and message boxes take it.
     static double ShownScale();

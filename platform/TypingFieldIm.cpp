@@ -14,14 +14,19 @@ namespace {
 
 std::optional<bool> g_bSystemIm;
 
+bool EnvironmentAsks() { return qgetenv("NRGS_SYSTEM_IM") == "1"; }
+
 }  // namespace
 
 bool CTypingField::UsesSystemInputMethod() {
-    if (!g_bSystemIm) g_bSystemIm = qgetenv("NRGS_SYSTEM_IM") == "1";
+    if (!g_bSystemIm) g_bSystemIm = EnvironmentAsks();
     return *g_bSystemIm;
 }
 
-void CTypingField::SetSystemInputMethod(bool bSystem) { g_bSystemIm = bSystem; }
+// NRGS_SYSTEM_IM=1 asks for the system input method whatever a learner chose.
+void CTypingField::SetSystemInputMethod(bool bSystem) {
+    g_bSystemIm = bSystem || EnvironmentAsks();
+}
 
 QRect CTypingField::CaretRect() const {
     const int nBytes = static_cast<int>(GetText().size());

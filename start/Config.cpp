@@ -94,6 +94,8 @@ bool LoadConfig() {
     return status == FileStatus::Ok || status == FileStatus::Missing;
 }
 
+FileSettings ConfigFileSettings() { return {g_saved.bSound, g_saved.nRepeat}; }
+
 bool SaveConfig(std::string* pReason) {
     if (g_bSound == g_saved.bSound && g_nRepeat == g_saved.nRepeat) return true;
     const bool bSaved = EditConfig(

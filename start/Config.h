@@ -16,6 +16,13 @@ const TextGroup& CatalogueGroup(int nGroup);
 /// The files of a language's texts, short then long, as the catalogue names them.
 std::vector<std::string> CatalogueFiles(bool bKorean);
 
+/// The two settings as "nrgs.cfg" holds them, last read or written.
+struct FileSettings {
+    int bSound;
+    int nRepeat;
+};
+FileSettings ConfigFileSettings();
+
 /// Sets the globals from one value.
 void ApplyConfig(const ConfigData& config);
 

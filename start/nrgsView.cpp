@@ -11,6 +11,8 @@
 #include "app/ProgramSettings.h"
 #include "app/nrgs.h"
 #include "graphics/BitmapResource.h"
+#include "learners/LearnerChip.h"
+#include "learners/LearnerLayout.h"
 #include "platform/MessageBox.h"
 #include "platform/Messages.h"
 #include "platform/TypingField.h"
@@ -84,6 +86,12 @@ const CDib& CNrgsView::HighlightOf(int nCode) const {
     }
 }
 
+void CNrgsView::SetLearner(const QString& name, bool bChooser) {
+    m_strLearner = name;
+    m_bChooser = bChooser;
+    InvalidateRect(kLearnerChip);
+}
+
 NamedAreas CNrgsView::Areas() const {
     // In the order of the hover codes, as the buttons' labels on the picture read.
     static const char* const kNames[] = {"단문연습", "장문연습",      "게임",
@@ -93,6 +101,8 @@ NamedAreas CNrgsView::Areas() const {
     for (int nCode = kShort; nCode <= kExam; ++nCode) {
         areas.push_back({QString::fromUtf8(kNames[nCode - kShort]), ButtonRect(nCode)});
     }
+    if (!m_strLearner.isEmpty())
+        areas.push_back({QString::fromUtf8("학습자 %1, 바꾸기").arg(m_strLearner), kLearnerChip});
     return areas;
 }
 
@@ -113,9 +123,17 @@ void CNrgsView::OnDraw(QPainter& dc) {
         const QRect rc = ButtonRect(m_nHover);
         HighlightOf(m_nHover).Draw(dc, rc.topLeft(), rc.size());
     }
+    if (!m_strLearner.isEmpty()) DrawLearnerChip(dc, m_strLearner, m_bLearnerLit);
+}
+
+void CNrgsView::LightLearnerName(bool bLit) {
+    if (bLit == m_bLearnerLit) return;
+    m_bLearnerLit = bLit;
+    InvalidateRect(kLearnerChip);
 }
 
 void CNrgsView::OnMouseMove(QPoint point) {
+    LightLearnerName(!m_strLearner.isEmpty() && kLearnerChip.contains(point));
     const int nButton = ButtonAt(point);
     if (nButton == kNone) {
         m_nLastHover = m_nHover;
@@ -135,6 +153,8 @@ void CNrgsView::OnMouseMove(QPoint point) {
 
 void CNrgsView::OnLButtonDown(QPoint point) {
     ProgramSounds().Play("click.wav");
+    if (!m_strLearner.isEmpty() && kLearnerChip.contains(point))
+        return PostToFrame(WM_SHOW_LEARNERS);
     Act(ButtonAt(point));
 }
 
@@ -203,6 +223,9 @@ bool CNrgsView::OnKeyDown(int nKey) {
             ProgramSounds().Play("click.wav");
             Act(m_nHover);
             return true;
+        case Qt::Key_F2:  // another learner, as F2 chooses another text on the practice screens
+            if (m_bChooser) PostToFrame(WM_SHOW_LEARNERS);
+            return true;
         default:
             return false;  // Esc among them: the start screen has nothing to leave
     }
@@ -225,7 +248,8 @@ bool CNrgsView::focusNextPrevChild(bool /*bNext*/) { return false; }  // Tab mov
 
 void CNrgsView::showEvent(QShowEvent* pEvent) {
     CScreenView::showEvent(pEvent);
-    setFocus();  // back from a practice screen, the keys work here again
+    setFocus();               // back from a practice screen, the keys work here again
+    LightLearnerName(false);  // the pointer moved on meanwhile
 }
 
 void CNrgsView::RunSetupDialog() {
@@ -241,6 +265,7 @@ void CNrgsView::RunSetupDialog() {
         g_bSound = dlg.m_bSound;
         g_nRepeat = BoundedRepeat(std::atol(dlg.m_strRepeat.c_str()));
         KeepWordRunLength(std::atoi(dlg.m_strWordRun.c_str()), nWordRun);
+        KeepSoundAndRun();
         KeepSystemInputMethod(dlg.m_bSystemIm != 0);
     }
     SaveConfigOrWarn();  // writes only what changed
@@ -272,6 +297,18 @@ void CNrgsView::KeepWordRunLength(int nWords, int nWas) {
     m_settings.SetWordRunLength(nWords);
     if (!m_settings.Save()) {
         ShowMessageBox(QString::fromUtf8("낱말연습 낱말 수를 %1에 저장하지 못했습니다.")
+                           .arg(QString::fromLatin1(CProgramSettings::kFileName)));
+    }
+}
+
+void CNrgsView::KeepSoundAndRun() {
+    // Not the learner's own (one learner alone): "nrgs.cfg" holds them, as it always did.
+    if (!m_settings.Sound() || !m_settings.ShortRun()) return;
+    if (m_settings.Sound() == g_bSound && m_settings.ShortRun() == g_nRepeat) return;
+    m_settings.SetSound(g_bSound);
+    m_settings.SetShortRun(g_nRepeat);
+    if (!m_settings.Save()) {
+        ShowMessageBox(QString::fromUtf8("소리와 단문연습 문장 수를 %1에 저장하지 못했습니다.")
                            .arg(QString::fromLatin1(CProgramSettings::kFileName)));
     }
 }

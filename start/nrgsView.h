@@ -46,6 +46,9 @@ public:
     int FocusedArea() const override;
     /// The rectangle of button nCode; empty for kNone.
     QRect ButtonRect(int nCode) const;
+    /// The learner's name, shown under the seal (empty: none shown, as for one learner
+    /// alone); a click on it or F2 opens the chooser of learners, when bChooser.
+    void SetLearner(const QString& name, bool bChooser);
 
 signals:
     /// The learner chose a size for the window (one of CProgramSettings::kScreenSizes); it is
@@ -74,12 +77,20 @@ private:
     void ChangeScreenSize(int nSize);
     /// Keeps a changed word-run length in the program's settings.
     void KeepWordRunLength(int nWords, int nWas);
+    /// Keeps sound and the short run's length as the learner's, when they are the learner's
+    /// own and changed.
+    void KeepSoundAndRun();
+    /// Lights the learner's name while the pointer is on it.
+    void LightLearnerName(bool bLit);
     void KeepSystemInputMethod(bool bSystem);
 
     CProgramSettings& m_settings;
     int m_nLastHover = kNone;
     int m_nHover = kNone;
     bool m_bPlain = true;  ///< no highlight picture on the screen
+    QString m_strLearner;
+    bool m_bChooser = false;
+    bool m_bLearnerLit = false;
     CDib m_dibBack, m_dibShort, m_dibLong, m_dibSetup, m_dibGame, m_dibAbout;
     CDib m_dibRecords, m_dibKeys, m_dibWords, m_dibExam;
 };

@@ -18,10 +18,12 @@
 
 namespace {
 
-QString DefaultExportPath() {
+// 나래글판-기록-<learner>-<date>.csv: a family's or a class's files do not meet.
+QString DefaultExportPath(const QString& learner) {
     const QString date = QDateTime::fromMSecsSinceEpoch(CurrentClock().WallMs())
                              .toString(QStringLiteral("yyyyMMdd"));
-    return QDir::home().filePath(QString::fromUtf8("나래글판-기록-%1.csv").arg(date));
+    const QString who = learner.isEmpty() ? QString() : learner + u'-';
+    return QDir::home().filePath(QString::fromUtf8("나래글판-기록-%1%2.csv").arg(who, date));
 }
 
 // Writes and checks: a full disk shows in flush() and commit(), not always in write().
@@ -92,8 +94,8 @@ ExportResult Told(ExportResult result, const QString& text) {
 
 }  // namespace
 
-void ChooseAndExport(QWidget* pParent, CRecorder* pRecorder) {
-    QFileDialog dlg(pParent, QString::fromUtf8("기록 내보내기"), DefaultExportPath(),
+void ChooseAndExport(QWidget* pParent, CRecorder* pRecorder, const QString& learner) {
+    QFileDialog dlg(pParent, QString::fromUtf8("기록 내보내기"), DefaultExportPath(learner),
                     QString::fromUtf8("CSV 파일 (*.csv)"));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QStringLiteral("csv"));

@@ -7,8 +7,9 @@ class CRecorder;
 class QString;
 class QWidget;
 
-/// Asks where to save, then exports the records of pRecorder there.
-void ChooseAndExport(QWidget* pParent, CRecorder* pRecorder);
+/// Asks where to save (the learner's name in the file's name offered), then exports the
+/// records of pRecorder there.
+void ChooseAndExport(QWidget* pParent, CRecorder* pRecorder, const QString& learner);
 
 enum class ExportResult { kWritten, kPartly, kCancelled, kFailed };
 /// Writes every record to path as CSV, nRowsAtATime between two looks at the event loop, and

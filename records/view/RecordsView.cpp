@@ -94,7 +94,7 @@ void CRecordsView::Act(const Control& control) {
         case Kind::kLayout:
             return SetHeatLayout(control.n);
         case Kind::kExport:
-            return ChooseAndExport(this, m_links.pRecorder);
+            return ChooseAndExport(this, m_links.pRecorder, m_links.strLearner);
         case Kind::kHome:
             return PostToFrame(WM_SHOW_START);
     }
@@ -206,7 +206,7 @@ void CRecordsView::keyPressEvent(QKeyEvent* pEvent) {
         case RecordsAction::kRepaint:
             return update();
         case RecordsAction::kExport:
-            return ChooseAndExport(this, m_links.pRecorder);
+            return ChooseAndExport(this, m_links.pRecorder, m_links.strLearner);
         case RecordsAction::kLeave:
             return PostToFrame(WM_SHOW_START);
     }

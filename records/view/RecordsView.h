@@ -22,6 +22,7 @@ struct RecordsScreenLinks {
     std::string strHangulLayout;     ///< the learner's Korean layout, first on the heat map
     GameSetNamer gameSetName;
     RecordsChoices* pChoices = nullptr;  ///< what the screen opens on, kept as it changes
+    QString strLearner;                  ///< whose records: named in the export's files
 };
 
 class CRecordsView : public CScreenView {

@@ -29,4 +29,23 @@ TEST(CommandLineTest, DataDirInEitherFormAndNothingElse) {
     }
 }
 
+TEST(CommandLineTest, TheLearnerInEitherForm) {
+    const struct {
+        QStringList args;
+        bool bAccepted;
+        QString learner;
+    } cases[] = {
+        {{"nrgs", "--learner", QString::fromUtf8("김 하늘")}, true, QString::fromUtf8("김 하늘")},
+        {{"nrgs", "--learner=Tom", "--data-dir", "/tmp/a"}, true, "Tom"},
+        {{"nrgs", "--learner"}, false, {}},
+        {{"nrgs", "--learners", "x"}, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        CommandLineOptions options;
+        EXPECT_EQ(ParseArguments(c.args, options), c.bAccepted);
+        EXPECT_EQ(options.strLearner, c.learner);
+    }
+}
+
 }  // namespace

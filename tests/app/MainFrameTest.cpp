@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
@@ -13,6 +14,8 @@
 #include "app/ScreenFactory.h"
 #include "keys/DrillStore.h"
 #include "keys/KeyView.h"
+#include "learners/LearnerView.h"
+#include "learners/Learners.h"
 #include "long/LongView.h"
 #include "platform/Modal.h"
 #include "platform/TypingField.h"
@@ -271,6 +274,47 @@ TEST_F(MainFrameTest, TheKeyboardLeadsToKeyPositionPracticeAndEscBack) {
     ExpectShowing(Frame().GetStartView());
     EXPECT_FALSE(pKeys);
     EXPECT_EQ(UnansweredModalRuns(), 0);
+}
+
+TEST_F(MainFrameTest, F2OpensTheLearnersAndAChosenLearnerComesBackWithTheirSizeAndName) {
+    CLearners learners(QDir::currentPath());
+    QString problem;
+    ASSERT_TRUE(learners.Open(QStringLiteral("Mina"), &problem));
+    int nSky = 0;
+    learners.Add(QString::fromUtf8("하늘"), &nSky);
+    int nChosen = 0;
+    Frame().SetLearnerChooser([&](QWidget* pParent, bool bCanCancel) {
+        return new CLearnerView(
+            learners, bCanCancel, [&](int nId) { nChosen = nId; }, [&] { Frame().ShowStart(); },
+            pParent);
+    });
+    Frame().GetStartView()->OnKeyDown(Qt::Key_F2);  // no name shown: no learners to choose
+    Flush();
+    ExpectShowing(Frame().GetStartView());
+
+    Frame().GetStartView()->SetLearner(QStringLiteral("Mina"), true);
+    Frame().GetStartView()->OnKeyDown(Qt::Key_F2);
+    Flush();
+    auto* pChooser = Active<CLearnerView>();
+    ASSERT_TRUE(pChooser);
+    ExpectShowing(pChooser);
+    pChooser->OnKeyDown(Qt::Key_Escape);  // a learner practises: back to them
+    Flush();
+    ExpectShowing(Frame().GetStartView());
+
+    QTest::mouseClick(Frame().GetStartView(), Qt::LeftButton, {}, QPoint(60, 100));  // the name
+    Flush();
+    pChooser = Active<CLearnerView>();
+    ASSERT_TRUE(pChooser);
+    pChooser->OnKeyDown(Qt::Key_Home);  // 하늘 sorts first
+    pChooser->OnKeyDown(Qt::Key_Return);
+    EXPECT_EQ(nChosen, nSky);
+    Frame().EnterLearner(m_screens, 150, QString::fromUtf8("하늘"));
+    Flush();
+    EXPECT_EQ(Frame().GetActiveView(), Frame().GetStartView());
+    EXPECT_EQ(Frame().size(), QSize(900, 570));
+    EXPECT_EQ(Frame().GetStartView()->Areas().back().strName,
+              QString::fromUtf8("학습자 하늘, 바꾸기"));
 }
 
 }  // namespace

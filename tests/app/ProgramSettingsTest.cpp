@@ -43,6 +43,24 @@ TEST(ProgramSettingsTest, AChosenSizeIsKeptAndOtherLinesStayAsTheyWere) {
     EXPECT_EQ(ReadAll(path), "# mine\nword-run=40\nscreen-size=200\n");
 }
 
+TEST(ProgramSettingsTest, SoundAndTheShortRunAreKeptWhereTheyWereRead) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    WriteAll(path, "sound=loud\nshort-run=x\n");
+    CProgramSettings settings;
+    settings.Load(path);
+    EXPECT_EQ(settings.Sound(), std::nullopt);  // neither is one of ours: not kept yet
+    EXPECT_EQ(settings.ShortRun(), std::nullopt);
+    settings.SetSound(0);
+    settings.SetShortRun(12);
+    ASSERT_TRUE(settings.Save());  // where it was read
+    EXPECT_EQ(ReadAll(path), "sound=off\nshort-run=12\n");
+    CProgramSettings again;
+    again.Load(path);
+    EXPECT_EQ(again.Sound(), 0);
+    EXPECT_EQ(again.ShortRun(), 12);
+}
+
 TEST(ProgramSettingsTest, ASizeNotOfferedCountsAsUnchosen) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("settings.ini"));

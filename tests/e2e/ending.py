@@ -142,14 +142,14 @@ def check(program, way, expected_code):
     work, code, output = practise_and_end(program, way)
     if code != expected_code:
         raise Failure("%s: the program ended with %d, not %d:\n%s" % (way, code, expected_code, output))
-    records = os.path.join(work, "records.db")
+    records = os.path.join(work, "learners", "1", "records.db")
     if not os.path.exists(records):
         raise Failure("%s: no records were kept" % way)
     with sqlite3.connect(records) as db:
         strikes = db.execute("SELECT COALESCE(SUM(strikes), 0) FROM key_day").fetchone()[0]
     if strikes != KEYS:
         raise Failure("%s: %d of %d keys were recorded" % (way, strikes, KEYS))
-    drill = os.path.join(work, "keydrill.txt")
+    drill = os.path.join(work, "learners", "1", "keydrill.txt")
     if not os.path.exists(drill):
         raise Failure("%s: the drill's state was not kept" % way)
     with open(drill) as f:

@@ -142,9 +142,9 @@ def expected_figures(typed_lines):
 
 
 def exam_rows(s):
-    if not os.path.exists(s.path("records.db")):
+    if not os.path.exists(s.own("records.db")):
         return []
-    with sqlite3.connect(s.path("records.db")) as db:
+    with sqlite3.connect(s.own("records.db")) as db:
         db.row_factory = sqlite3.Row
         try:
             return [dict(row) for row in db.execute("SELECT * FROM exam ORDER BY id")]
@@ -311,7 +311,7 @@ def exam_session(s, lang):
     records(s, named)
     leave_window(s)
     s.close()
-    with open(s.path("exam-recent.txt")) as f:
+    with open(s.own("exam-recent.txt")) as f:
         latest = [f.readline().strip() for _ in range(2)]
     given = [row["passages"].split(",")[0] for row in reversed(exam_rows(s))]
     expect(latest == given and given[1] == TARGET[lang],

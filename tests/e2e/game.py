@@ -103,7 +103,7 @@ def play_english_untouched(s, over):
 
 
 def check_scores(s):
-    with sqlite3.connect(s.path("records.db")) as db:
+    with sqlite3.connect(s.own("records.db")) as db:
         rows = list(db.execute("SELECT word_set, words, level, score FROM game_score ORDER BY id"))
     expect(len(rows) == 2, "game scores kept: %r" % rows)
     own, english = rows

@@ -248,6 +248,10 @@ class Session:
     def path(self, name):
         return os.path.join(self.work, name)
 
+    def own(self, name):
+        """A file of the first learner's own: records, drill state, settings."""
+        return os.path.join(self.work, "learners", "1", name)
+
     def write_text(self, name, lines):
         with open(self.path(name), "wb") as f:
             f.write("\r\n".join(lines).encode("cp949"))  # no empty line after the last
@@ -341,8 +345,8 @@ def long_practice(s, start_shot):
 def check_records(s):
     # Three sentences, one of them mistyped, and the long text's first page; the text
     # changed midway finishes no line.
-    expect(os.path.exists(s.path("records.db")), "no records were kept")
-    with sqlite3.connect(s.path("records.db")) as db:
+    expect(os.path.exists(s.own("records.db")), "no records were kept")
+    with sqlite3.connect(s.own("records.db")) as db:
         counts = dict(db.execute("SELECT practice, COUNT(*) FROM record GROUP BY practice"))
         expect(counts == {1: 3, 2: 3}, "records kept per practice: %r" % counts)
         errors = [row[0] for row in db.execute("SELECT errors FROM record WHERE practice = 1 ORDER BY id")]

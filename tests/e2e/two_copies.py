@@ -92,8 +92,13 @@ class Lock:
         self.db.execute("COMMIT")
 
 
+def own(work, name):
+    """A file of the one learner both copies practise as."""
+    return os.path.join(work, "learners", "1", name)
+
+
 def waiting_lines(work):
-    path = os.path.join(work, "records-waiting.txt")
+    path = own(work, "records-waiting.txt")
     if not os.path.exists(path):
         return 0
     with open(path, "rb") as f:
@@ -101,7 +106,7 @@ def waiting_lines(work):
 
 
 def counted(work):
-    with sqlite3.connect(os.path.join(work, "records.db")) as db:
+    with sqlite3.connect(own(work, "records.db")) as db:
         return db.execute("SELECT COALESCE(SUM(count), 0) FROM word_total").fetchone()[0]
 
 
@@ -113,13 +118,16 @@ def two_copies(program, shots):
     os.makedirs(work)
     with open(os.path.join(work, "nrgs.cfg"), "wb") as f:
         f.write(words.catalogue())
-    with open(os.path.join(work, "settings.ini"), "w") as f:
+    os.makedirs(own(work, ""))
+    with open(os.path.join(work, "learners", "list.txt"), "w") as f:
+        f.write("1\t학습자 1\nlast\t1\n")
+    with open(own(work, "settings.ini"), "w") as f:
         f.write("screen-size=100\nword-run=50\n")
     for name, line in (("wordsk.nrg", "하늘 나라"), ("wordse.nrg", "sky sun")):
         with open(os.path.join(work, name), "wb") as f:
             f.write(line.encode("cp949"))
 
-    lock = Lock(os.path.join(work, "records.db"))
+    lock = Lock(own(work, "records.db"))
     a, b = Copy(program, shots, work, 0), Copy(program, shots, work, 640)
     copies = [a, b]
     try:
@@ -165,7 +173,7 @@ def two_copies(program, shots):
         d.close()
         expect(counted(work) == 9, "9 words finished, counted %d times" % counted(work))
         expect(waiting_lines(work) == 0, "%d lines still wait" % waiting_lines(work))
-        expect(not os.path.exists(os.path.join(work, "records-waiting-unreadable.txt")),
+        expect(not os.path.exists(own(work, "records-waiting-unreadable.txt")),
                "lines were set aside")
     finally:
         for copy in copies:

@@ -64,7 +64,7 @@ def type_words(s, word_keys, empty, what, count=RUN_WORDS, first=1):
 
 
 def word_counts(s):
-    with sqlite3.connect(s.path("records.db")) as db:
+    with sqlite3.connect(s.own("records.db")) as db:
         return {word: (count, missed) for word, count, missed in
                 db.execute("SELECT word, count, missed FROM word_total")}
 
@@ -114,7 +114,7 @@ def check_records(s):
     counts = word_counts(s)
     english_missed = sum(missed for word, (_, missed) in counts.items() if word in ("sky", "sun"))
     expect(english_missed >= 1, "the English word ended short is not recorded as missed: %r" % counts)
-    with sqlite3.connect(s.path("records.db")) as db:
+    with sqlite3.connect(s.own("records.db")) as db:
         runs = [row[0] for row in db.execute("SELECT word_set FROM word_run ORDER BY id")]
         expect(runs == ["ko/frequent", "ko/weak-words", "en/frequent"], "runs recorded: %r" % runs)
         words = dict(db.execute("SELECT practice, count FROM day_total"))

@@ -349,7 +349,7 @@ TEST_F(TypingFieldTest, ShowsItsInputModeBesideIt) {
 TEST_F(TypingFieldTest, NotesOnceThatItComposesWhateverTheInputMethodShows) {
     const auto running = CInputMethodNote::g_running;
     CInputMethodNote::g_running = [] { return true; };
-    CInputMethodNote::Forget();
+    CInputMethodNote::SetShown(false);
     int nRemembered = 0;
     CInputMethodNote::g_onShown = [&] { ++nRemembered; };
     QWidget screen;
@@ -365,8 +365,7 @@ TEST_F(TypingFieldTest, NotesOnceThatItComposesWhateverTheInputMethodShows) {
     (new CTypingField(&other))->Create(QRect(100, 100, 240, 16));
     EXPECT_EQ(other.findChildren<CInputMethodNote*>().size(), 0u);
     EXPECT_EQ(nRemembered, 1);
-    CInputMethodNote::Forget();
-    CInputMethodNote::ShownBefore();  // as a later run starts
+    CInputMethodNote::SetShown(true);  // as a later run starts
     QWidget later;
     (new CTypingField(&later))->Create(QRect(100, 100, 240, 16));
     EXPECT_EQ(later.findChildren<CInputMethodNote*>().size(), 0u);

@@ -47,7 +47,8 @@ protected:
     }
     std::unique_ptr<CRecordsView> OpenRecords() {
         auto view = std::make_unique<CRecordsView>(
-            &m_frame, RecordsScreenLinks{&m_recorder, HangulLayout(), GameSetNameOfKey, &m_choices},
+            &m_frame,
+            RecordsScreenLinks{&m_recorder, HangulLayout(), GameSetNameOfKey, &m_choices, {}},
             m_sounds.On());
         view->OnInitialUpdate();
         view->show();

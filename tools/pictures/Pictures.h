@@ -34,6 +34,8 @@ QList<Picture> WordScreenPictures();
 /// 161 (records screen) and the highlights 162 (내보내기) and 163 (시작화면).
 QList<Picture> RecordsScreenPictures();
 QList<Picture> TeacherScreenPictures();
+/// 196 (the chooser of learners).
+QList<Picture> LearnersScreenPictures();
 /// 170 (the game screen).
 QList<Picture> GameScreenPictures();
 /// 147 (About) and 151 (the text chooser's banner).

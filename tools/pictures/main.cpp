@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     QList<Picture> pictures = StartScreenPictures() + ShortScreenPictures() + LongScreenPictures() +
                               RecordsScreenPictures() + TeacherScreenPictures() +
                               WordScreenPictures() + ExamScreenPictures() + GameScreenPictures() +
-                              AboutPictures();
+                              AboutPictures() + LearnersScreenPictures();
     bool bOk = true;
     for (const Picture& pic : pictures) {
         bOk &= SaveBmp24(pic.image, res.filePath(QStringLiteral("bitmaps/%1.bmp").arg(pic.id)));
