@@ -8,8 +8,8 @@
 inline constexpr QRect kGameField(200, 330, 200, 16);
 /// Score, level and lives, at the top right.
 inline constexpr QRect kGameHud(236, 8, 352, 30);
-/// What the learner is told of the set played, at the top left.
-inline constexpr QRect kGameNotice(12, 4, 220, 38);
+/// What the learner is told of the set played, at the top between the title and the score.
+inline constexpr QRect kGameNotice(150, 4, 200, 38);
 /// The word set played and the keys' hint, at the bottom left and right.
 inline constexpr QRect kGameSetArea(12, 324, 180, 44);
 inline constexpr QRect kGameHintArea(408, 324, 180, 44);
