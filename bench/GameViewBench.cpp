@@ -20,8 +20,9 @@ public:
         CScreenView::SetManualTimersForTesting(true);
         GameLinks links;
         links.words = [](EGameSet) {
-            return std::vector<QString>{"river", "stone", "cloud", "light", "quiet", "apple",
-                                        "green", "house", "music", "table", "water", "bread"};
+            return GameSetWords{{"river", "stone", "cloud", "light", "quiet", "apple", "green",
+                                 "house", "music", "table", "water", "bread"},
+                                {}};
         };
         links.keepScore = [](const GameScore& score) { return std::vector<GameScore>{score}; };
         links.seed = [] { return 5u; };
