@@ -9,21 +9,6 @@
 #include "keyboard/KeyLayout.h"
 #include "platform/Codec.h"
 
-namespace {
-
-// The characters of a code page 949 text: one byte, or two from a lead byte of 0x81 on.
-std::vector<std::string_view> Characters(std::string_view text) {
-    std::vector<std::string_view> chars;
-    for (size_t i = 0; i < text.size();) {
-        const size_t n = static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size() ? 2 : 1;
-        chars.push_back(text.substr(i, n));
-        i += n;
-    }
-    return chars;
-}
-
-}  // namespace
-
 void ExamTally::Add(const ExamTally& other) {
     nStrokes += other.nStrokes;
     nCorrectStrokes += other.nCorrectStrokes;
@@ -53,8 +38,8 @@ StrokeCounter StrokesOn(const CKeyLayout& layout) {
 
 ExamTally TallyLine(std::string_view typed, std::string_view target, bool bEnded,
                     const StrokeCounter& strokesOf) {
-    const std::vector<std::string_view> got = Characters(typed.substr(0, target.size()));
-    const std::vector<std::string_view> want = Characters(target);
+    const std::vector<std::string_view> got = Cp949Characters(typed.substr(0, target.size()));
+    const std::vector<std::string_view> want = Cp949Characters(target);
     ExamTally tally;
     for (size_t i = 0; i < got.size(); ++i) {
         const bool bRight = i < want.size() && got[i] == want[i];

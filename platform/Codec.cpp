@@ -128,6 +128,16 @@ std::string_view WithoutBom(std::string_view bytes) {
     return bytes.starts_with(kUtf8Bom) ? bytes.substr(kUtf8Bom.size()) : bytes;
 }
 
+std::vector<std::string_view> Cp949Characters(std::string_view text) {
+    std::vector<std::string_view> chars;
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size() ? 2 : 1;
+        chars.push_back(text.substr(i, n));
+        i += n;
+    }
+    return chars;
+}
+
 bool IsCp949Text(std::string_view bytes) {
     bool bBad = false;
     Convert(Decoder(), bytes, [&bBad, &bytes](std::string&, unsigned char) {

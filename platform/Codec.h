@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Converts to code page 949; a character it cannot hold becomes one '?' byte.
 std::string ToCp949(QStringView text);
@@ -16,6 +17,8 @@ QString FromCp949(std::string_view bytes);
 
 /// The bytes without a leading UTF-8 byte order mark.
 std::string_view WithoutBom(std::string_view bytes);
+/// Code page 949 text cut into its characters: one byte, or two from a lead byte of 0x81 on.
+std::vector<std::string_view> Cp949Characters(std::string_view text);
 /// Whether bytes are valid code page 949 from the first to the last.
 bool IsCp949Text(std::string_view bytes);
 /// Whether bytes are UTF-8 rather than code page 949: they begin with the byte order mark,

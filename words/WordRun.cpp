@@ -38,17 +38,6 @@ std::vector<QString> CWordRun::Upcoming() const {
 
 namespace {
 
-// Code page 949 text cut into its characters, one or two bytes each.
-std::vector<std::string_view> Characters(std::string_view text) {
-    std::vector<std::string_view> chars;
-    for (size_t i = 0; i < text.size();) {
-        const size_t n = static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size() ? 2 : 1;
-        chars.push_back(text.substr(i, n));
-        i += n;
-    }
-    return chars;
-}
-
 struct EndJudgement {
     int nJudged = 0;
     int nErrors = 0;
@@ -57,7 +46,7 @@ struct EndJudgement {
 // The characters the ticks had not judged when the word ended: the last one typed (a
 // syllable is judged only by the key after it) and those of the word not typed at all.
 EndJudgement JudgeEnd(std::string_view typed, std::string_view word, int nJudgedByTicks) {
-    const auto t = Characters(typed), w = Characters(word);
+    const auto t = Cp949Characters(typed), w = Cp949Characters(word);
     const size_t nAll = std::max(t.size(), w.size());
     EndJudgement end;
     for (size_t i = std::min(static_cast<size_t>(std::max(nJudgedByTicks, 0)), nAll); i < nAll;
