@@ -7,14 +7,15 @@ namespace {
 
 constexpr int kMaxPoints = 60;  // about 6 px apart on the chart
 
-const char* const kPracticeNames[RecordsSummary::kPractices] = {"단문", "장문", "낱말"};
+const char* const kPracticeNames[][RecordsSummary::kPractices] = {{"단문", "장문", "낱말"},
+                                                                  {"Sentences", "Lines", "Words"}};
 
-ChartAxes EmptyAxes(const RecordsSummary& summary, const char* title) {
+ChartAxes EmptyAxes(const RecordsSummary& summary, const QString& title, UiLanguage language) {
     ChartAxes axes;
-    axes.strTitle = QString::fromUtf8(title);
+    axes.strTitle = title;
     axes.nFirstDay = summary.span.nFirstDay;
     axes.nLastDay = summary.span.nToday;
-    axes.strEmpty = QString::fromUtf8("이 기간의 기록이 없습니다");
+    axes.strEmpty = InLanguage(language, "이 기간의 기록이 없습니다", "No records in this period");
     return axes;
 }
 
@@ -31,10 +32,10 @@ double SpanX(const RecordsSummary& summary, const DayFigures& span, int nSpanDay
 }
 
 template <typename Value>
-ChartSeries Series(const RecordsSummary& summary, size_t nPractice, const char* what, bool bDashed,
-                   Value value) {
+ChartSeries Series(const RecordsSummary& summary, UiLanguage language, size_t nPractice,
+                   const QString& what, bool bDashed, Value value) {
     ChartSeries s;
-    s.strName = QString::fromUtf8(kPracticeNames[nPractice]) + QString::fromUtf8(what);
+    s.strName = QString::fromUtf8(kPracticeNames[static_cast<int>(language)][nPractice]) + what;
     s.nPractice = nPractice;
     s.bDashed = bDashed;
     const int nSpan = SpanDays(summary);
@@ -57,31 +58,32 @@ double NiceCeiling(double v) {
     return step * 10;
 }
 
-ChartAxes SpeedChart(const RecordsSummary& summary) {
-    ChartAxes axes = EmptyAxes(summary, "타수 (분당)");
+ChartAxes SpeedChart(const RecordsSummary& summary, UiLanguage language) {
+    ChartAxes axes =
+        EmptyAxes(summary, InLanguage(language, "타수 (분당)", "Strokes a minute"), language);
     int nTop = 0;
     for (size_t n = 0; n < RecordsSummary::kPractices; ++n) {
         // The legend names each practice once, by its average's line; one note for the dashes.
-        axes.series.push_back(
-            Series(summary, n, "", false, [](const DayFigures& d) { return double(d.Average()); }));
-        axes.series.push_back(
-            Series(summary, n, " 최고", true, [](const DayFigures& d) { return double(d.nBest); }));
+        axes.series.push_back(Series(summary, language, n, QString(), false,
+                                     [](const DayFigures& d) { return double(d.Average()); }));
+        axes.series.push_back(Series(summary, language, n, InLanguage(language, " 최고", " best"),
+                                     true, [](const DayFigures& d) { return double(d.nBest); }));
         axes.series.back().bInLegend = false;
         nTop = std::max(nTop, summary.period[n].nBest);
     }
-    axes.strDashedNote = QString::fromUtf8("점선 최고");
+    axes.strDashedNote = InLanguage(language, "점선 최고", "dashed: best");
     axes.yMax = NiceCeiling(nTop);
     axes.nValueLines = 5;  // 20, 40, 100, 200, ... a line
     return axes;
 }
 
-ChartAxes AccuracyChart(const RecordsSummary& summary) {
-    ChartAxes axes = EmptyAxes(summary, "정확도");
+ChartAxes AccuracyChart(const RecordsSummary& summary, UiLanguage language) {
+    ChartAxes axes = EmptyAxes(summary, InLanguage(language, "정확도", "Accuracy"), language);
     axes.strUnit = QStringLiteral("%");
     double lowest = 100;
     for (size_t n = 0; n < RecordsSummary::kPractices; ++n) {
-        axes.series.push_back(
-            Series(summary, n, "", false, [](const DayFigures& d) { return d.Accuracy(); }));
+        axes.series.push_back(Series(summary, language, n, QString(), false,
+                                     [](const DayFigures& d) { return d.Accuracy(); }));
         for (const QPointF& pt : axes.series.back().points) lowest = std::min(lowest, pt.y());
     }
     // Most learners stay above 80 %: start the scale at the nearest 20 below the lowest day.

@@ -13,11 +13,11 @@ DaySpan PeriodSpan(int64_t nToday, int nDays, std::optional<int64_t> firstRecord
     return {std::min(firstRecorded.value_or(nToday), nToday), nToday, true};
 }
 
-QString PracticeTime(int64_t nTicks) {
+QString PracticeTime(int64_t nTicks, UiLanguage language) {
     const int64_t nSeconds = std::max<int64_t>(0, nTicks / 100);
-    if (nSeconds < 60) return QString::fromUtf8("%1초").arg(nSeconds);
+    if (nSeconds < 60) return InLanguage(language, "%1초", "%1 s").arg(nSeconds);
     const int64_t nMinutes = nSeconds / 60 % 60, nHours = nSeconds / 3600;
-    if (nHours == 0) return QString::fromUtf8("%1분").arg(nMinutes);
-    if (nMinutes == 0) return QString::fromUtf8("%1시간").arg(nHours);
-    return QString::fromUtf8("%1시간 %2분").arg(nHours).arg(nMinutes);
+    if (nHours == 0) return InLanguage(language, "%1분", "%1 min").arg(nMinutes);
+    if (nMinutes == 0) return InLanguage(language, "%1시간", "%1 h").arg(nHours);
+    return InLanguage(language, "%1시간 %2분", "%1 h %2 min").arg(nHours).arg(nMinutes);
 }

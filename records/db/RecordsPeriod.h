@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/UiLanguage.h"
+
 /// The days of each period, in the order of their tabs; 0 is everything recorded.
 inline constexpr int kPeriodDays[] = {7, 30, 0};
 inline constexpr int kPeriods = 3;
@@ -23,5 +25,6 @@ struct DaySpan {
 /// recorded (today when nothing is, or when the first is later still).
 DaySpan PeriodSpan(int64_t nToday, int nDays, std::optional<int64_t> firstRecorded);
 
-/// Practice time from ticks of 10 ms, as learners read time: "38초", "12분", "1시간 5분".
-QString PracticeTime(int64_t nTicks);
+/// Practice time from ticks of 10 ms, as learners read time: "38초", "12분", "1시간 5분"
+/// (in English "38 s", "12 min", "1 h 5 min").
+QString PracticeTime(int64_t nTicks, UiLanguage language = UiLanguage::kKorean);

@@ -34,29 +34,30 @@ void DrawRow(QPainter& p, const QRectF& row, const QString& name, const QString&
 
 }  // namespace
 
-void DrawTotals(QPainter& p, const QRectF& box, const RecordsSummary& s) {
+void DrawTotals(QPainter& p, const QRectF& box, const RecordsSummary& s, UiLanguage language) {
+    const auto words = [language](const char* ko, const char* en) {
+        return InLanguage(language, ko, en);
+    };
     DrawPanel(p, box);
     p.setFont(RecordsFont(12, true));
     QRectF row(box.left(), box.top() + 4, box.width(), kRowHeight);
-    DrawRow(p, row, QString::fromUtf8("합계"), QString::fromUtf8("오늘"),
-            QString::fromUtf8("기간"));
+    DrawRow(p, row, words("합계", "Totals"), words("오늘", "Today"), words("기간", "Period"));
     p.setFont(RecordsFont(11));
     const DayFigures today = All(s.today), period = All(s.period);
     const QString rows[][3] = {
-        {QString::fromUtf8("연습 시간"),
-         PracticeTime(today.nTicks + s.nKeyTicksToday + s.nGameTicksToday),
-         PracticeTime(period.nTicks + s.nKeyTicksPeriod + s.nGameTicksPeriod)},
-        {QString::fromUtf8("단문 문장"), QString::number(s.today[0].nCount),
+        {words("연습 시간", "Practice"),
+         PracticeTime(today.nTicks + s.nKeyTicksToday + s.nGameTicksToday, language),
+         PracticeTime(period.nTicks + s.nKeyTicksPeriod + s.nGameTicksPeriod, language)},
+        {words("단문 문장", "Sentences"), QString::number(s.today[0].nCount),
          QString::number(s.period[0].nCount)},
-        {QString::fromUtf8("장문 줄"), QString::number(s.today[1].nCount),
+        {words("장문 줄", "Lines"), QString::number(s.today[1].nCount),
          QString::number(s.period[1].nCount)},
-        {QString::fromUtf8("낱말"), QString::number(s.today[2].nCount),
+        {words("낱말", "Words"), QString::number(s.today[2].nCount),
          QString::number(s.period[2].nCount)},
-        {QString::fromUtf8("평균 타수"), QString::number(today.Average()),
+        {words("평균 타수", "Average"), QString::number(today.Average()),
          QString::number(period.Average())},
-        {QString::fromUtf8("최고 타수"), QString::number(today.nBest),
-         QString::number(period.nBest)},
-        {QString::fromUtf8("정확도"), Percent(today.Accuracy()), Percent(period.Accuracy())},
+        {words("최고 타수", "Best"), QString::number(today.nBest), QString::number(period.nBest)},
+        {words("정확도", "Accuracy"), Percent(today.Accuracy()), Percent(period.Accuracy())},
     };
     for (const auto& r : rows) {
         row.translate(0, kRowHeight);

@@ -6,13 +6,15 @@
 #include <functional>
 #include <vector>
 
+#include "engine/UiLanguage.h"
 #include "records/core/GameScore.h"
 #include "records/db/ExamRecords.h"
 #include "records/db/Summary.h"
 
 class QPainter;
 
-void DrawTotals(QPainter& p, const QRectF& box, const RecordsSummary& summary);
+void DrawTotals(QPainter& p, const QRectF& box, const RecordsSummary& summary,
+                UiLanguage language = UiLanguage::kKorean);
 /// A game's word set named as the learner reads it, from its key in the records.
 using GameSetNamer = std::function<QString(const QString& key)>;
 
