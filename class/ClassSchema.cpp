@@ -51,32 +51,29 @@ CREATE TABLE IF NOT EXISTS nrgs.records (
 CREATE INDEX IF NOT EXISTS records_owner_day ON nrgs.records (owner, learner, day);
 
 -- What the teacher's view reads, kept up to date as records arrive: a learner's practice
--- a day, their latest test and drill, and the stages they passed.
-CREATE TABLE IF NOT EXISTS nrgs.daily (
-    day date NOT NULL,
-    owner name NOT NULL,
-    learner text NOT NULL,
-    seconds double precision NOT NULL,
-    strokes bigint NOT NULL,
-    typed bigint NOT NULL,
-    errors bigint NOT NULL,
-    best integer NOT NULL,
-    PRIMARY KEY (day, owner, learner)
-);
-CREATE INDEX IF NOT EXISTS daily_owner_day ON nrgs.daily (owner, day);
--- The same a month, so that a month or a term of a whole school reads a few rows a learner.
-CREATE TABLE IF NOT EXISTS nrgs.monthly (
-    month date NOT NULL,
-    owner name NOT NULL,
-    learner text NOT NULL,
-    seconds double precision NOT NULL,
-    strokes bigint NOT NULL,
-    typed bigint NOT NULL,
-    errors bigint NOT NULL,
-    best integer NOT NULL,
-    PRIMARY KEY (month, owner, learner)
-);
-CREATE INDEX IF NOT EXISTS monthly_owner_month ON nrgs.monthly (owner, month);
+-- a day and a month (so that a month or a term of a whole school reads a few rows a
+-- learner), their latest test and drill, and the stages they passed.
+DO $sums$
+DECLARE
+    sums record;
+BEGIN
+    FOR sums IN SELECT * FROM (VALUES ('daily', 'day'), ('monthly', 'month')) AS v (tbl, span)
+    LOOP
+        EXECUTE format('CREATE TABLE IF NOT EXISTS nrgs.%1$I (
+            %2$I date NOT NULL,
+            owner name NOT NULL,
+            learner text NOT NULL,
+            seconds double precision NOT NULL,
+            strokes bigint NOT NULL,
+            typed bigint NOT NULL,
+            errors bigint NOT NULL,
+            best integer NOT NULL,
+            PRIMARY KEY (%2$I, owner, learner))', sums.tbl, sums.span);
+        EXECUTE format('CREATE INDEX IF NOT EXISTS %1$I ON nrgs.%2$I (owner, %3$I)',
+                       sums.tbl || '_owner_' || sums.span, sums.tbl, sums.span);
+    END LOOP;
+END
+$sums$;
 CREATE TABLE IF NOT EXISTS nrgs.learners (
     owner name NOT NULL,
     learner text NOT NULL,
@@ -152,42 +149,26 @@ CREATE TRIGGER records_fold AFTER INSERT ON nrgs.records
 -- Who reads what is the server's rule: a learner's computer its own rows, a teacher the
 -- rows of the computers of the classes they teach (a teacher sees only their own lines of
 -- teaching, and so only those classes' members), nobody else anything.
-ALTER TABLE nrgs.records ENABLE ROW LEVEL SECURITY;
-ALTER TABLE nrgs.daily ENABLE ROW LEVEL SECURITY;
-ALTER TABLE nrgs.monthly ENABLE ROW LEVEL SECURITY;
-ALTER TABLE nrgs.learners ENABLE ROW LEVEL SECURITY;
-ALTER TABLE nrgs.passed ENABLE ROW LEVEL SECURITY;
 ALTER TABLE nrgs.members ENABLE ROW LEVEL SECURITY;
 ALTER TABLE nrgs.teaching ENABLE ROW LEVEL SECURITY;
-
 DROP POLICY IF EXISTS learner_adds ON nrgs.records;
 CREATE POLICY learner_adds ON nrgs.records FOR INSERT TO nrgs_learner
     WITH CHECK (owner = current_user);
-DROP POLICY IF EXISTS own_rows ON nrgs.records;
-CREATE POLICY own_rows ON nrgs.records FOR SELECT TO nrgs_learner USING (owner = current_user);
-DROP POLICY IF EXISTS class_rows ON nrgs.records;
-CREATE POLICY class_rows ON nrgs.records FOR SELECT TO nrgs_teacher
-    USING (owner IN (SELECT role FROM nrgs.members));
-DROP POLICY IF EXISTS own_rows ON nrgs.daily;
-CREATE POLICY own_rows ON nrgs.daily FOR SELECT TO nrgs_learner USING (owner = current_user);
-DROP POLICY IF EXISTS class_rows ON nrgs.daily;
-CREATE POLICY class_rows ON nrgs.daily FOR SELECT TO nrgs_teacher
-    USING (owner IN (SELECT role FROM nrgs.members));
-DROP POLICY IF EXISTS own_rows ON nrgs.monthly;
-CREATE POLICY own_rows ON nrgs.monthly FOR SELECT TO nrgs_learner USING (owner = current_user);
-DROP POLICY IF EXISTS class_rows ON nrgs.monthly;
-CREATE POLICY class_rows ON nrgs.monthly FOR SELECT TO nrgs_teacher
-    USING (owner IN (SELECT role FROM nrgs.members));
-DROP POLICY IF EXISTS own_rows ON nrgs.learners;
-CREATE POLICY own_rows ON nrgs.learners FOR SELECT TO nrgs_learner USING (owner = current_user);
-DROP POLICY IF EXISTS class_rows ON nrgs.learners;
-CREATE POLICY class_rows ON nrgs.learners FOR SELECT TO nrgs_teacher
-    USING (owner IN (SELECT role FROM nrgs.members));
-DROP POLICY IF EXISTS own_rows ON nrgs.passed;
-CREATE POLICY own_rows ON nrgs.passed FOR SELECT TO nrgs_learner USING (owner = current_user);
-DROP POLICY IF EXISTS class_rows ON nrgs.passed;
-CREATE POLICY class_rows ON nrgs.passed FOR SELECT TO nrgs_teacher
-    USING (owner IN (SELECT role FROM nrgs.members));
+DO $rows$
+DECLARE
+    tbl text;
+BEGIN
+    FOREACH tbl IN ARRAY ARRAY['records', 'daily', 'monthly', 'learners', 'passed'] LOOP
+        EXECUTE format('ALTER TABLE nrgs.%I ENABLE ROW LEVEL SECURITY', tbl);
+        EXECUTE format('DROP POLICY IF EXISTS own_rows ON nrgs.%I', tbl);
+        EXECUTE format('CREATE POLICY own_rows ON nrgs.%I FOR SELECT TO nrgs_learner '
+                       'USING (owner = current_user)', tbl);
+        EXECUTE format('DROP POLICY IF EXISTS class_rows ON nrgs.%I', tbl);
+        EXECUTE format('CREATE POLICY class_rows ON nrgs.%I FOR SELECT TO nrgs_teacher '
+                       'USING (owner IN (SELECT role FROM nrgs.members))', tbl);
+    END LOOP;
+END
+$rows$;
 DROP POLICY IF EXISTS class_rows ON nrgs.members;
 CREATE POLICY class_rows ON nrgs.members FOR SELECT TO nrgs_teacher
     USING (class IN (SELECT class FROM nrgs.teaching));
