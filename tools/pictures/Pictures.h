@@ -34,6 +34,10 @@ QList<Picture> WordScreenPictures();
 /// 161 (records screen) and the highlights 162 (내보내기) and 163 (시작화면).
 QList<Picture> RecordsScreenPictures();
 QList<Picture> TeacherScreenPictures();
+/// The records screen's frame, which the teacher's view shares: a quiet starfield (seeded),
+/// the title glowing at the top left, and the plates of two buttons at the bottom right.
+QImage RecordsFrame(uint32_t nSeed, const char* title, const char* subtitle, const QColor& glow,
+                    const QColor& subColour, const QRect& left, const QRect& right);
 /// 196 (the chooser of learners).
 QList<Picture> LearnersScreenPictures();
 /// 170 (the game screen).
