@@ -90,7 +90,7 @@ bool CNrgsApp::InitInstance() {
     InstallKoreanQtTranslations(*this);
     CommandLineOptions options;
     if (!ParseArguments(arguments(), options)) return false;
-    if (options.bTeacher) return OpenTeacherView();
+    if (options.bTeacher) return OpenTeacherView(options.strDataDir);
     if (!SetUpWorkingFolder(options.strDataDir)) return false;
     // What a save killed in an earlier run left beside its file goes now.
     RemoveSaveLeftovers(kConfigFileName);
@@ -147,7 +147,7 @@ bool CNrgsApp::InitInstance() {
     return true;
 }
 
-bool CNrgsApp::OpenTeacherView() {
+bool CNrgsApp::OpenTeacherView(const QString& dataDir) {
     ClassConfig config;
     QString problem;
     const QString path = FindClassConfig();
@@ -161,7 +161,10 @@ bool CNrgsApp::OpenTeacherView() {
         ShowMessageBox(problem);
         return false;
     }
-    m_pTeacher = std::make_unique<CTeacherView>(config);
+    // The view's language, as the program's settings in the working folder say.
+    CProgramSettings settings;
+    settings.Load(QDir(WorkingFolderPath(dataDir)).filePath(CProgramSettings::kFileName));
+    m_pTeacher = std::make_unique<CTeacherView>(config, settings.Language());
     m_pTeacher->setWindowIcon(LoadIconResource(128));
     const int nPercent =
         FirstScreenSize(primaryScreen()->availableGeometry().size(), QSize(12, 40));

@@ -25,8 +25,9 @@ public:
     void CloseDown();
 
 private:
-    /// `--teacher`: the teacher's view of the class the class file names, alone.
-    bool OpenTeacherView();
+    /// `--teacher`: the teacher's view of the class the class file names, alone; dataDir: the
+    /// working folder chosen on the command line, whose settings give its language.
+    bool OpenTeacherView(const QString& dataDir);
     /// The learners of the working folder and who starts: false, told, when the learner
     /// --learner names cannot be one.
     bool OpenLearners(const QString& named, int* pId);

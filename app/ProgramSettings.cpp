@@ -14,6 +14,7 @@ const QString kSoundKey = QStringLiteral("sound");
 const QString kShortRunKey = QStringLiteral("short-run");
 const QString kSystemImKey = QStringLiteral("system-input-method");
 const QString kImNotedKey = QStringLiteral("input-method-noted");
+const QString kLanguageKey = QStringLiteral("language");
 // A few settings lines; anything larger is no settings file of ours.
 constexpr size_t kMaxSettingsBytes = 64 * 1024;
 
@@ -122,4 +123,8 @@ int FirstScreenSize(QSize available, QSize frameBorder) {
         }
     }
     return 100;
+}
+
+UiLanguage CProgramSettings::Language() const {
+    return Value(kLanguageKey) == QLatin1String("en") ? UiLanguage::kEnglish : UiLanguage::kKorean;
 }

@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+#include "engine/UiLanguage.h"
+
 class CProgramSettings {
 public:
     static constexpr char kFileName[] = "settings.ini";
@@ -42,6 +44,9 @@ public:
     /// Whether the note on the system input method was shown: it is shown once ever.
     bool InputMethodNoted() const;
     void SetInputMethodNoted();
+    /// The language of the screens that offer English (`language=en`; the teacher's view);
+    /// Korean when unset.
+    UiLanguage Language() const;
 
 private:
     QString Value(const QString& strKey) const;

@@ -1,10 +1,14 @@
 #include "app/ScreenFactory.h"
 
+#include <optional>
+
 #include "app/ExamLinks.h"
 #include "app/GameLinks.h"
 #include "app/KeyLinks.h"
 #include "app/ProgramSettings.h"
 #include "app/WordLinks.h"
+#include "class/ClassConfig.h"
+#include "class/TeacherView.h"
 #include "exam/ExamView.h"
 #include "game/GameView.h"
 #include "game/GameWords.h"
@@ -16,6 +20,20 @@
 #include "start/ProgramSounds.h"
 #include "words/WordView.h"
 
+namespace {
+
+// The class this computer's user teaches, as the class file names it; none on a learner's
+// computer or with no class file.
+std::optional<ClassConfig> TaughtClass() {
+    ClassConfig config;
+    const QString path = FindClassConfig();
+    if (path.isEmpty() || !ReadClassConfig(path, config, nullptr) || !config.bTeacher)
+        return std::nullopt;
+    return config;
+}
+
+}  // namespace
+
 CScreenView* CScreenFactory::Create(Screen screen, QWidget* pParent) {
     switch (screen) {
         case Screen::Short:
@@ -23,10 +41,15 @@ CScreenView* CScreenFactory::Create(Screen screen, QWidget* pParent) {
         case Screen::Long:
             return new CLongView(pParent, m_pRecorder);
         case Screen::Records:
-            return new CRecordsView(
-                pParent,
-                {m_pRecorder, HangulLayout(), GameSetNameOfKey, &m_recordsChoices, m_strLearner},
-                ProgramSounds());
+            return new CRecordsView(pParent,
+                                    {m_pRecorder, HangulLayout(), GameSetNameOfKey,
+                                     &m_recordsChoices, m_strLearner, TaughtClass().has_value()},
+                                    ProgramSounds());
+        case Screen::Class: {
+            const std::optional<ClassConfig> taught = TaughtClass();
+            return taught ? new CTeacherView(*taught, m_settings.Language(), true, pParent)
+                          : nullptr;
+        }
         case Screen::Keys:
             return new CKeyView(pParent, ProgramKeyLinks(m_pRecorder, m_drillStore),
                                 ProgramSounds());

@@ -23,6 +23,8 @@ bool ReadClassConfig(const QString& path, ClassConfig& config, QString* pProblem
             *pProblem = QString::fromUtf8("반 설정 파일에 반 이름(class)이 없습니다") + where;
         return false;
     }
+    config.bTeacher =
+        file.value(QStringLiteral("role")).toString().trimmed() == QLatin1String("teacher");
     QString problem;
     if (!ParseConnInfo(file.value(QStringLiteral("server")).toString(), config.server, &problem)) {
         if (pProblem) *pProblem = problem + where;

@@ -10,6 +10,9 @@
 struct ClassConfig {
     QString strClass;  ///< the class's name on the server
     PgParams server;   ///< how to reach the server, as libpq takes it
+    /// `role=teacher`: the computer's user teaches the class, and the records screen offers
+    /// the class's view. What they may read is still the server's to decide.
+    bool bTeacher = false;
 };
 
 /// The class file: the first nrgs/class.conf in the XDG configuration folders (the user's,
@@ -17,6 +20,7 @@ struct ClassConfig {
 QString FindClassConfig();
 
 /// Reads a class file: lines of key=value, `class` the class's name and `server` a libpq
-/// connection string ("service=nrgs" names a section of the system's pg_service.conf).
+/// connection string ("service=nrgs" names a section of the system's pg_service.conf), and
+/// `role=teacher` on a teacher's computer.
 /// False with a message in Korean when it cannot be read or is not right.
 bool ReadClassConfig(const QString& path, ClassConfig& config, QString* pProblem);

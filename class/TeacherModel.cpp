@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "class/TeacherTexts.h"
 #include "records/db/Csv.h"
 #include "records/db/RecordsPeriod.h"
 
@@ -48,12 +49,6 @@ QString Percent(double accuracy) {
 
 }  // namespace
 
-QString TeacherColumnName(TeacherColumn column) {
-    const char* const names[] = {"이름",      "연습 시간", "평균 타수", "최고 타수", "정확도",
-                                 "익힌 글쇠", "약한 글쇠", "단계",      "검정",      "마지막 연습"};
-    return QString::fromUtf8(names[static_cast<int>(column)]);
-}
-
 void CTeacherModel::SetRows(std::vector<TeacherRow> rows, QDate today) {
     m_rows = std::move(rows);
     m_monday = PeriodRange(TeacherPeriod::kWeek, today).from;
@@ -80,8 +75,9 @@ QString CTeacherModel::Cell(const TeacherRow& row, TeacherColumn column) const {
         case TeacherColumn::kLearner:
             return row.strLearner;
         case TeacherColumn::kTime:
-            return row.dSeconds > 0 ? PracticeTime(static_cast<int64_t>(row.dSeconds * 100))
-                                    : QStringLiteral("-");
+            return row.dSeconds > 0
+                       ? PracticeTime(static_cast<int64_t>(row.dSeconds * 100), m_language)
+                       : QStringLiteral("-");
         case TeacherColumn::kAverage:
             return row.Average() > 0 ? QString::number(row.Average()) : QStringLiteral("-");
         case TeacherColumn::kBest:
@@ -115,10 +111,7 @@ int CTeacherModel::IdleCount() const {
 
 QByteArray CTeacherModel::Csv() const {
     QByteArray csv("\xEF\xBB\xBF");
-    csv += QString::fromUtf8(
-               "이름,컴퓨터,연습 시간(초),평균 타수,최고 타수,정확도(%),익힌 글쇠,"
-               "약한 글쇠,통과한 단계,검정 급수,마지막 연습,이번 주 연습\r\n")
-               .toUtf8();
+    csv += TeacherText(TeacherWord::kCsvHeader, m_language).toUtf8() + "\r\n";
     for (const TeacherRow& row : m_rows) {
         const double accuracy = row.Accuracy();
         const QStringList cells = {
@@ -133,7 +126,7 @@ QByteArray CTeacherModel::Csv() const {
             QString::number(row.nStages),
             row.strGrade,
             row.lastDay.toString(Qt::ISODate),
-            QString::fromUtf8(IsIdleThisWeek(row) ? "아니오" : "예"),
+            TeacherText(IsIdleThisWeek(row) ? TeacherWord::kNo : TeacherWord::kYes, m_language),
         };
         QStringList quoted;
         for (const QString& cell : cells) quoted << CsvCell(cell);

@@ -7,6 +7,7 @@
 
 #include "class/TeacherPeriod.h"
 #include "class/TeacherRow.h"
+#include "engine/UiLanguage.h"
 
 enum class TeacherColumn {
     kLearner,
@@ -21,11 +22,12 @@ enum class TeacherColumn {
     kLastDay
 };
 inline constexpr int kTeacherColumns = 10;
-/// The column's heading, short enough for the screen.
-QString TeacherColumnName(TeacherColumn column);
 
 class CTeacherModel {
 public:
+    explicit CTeacherModel(UiLanguage language = UiLanguage::kKorean) : m_language(language) {}
+    UiLanguage Language() const { return m_language; }
+
     /// The rows of the period as loaded on today; the sort is kept.
     void SetRows(std::vector<TeacherRow> rows, QDate today);
     const std::vector<TeacherRow>& Rows() const { return m_rows; }
@@ -45,12 +47,14 @@ public:
     bool IsIdleThisWeek(const TeacherRow& row) const;
     int IdleCount() const;
 
-    /// The rows as the screen sorts them, as CSV (UTF-8 with a byte order mark, a header).
+    /// The rows as the screen sorts them, as CSV (UTF-8 with a byte order mark, a header in
+    /// the screen's language).
     QByteArray Csv() const;
 
 private:
     void Sort();
 
+    UiLanguage m_language;
     std::vector<TeacherRow> m_rows;
     TeacherPeriod m_period = TeacherPeriod::kWeek;
     TeacherColumn m_sort = TeacherColumn::kLearner;

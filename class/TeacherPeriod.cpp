@@ -19,8 +19,3 @@ DayRange PeriodRange(TeacherPeriod period, QDate today) {
     return bFirst ? DayRange{QDate(nYear, 3, 1), QDate(nYear, 9, 1)}
                   : DayRange{QDate(nYear, 9, 1), QDate(nYear + 1, 3, 1)};
 }
-
-QString TeacherPeriodName(TeacherPeriod period) {
-    const char* const names[] = {"이번 주", "이번 달", "이번 학기"};
-    return QString::fromUtf8(names[static_cast<int>(period)]);
-}

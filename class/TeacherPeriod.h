@@ -2,7 +2,6 @@
 // The teacher's periods: this week (from Monday), this month, and this term (the Korean
 // school year's: the first from 1 March, the second from 1 September).
 #include <QDate>
-#include <QString>
 
 enum class TeacherPeriod { kWeek, kMonth, kTerm };
 inline constexpr int kTeacherPeriods = 3;
@@ -14,5 +13,3 @@ struct DayRange {
 };
 
 DayRange PeriodRange(TeacherPeriod period, QDate today);
-/// Its tab: "이번 주", "이번 달", "이번 학기".
-QString TeacherPeriodName(TeacherPeriod period);

@@ -1,14 +1,13 @@
 #pragma once
-// The teacher's view (반), a window of its own (`nrgs --teacher`): a row per learner of the
-// class for this week, month or term, loaded from the school's server in the background;
-// sorted by any column, the learners who have not practised this week marked, exported to
-// CSV. Keys: Left/Right or 1-3 the period, Tab/Shift+Tab the sort column, Enter reverses
-// it, Up/Down/PageUp/PageDown move through the learners, E exports, R reloads, Esc closes.
-// What it shows and its choices are kept by CTeacherModel; the view binds them and paints.
+// The teacher's view (반): a window of its own (`nrgs --teacher`) or, for a teacher, a screen
+// the records screen opens. A row per learner of the class for this week, month or term,
+// read from the school's server in the background; a learner's own charts on a click or
+// Enter. What it shows and what each key does are kept by CTeacherSession; the view binds it
+// to the loader, the file dialog and the window, and paints.
 #include <memory>
 
 #include "class/ClassConfig.h"
-#include "class/TeacherModel.h"
+#include "class/TeacherSession.h"
 #include "graphics/Dib.h"
 #include "platform/ScreenView.h"
 
@@ -18,8 +17,10 @@ class CTeacherView : public CScreenView {
     Q_OBJECT
 public:
     /// Reads the class of config from its server; without a loader (a test gives rows by
-    /// SetRows) nothing is read.
-    explicit CTeacherView(const ClassConfig& config, bool bLoad = true, QWidget* pParent = nullptr);
+    /// SetRows) nothing is read. With a parent it is one of the frame's screens, and leaving
+    /// goes back to the records; alone, leaving closes the window.
+    explicit CTeacherView(const ClassConfig& config, UiLanguage language = UiLanguage::kKorean,
+                          bool bLoad = true, QWidget* pParent = nullptr);
     ~CTeacherView() override;
 
     void OnInitialUpdate() override;
@@ -28,41 +29,34 @@ public:
     void OnLButtonDown(QPoint point) override;
     NamedAreas Areas() const override;
 
-    void SetPeriod(TeacherPeriod period);
-    void SortBy(TeacherColumn column);
     /// The rows (or why there are none) as the server answered.
     void SetRows(std::vector<TeacherRow> rows, const QString& problem);
-    const CTeacherModel& Model() const { return m_model; }
-    int FirstRow() const { return m_nFirstRow; }
+    const CTeacherSession& Session() const { return m_session; }
 
 protected:
     void OnDraw(QPainter& dc) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void wheelEvent(QWheelEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
     bool focusNextPrevChild(bool /*bNext*/) override { return false; }  // Tab sorts
 
 private:
-    enum class Kind { kNone, kPeriod, kColumn, kExport, kClose };
+    enum class Kind { kNone, kPeriod, kColumn, kRow, kExport, kClose };
     struct Control {
         Kind kind;
-        int n;  ///< which period or column
+        int n;  ///< which period, column or row in sight
         NamedArea area;
     };
     std::vector<Control> Controls() const;
+    void Do(TeacherAction action);
     void Act(const Control& control);
     void Reload();
-    void Scroll(int nRows);
+    void Leave();
     void Export();
-    void DrawTable(QPainter& dc);
-    void DrawRow(QPainter& dc, const TeacherRow& row, double y, bool bStripe);
-    void DrawFooter(QPainter& dc);
 
     QString m_strClass;
-    CTeacherModel m_model;
+    CTeacherSession m_session;
     std::unique_ptr<CTeacherLoader> m_pLoader;
-    bool m_bLoading = false;
-    QString m_strProblem;
-    int m_nFirstRow = 0;
     Kind m_hover = Kind::kNone;
     CDib m_dibScreen, m_dibExport, m_dibClose;
 };

@@ -7,7 +7,7 @@
 const QEvent::Type CFrameMessage::kType = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 std::optional<Screen> ScreenOfMessage(int nMessage) {
-    if (nMessage < WM_SHOW_START || nMessage > WM_SHOW_LEARNERS) return std::nullopt;
+    if (nMessage < WM_SHOW_START || nMessage > WM_SHOW_CLASS) return std::nullopt;
     return static_cast<Screen>(nMessage - WM_SHOW_START);
 }
 

@@ -6,7 +6,7 @@
 class QWidget;
 
 /// The screens the frame shows, one at a time.
-enum class Screen { Start, Short, Long, Records, Keys, Words, Game, Exam, Learners };
+enum class Screen { Start, Short, Long, Records, Keys, Words, Game, Exam, Learners, Class };
 
 constexpr int WM_USER = 0x400;
 /// One message per screen, in the order of Screen.
@@ -19,6 +19,7 @@ constexpr int WM_SHOW_WORDS = WM_SHOW_START + static_cast<int>(Screen::Words);
 constexpr int WM_SHOW_GAME = WM_SHOW_START + static_cast<int>(Screen::Game);
 constexpr int WM_SHOW_EXAM = WM_SHOW_START + static_cast<int>(Screen::Exam);
 constexpr int WM_SHOW_LEARNERS = WM_SHOW_START + static_cast<int>(Screen::Learners);
+constexpr int WM_SHOW_CLASS = WM_SHOW_START + static_cast<int>(Screen::Class);
 
 /// The screen a screen-switch message asks for; nothing for any other message.
 std::optional<Screen> ScreenOfMessage(int nMessage);

@@ -46,6 +46,8 @@ std::vector<CRecordsView::Control> CRecordsView::Controls() const {
         controls.push_back({Kind::kPeriod, n, {PeriodName(n), PeriodTabRect(n)}});
     for (int n = 0; n < 2; ++n)
         controls.push_back({Kind::kView, n, {QString::fromUtf8(kViewNames[n]), ViewTabRect(n)}});
+    if (m_links.bClassTab)
+        controls.push_back({Kind::kClass, 0, {QString::fromUtf8("반"), kRecordsClassTab}});
     if (m_model.IsKeyboardShown()) {
         for (int n = 0; n < 2; ++n) {
             const QString name = QString::fromUtf8(kMeasureNames[n]);
@@ -93,6 +95,8 @@ void CRecordsView::Act(const Control& control) {
             return SetMeasure(HeatMeasure(control.n));
         case Kind::kLayout:
             return SetHeatLayout(control.n);
+        case Kind::kClass:
+            return PostToFrame(WM_SHOW_CLASS);
         case Kind::kExport:
             return ChooseAndExport(this, m_links.pRecorder, m_links.strLearner);
         case Kind::kHome:
@@ -198,6 +202,7 @@ void CRecordsView::OnLButtonDown(QPoint point) {
 }
 
 void CRecordsView::keyPressEvent(QKeyEvent* pEvent) {
+    if (m_links.bClassTab && pEvent->key() == Qt::Key_C) return PostToFrame(WM_SHOW_CLASS);
     switch (m_model.OnKey(pEvent->key())) {
         case RecordsAction::kNone:
             return CScreenView::keyPressEvent(pEvent);

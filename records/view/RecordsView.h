@@ -4,7 +4,8 @@
 // to a CSV file; or (자판) a keyboard heat map of each key's accuracy or speed in
 // key-position practice. Painted straight onto the window in vector drawing, so it is
 // sharp at any scale. Keys: Left/Right or 1-3 the period, Tab charts or keyboard, Up/Down
-// accuracy or speed, PageUp/PageDown the layout, E export, Esc the start screen. What it
+// accuracy or speed, PageUp/PageDown the layout, E export, Esc the start screen; on a
+// teacher's computer its 반 tab (or C) opens the class's view. What it
 // shows and its choices are kept by CRecordsModel; the screen binds them and paints.
 #include <QRect>
 
@@ -23,6 +24,7 @@ struct RecordsScreenLinks {
     GameSetNamer gameSetName;
     RecordsChoices* pChoices = nullptr;  ///< what the screen opens on, kept as it changes
     QString strLearner;                  ///< whose records: named in the export's files
+    bool bClassTab = false;              ///< a teacher's computer: the 반 tab opens the class
 };
 
 class CRecordsView : public CScreenView {
@@ -52,7 +54,7 @@ protected:
     bool focusNextPrevChild(bool /*bNext*/) override { return false; }  // Tab switches views
 
 private:
-    enum class Kind { kPeriod, kView, kMeasure, kLayout, kExport, kHome };
+    enum class Kind { kPeriod, kView, kMeasure, kLayout, kClass, kExport, kHome };
     struct Control {
         Kind kind;
         int n;  ///< which period, view, measure or layout

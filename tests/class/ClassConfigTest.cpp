@@ -19,8 +19,11 @@ TEST(ClassConfigTest, ReadsTheSystemsClassFile) {
         const char* text;
         bool bOk;
         const char* said;
+        bool bTeacher = false;
     } cases[] = {
         {"class=3학년 2반\nserver=service=nrgs sslmode=verify-full\n", true, ""},
+        {"class=3학년 2반\nserver=service=nrgs sslmode=verify-full\nrole=teacher\n", true, "",
+         true},
         {"server=service=nrgs\n", false, "반 이름"},
         {"class=2반\nserver=host=db password=x\n", false, "pgpass"},
         {"class=2반\nserver=host=db bogus=1\n", false, "bogus"},
@@ -38,6 +41,7 @@ TEST(ClassConfigTest, ReadsTheSystemsClassFile) {
         if (c.bOk) {
             EXPECT_EQ(config.strClass, QString::fromUtf8("3학년 2반"));
             EXPECT_EQ(config.server, (PgParams{{"service", "nrgs"}, {"sslmode", "verify-full"}}));
+            EXPECT_EQ(config.bTeacher, c.bTeacher) << c.text;
         }
     }
     qunsetenv("XDG_CONFIG_HOME");

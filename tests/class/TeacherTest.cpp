@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
+#include <optional>
 
 #include "ClassTesting.h"
 #include "class/ClassUpload.h"
 #include "class/TeacherLoader.h"
 #include "class/TeacherModel.h"
+#include "class/TeacherSession.h"
+#include "records/db/RecordsCharts.h"
 #include "testing/PgTestServer.h"
 
 namespace {
@@ -41,6 +45,18 @@ ClassRecord Event(const QString& learner, const char* kind, const QString& label
     r.dSeconds = 0;
     r.nStrokes = r.nTyped = r.nErrors = 0;
     return r;
+}
+
+// What the loader answers on this thread, waited for.
+template <typename T>
+std::pair<T, QString> Answer(const std::function<void(std::function<void(T, QString)>)>& ask) {
+    std::optional<std::pair<T, QString>> answer;
+    ask([&](T value, QString problem) { answer.emplace(std::move(value), problem); });
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return answer.has_value();
+    }));
+    return answer.value_or(std::pair<T, QString>());
 }
 
 }  // namespace
@@ -82,7 +98,7 @@ TEST(TeacherTest, SortsByAnyColumnAndMarksWhoHasNotPractisedThisWeek) {
     };
     for (const auto& step : steps) {
         model.SortBy(step.column);
-        EXPECT_EQ(Names(model), step.names) << TeacherColumnName(step.column).toStdString();
+        EXPECT_EQ(Names(model), step.names) << static_cast<int>(step.column);
     }
     EXPECT_EQ(model.IdleCount(), 2);
     for (const TeacherColumn column :
@@ -132,17 +148,11 @@ TEST(TeacherTest, LoadsTheClassFromTheServer) {
         ASSERT_TRUE(SendRecords(pc, records, 10s).bOk);
     }
     const auto load = [](const QString& teacher, TeacherPeriod period = TeacherPeriod::kWeek) {
-        std::vector<TeacherRow> rows;
-        QString problem = QStringLiteral("not answered");
-        CTeacherLoader loader(TestServer().As(teacher), [&](std::vector<TeacherRow> r, QString p) {
-            rows = std::move(r);
-            problem = p;
+        CTeacherLoader loader(TestServer().As(teacher));
+        const auto [rows, problem] = Answer<std::vector<TeacherRow>>([&](auto answer) {
+            loader.LoadRows(QStringLiteral("view"), PeriodRange(period, QDate(2026, 3, 18)),
+                            answer);
         });
-        loader.Load(QStringLiteral("view"), PeriodRange(period, QDate(2026, 3, 18)));
-        EXPECT_TRUE(WaitUntil([&] {
-            QCoreApplication::processEvents();
-            return problem != QStringLiteral("not answered");
-        }));
         EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
         return rows;
     };
@@ -170,4 +180,52 @@ TEST(TeacherTest, LoadsTheClassFromTheServer) {
     EXPECT_EQ(month[0].nStrokes, 100 + 999 * 12 / 60);
     EXPECT_EQ(month[0].nBest, 999);
     EXPECT_TRUE(load(QStringLiteral("other_teacher")).empty());
+
+    // A click on 가은's row opens her charts, summed from her rows on the server as her own
+    // records screen sums them; her classmate's computer reads none of them.
+    CTeacherSession session;
+    session.SetRows(rows, {}, QDate(2026, 3, 18));
+    ASSERT_EQ(session.ClickRow(0), TeacherAction::kReload);
+    ASSERT_TRUE(session.OpenLearnerKey().has_value());
+    const auto charts = [&](const QString& role) {
+        CTeacherLoader loader(TestServer().As(role));
+        const auto [summary, problem] = Answer<RecordsSummary>([&](auto answer) {
+            loader.LoadLearner(
+                *session.OpenLearnerKey(),
+                ChartSpan(session.Model().Range(QDate(2026, 3, 18)), QDate(2026, 3, 18)), answer);
+        });
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        return summary;
+    };
+    const RecordsSummary summary = charts(QStringLiteral("view_teacher"));
+    ASSERT_EQ(summary.days[0].size(), 1u);
+    EXPECT_EQ(summary.days[0][0].nDay, monday.toJulianDay());
+    EXPECT_EQ(summary.period[0].nCount, 2);
+    EXPECT_EQ(summary.period[0].Average(), 250);
+    EXPECT_EQ(summary.period[0].nBest, 300);
+    EXPECT_EQ(summary.period[0].nTicks, 2500);
+    EXPECT_EQ(summary.span.nToday, QDate(2026, 3, 18).toJulianDay());
+    session.SetLearnerSummary(summary, {});
+    EXPECT_TRUE(session.LearnerNotice().isEmpty());
+    EXPECT_TRUE(SpeedChart(summary).series[0].points.size() == 1);
+    EXPECT_TRUE(charts(QStringLiteral("view_2")).days[0].empty());
+}
+
+// A server that cannot be reached: the loader says so in the answer, and the session shows
+// it in Korean in place of the rows.
+TEST(TeacherTest, AServerOutOfReachIsToldNotWaitedFor) {
+    QTemporaryDir nowhere;
+    CTeacherLoader loader({{"host", nowhere.path().toUtf8()}, {"dbname", "nrgs"}},
+                          std::chrono::seconds(5));
+    const auto [rows, problem] = Answer<std::vector<TeacherRow>>([&](auto answer) {
+        loader.LoadRows(QStringLiteral("view"),
+                        PeriodRange(TeacherPeriod::kWeek, QDate::currentDate()), answer);
+    });
+    EXPECT_FALSE(problem.isEmpty());
+    CTeacherSession session;
+    session.StartLoading();
+    EXPECT_TRUE(session.TableNotice().contains(QString::fromUtf8("불러오고")));
+    session.SetRows(rows, problem, QDate::currentDate());
+    EXPECT_TRUE(session.TableNotice().startsWith(QString::fromUtf8("학교 서버에서 반 기록을")))
+        << session.TableNotice().toStdString();
 }

@@ -3,8 +3,9 @@
 
 Starts a class of 40 learners on a throwaway server (nrgs_class_demo), then `nrgs --teacher`
 with the class file the demo wrote; waits for the class's rows (the amber marks of the
-learners who have not practised this week, counted below the table), sorts by practice time, turns to the month, and
-closes with Esc. Screenshots of each step are left in the shots folder.
+learners who have not practised this week, counted below the table), sorts by practice time,
+turns to the month, clicks the first learner's row and waits for that learner's charts, goes
+back to the class with Esc and closes with Esc. Screenshots of each step are left in the shots folder.
 
 usage: teacher.py <nrgs executable> <nrgs_class_demo executable> <folder for screenshots>
 """
@@ -21,6 +22,7 @@ TIMEOUT = 20.0
 IDLE = (255, 190, 90)          # the amber of a learner who has not practised this week
 FOOTER = (20, 344, 380, 366)   # "이번 주에 연습하지 않은 학생 n명", in amber
 HEADINGS = (18, 50, 584, 70)
+ACCURACY = (12, 212, 384, 310)  # a learner's accuracy chart, over the table's lower rows
 
 
 def amber_points(shot):
@@ -64,7 +66,7 @@ def main(program, demo_program, shots):
         session.xdo("mousemove", origin[0] + 5, origin[1] + 5)
         week = until("the class's rows show", lambda shot: amber_points(shot) > 0, origin)
         week.save_png(os.path.join(shots, "1-week.png"))
-        keys("Tab Return")  # by practice time, the most first
+        keys("Tab space")  # by practice time, the most first
         by_time = until("the rows are sorted by practice time",
                         lambda shot: shot.region(HEADINGS) != week.region(HEADINGS), origin)
         by_time.save_png(os.path.join(shots, "2-by-time.png"))
@@ -72,6 +74,15 @@ def main(program, demo_program, shots):
         month = until("the month's rows show", lambda shot: shot.region((12, 46, 588, 306))
                       != by_time.region((12, 46, 588, 306)) and amber_points(shot) > 0, origin)
         month.save_png(os.path.join(shots, "3-month.png"))
+        x, y = session.at(100, 80)  # the first learner's row
+        session.xdo("mousemove", origin[0] + x, origin[1] + y, "click", 1)
+        # The charts take the table's place and the footer goes: no amber below, the
+        # accuracy chart where the lower rows were.
+        learner = until("the learner's charts show", lambda shot: amber_points(shot) == 0
+                        and shot.region(ACCURACY) != month.region(ACCURACY), origin)
+        learner.save_png(os.path.join(shots, "4-learner.png"))
+        keys("Escape")
+        until("the class's rows are back", lambda shot: amber_points(shot) > 0, origin)
         keys("Escape")
         if nrgs.wait(TIMEOUT) != 0:
             raise Failure("the view ended with %d" % nrgs.returncode)
