@@ -47,7 +47,7 @@ CScreenView* CScreenFactory::Create(Screen screen, QWidget* pParent) {
                                     ProgramSounds());
         case Screen::Class: {
             const std::optional<ClassConfig> taught = TaughtClass();
-            return taught ? new CTeacherView(*taught, m_settings.Language(), true, pParent)
+            return taught ? new CTeacherView(*taught, m_settings.Language(), pParent)
                           : nullptr;
         }
         case Screen::Keys:

@@ -25,12 +25,13 @@ QDate Today() { return QDateTime::fromMSecsSinceEpoch(CurrentClock().WallMs()).d
 
 }  // namespace
 
-CTeacherView::CTeacherView(const ClassConfig& config, UiLanguage language, bool bLoad,
-                           QWidget* pParent)
-    : CScreenView(pParent), m_strClass(config.strClass), m_session(language) {
+CTeacherView::CTeacherView(const ClassConfig& config, UiLanguage language, QWidget* pParent)
+    : CScreenView(pParent),
+      m_strClass(config.strClass),
+      m_session(language),
+      m_pLoader(std::make_unique<CTeacherLoader>(config.server)) {
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(TeacherText(TeacherWord::kWindowTitle, language).arg(m_strClass));
-    if (bLoad) m_pLoader = std::make_unique<CTeacherLoader>(config.server);
 }
 
 CTeacherView::~CTeacherView() = default;
@@ -51,7 +52,6 @@ void CTeacherView::OnTimer(int nId) {
 // Reads the rows again, and the charts of the learner shown.
 void CTeacherView::Reload() {
     update();
-    if (!m_pLoader) return;
     m_session.StartLoading();
     const DayRange range = m_session.Model().Range(Today());
     m_pLoader->LoadRows(m_strClass, range, [this](std::vector<TeacherRow> rows, QString problem) {

@@ -16,11 +16,10 @@ class CTeacherLoader;
 class CTeacherView : public CScreenView {
     Q_OBJECT
 public:
-    /// Reads the class of config from its server; without a loader (a test gives rows by
-    /// SetRows) nothing is read. With a parent it is one of the frame's screens, and leaving
-    /// goes back to the records; alone, leaving closes the window.
+    /// Reads the class of config from its server. With a parent it is one of the frame's
+    /// screens, and leaving goes back to the records; alone, leaving closes the window.
     explicit CTeacherView(const ClassConfig& config, UiLanguage language = UiLanguage::kKorean,
-                          bool bLoad = true, QWidget* pParent = nullptr);
+                          QWidget* pParent = nullptr);
     ~CTeacherView() override;
 
     void OnInitialUpdate() override;
@@ -28,10 +27,6 @@ public:
     void OnMouseMove(QPoint point) override;
     void OnLButtonDown(QPoint point) override;
     NamedAreas Areas() const override;
-
-    /// The rows (or why there are none) as the server answered.
-    void SetRows(std::vector<TeacherRow> rows, const QString& problem);
-    const CTeacherSession& Session() const { return m_session; }
 
 protected:
     void OnDraw(QPainter& dc) override;
@@ -51,6 +46,8 @@ private:
     void Do(TeacherAction action);
     void Act(const Control& control);
     void Reload();
+    /// The rows (or why there are none) as the server answered.
+    void SetRows(std::vector<TeacherRow> rows, const QString& problem);
     void Leave();
     void Export();
 

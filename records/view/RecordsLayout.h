@@ -23,8 +23,8 @@ inline constexpr QRectF kRecordsHeatNotesBox(12, 312, 372, 58);
 // map's panel, its layouts right-aligned.
 constexpr QRect PeriodTabRect(int n) { return QRect(376 + 72 * n, 12, 68, 24); }
 constexpr QRect ViewTabRect(int n) { return QRect(200 + 72 * n, 12, 68, 24); }
-/// 반, on a teacher's computer: the class's view, after the views.
-inline constexpr QRect kRecordsClassTab(344, 12, 28, 24);
+/// 반, on a teacher's computer: the class's view, before the records' own views.
+inline constexpr QRect kRecordsClassTab = ViewTabRect(-1);
 constexpr QRect MeasureTabRect(int n) { return QRect(20 + 64 * n, 52, 60, 22); }
 constexpr QRect LayoutTabRect(int n, int nCount) {
     return QRect(584 - 88 * (nCount - n), 52, 84, 22);
