@@ -45,10 +45,11 @@ protected:
         EXPECT_TRUE(query.exec(sql));
         return query.next() ? query.value(0).toLongLong() : -1;
     }
-    std::unique_ptr<CRecordsView> OpenRecords() {
+    std::unique_ptr<CRecordsView> OpenRecords(bool bTeacher = false) {
         auto view = std::make_unique<CRecordsView>(
             &m_frame,
-            RecordsScreenLinks{&m_recorder, HangulLayout(), GameSetNameOfKey, &m_choices, {}},
+            RecordsScreenLinks{
+                &m_recorder, HangulLayout(), GameSetNameOfKey, &m_choices, {}, bTeacher},
             m_sounds.On());
         view->OnInitialUpdate();
         view->show();
@@ -175,6 +176,16 @@ TEST_F(RecordsViewTest, ScreenShowsTodayAndTheKeysChooseThePeriodAndLeave) {
     QTest::keyClick(view.get(), Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(m_frame.m_messages, std::vector<int>{WM_SHOW_START});
+}
+
+// On a teacher's computer the records screen opens the class's view, by its 반 tab or C.
+TEST_F(RecordsViewTest, ATeachersRecordsOpenTheClass) {
+    const auto view = OpenRecords(true);
+    m_frame.m_messages.clear();
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, AreaByName(*view, "반").center());
+    QTest::keyClick(view.get(), Qt::Key_C);
+    QApplication::processEvents();
+    EXPECT_EQ(m_frame.m_messages, (std::vector<int>{WM_SHOW_CLASS, WM_SHOW_CLASS}));
 }
 
 TEST_F(RecordsViewTest, EmptyRecordsOpenWithNothingToShow) {
