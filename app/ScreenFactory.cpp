@@ -47,8 +47,7 @@ CScreenView* CScreenFactory::Create(Screen screen, QWidget* pParent) {
                                     ProgramSounds());
         case Screen::Class: {
             const std::optional<ClassConfig> taught = TaughtClass();
-            return taught ? new CTeacherView(*taught, m_settings.Language(), pParent)
-                          : nullptr;
+            return taught ? new CTeacherView(*taught, m_settings.Language(), pParent) : nullptr;
         }
         case Screen::Keys:
             return new CKeyView(pParent, ProgramKeyLinks(m_pRecorder, m_drillStore),
