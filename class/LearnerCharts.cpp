@@ -4,14 +4,15 @@
 
 namespace {
 
-// A day's records of each kind: pieces with something to type, their speeds, and the time.
+// A day's records of each kind: pieces with something to type, their speeds, and the time
+// (the typing tests' too, as the class's row counts it).
 const char* const kSql = R"sql(
 SELECT kind, day::text, count(*) FILTER (WHERE typed > 0),
        coalesce(sum(speed) FILTER (WHERE typed > 0), 0), max(speed), sum(typed), sum(errors),
        sum(seconds)
 FROM nrgs.records
 WHERE owner = $1 AND learner = $2 AND day >= $3::date AND day <= $4::date
-  AND kind IN ('sentence', 'line', 'word', 'keys', 'game')
+  AND kind IN ('sentence', 'line', 'word', 'keys', 'game', 'test')
 GROUP BY kind, day ORDER BY day
 )sql";
 
@@ -44,9 +45,12 @@ void Add(RecordsSummary& summary, const QStringList& v) {
     } else if (v[0] == QLatin1String("keys")) {
         summary.nKeyTicksPeriod += day.nTicks;
         if (bToday) summary.nKeyTicksToday += day.nTicks;
-    } else {
+    } else if (v[0] == QLatin1String("game")) {
         summary.nGameTicksPeriod += day.nTicks;
         if (bToday) summary.nGameTicksToday += day.nTicks;
+    } else {
+        summary.nExamTicksPeriod += day.nTicks;
+        if (bToday) summary.nExamTicksToday += day.nTicks;
     }
 }
 

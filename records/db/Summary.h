@@ -51,6 +51,10 @@ struct RecordsSummary {
     /// The games' time played, in 10 ms units.
     int64_t nGameTicksPeriod = 0;
     int64_t nGameTicksToday = 0;
+    /// The typing tests' time, in 10 ms units: read from a class's server, whose rows count
+    /// it in the practice time.
+    int64_t nExamTicksPeriod = 0;
+    int64_t nExamTicksToday = 0;
 };
 
 int PracticeIndex(Practice practice);

@@ -137,6 +137,7 @@ TEST(TeacherTest, LoadsTheClassFromTheServer) {
     one.push_back(Event(ga, "stage", QString::fromUtf8("기본자리"), monday.addDays(1)));
     one.push_back(Event(ga, "test", QString::fromUtf8("5급"), monday));
     one.push_back(Event(ga, "test", QString::fromUtf8("4급"), monday.addDays(1)));
+    one.back().dSeconds = 60;
     ClassRecord drill = Event(ga, "drill", QStringLiteral("jf"), monday);
     drill.strKeys = QStringLiteral("fjdksla;");
     one.push_back(drill);
@@ -161,7 +162,7 @@ TEST(TeacherTest, LoadsTheClassFromTheServer) {
     TeacherRow expected;
     expected.strLearner = ga;
     expected.strComputer = QStringLiteral("view_1");
-    expected.dSeconds = 25;
+    expected.dSeconds = 85;
     expected.nStrokes = 100;
     expected.nTyped = 40;
     expected.nErrors = 2;
@@ -204,6 +205,7 @@ TEST(TeacherTest, LoadsTheClassFromTheServer) {
     EXPECT_EQ(summary.period[0].Average(), 250);
     EXPECT_EQ(summary.period[0].nBest, 300);
     EXPECT_EQ(summary.period[0].nTicks, 2500);
+    EXPECT_EQ(summary.nExamTicksPeriod, 6000);  // her practice time is the row's
     EXPECT_EQ(summary.span.nToday, QDate(2026, 3, 18).toJulianDay());
     session.SetLearnerSummary(summary, {});
     EXPECT_TRUE(session.LearnerNotice().isEmpty());
