@@ -30,6 +30,8 @@ TeacherAction CTeacherSession::OnKey(int nQtKey) {
             return ChoosePeriod(TeacherPeriod(nQtKey - Qt::Key_1));
         case Qt::Key_R:
             return TeacherAction::kReload;
+        case Qt::Key_E:
+            return TeacherAction::kExport;
         default:
             break;
     }
@@ -72,8 +74,6 @@ TeacherAction CTeacherSession::OnKey(int nQtKey) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             return nSelected >= 0 ? Open(nSelected) : TeacherAction::kNone;
-        case Qt::Key_E:
-            return TeacherAction::kExport;
         default:
             return TeacherAction::kNone;
     }

@@ -50,6 +50,7 @@ TEST(TeacherSessionTest, KeysAndClicksMoveThroughTheClassAndIntoALearner) {
         {Qt::Key_Up, 0, TeacherAction::kReload, "학생00", "학생00", 0, TeacherPeriod::kWeek},
         {Qt::Key_Up, 0, TeacherAction::kNone, "학생00", "학생00", 0, TeacherPeriod::kWeek},
         {Qt::Key_Tab, 0, TeacherAction::kNone, "학생00", "학생00", 0, TeacherPeriod::kWeek},
+        {Qt::Key_E, 0, TeacherAction::kExport, "학생00", "학생00", 0, TeacherPeriod::kWeek},
         {Qt::Key_Right, 0, TeacherAction::kReload, "학생00", "학생00", 0, TeacherPeriod::kMonth},
         {Qt::Key_Escape, 0, TeacherAction::kRepaint, "학생00", "", 0, TeacherPeriod::kMonth},
         {kClick, 3, TeacherAction::kReload, "학생03", "학생03", 0, TeacherPeriod::kMonth},
