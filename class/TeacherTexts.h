@@ -19,7 +19,6 @@ enum class TeacherWord {
     kTableKeys,       ///< the keys of the table, two lines
     kLearnerKeys,     ///< the keys of a learner's charts, two lines
     kLearnerLoading,  ///< a learner's charts are on their way
-    kComputer,        ///< the learner's computer: %1
     kKeysIntroduced,  ///< %1 keys
     kWeakKeys,        ///< the weakest keys: %1
     kStagesPassed,    ///< %1 stages
@@ -27,8 +26,7 @@ enum class TeacherWord {
     kLastDay,         ///< %1 the day
     kNone,            ///< in place of a missing grade or day
     kExport,          ///< the button
-    kClose,           ///< the button, in its own window
-    kBack,            ///< the button, inside the program (back to the records)
+    kClose,           ///< the button: out of the view, or back from a learner
     kExportTitle,     ///< the file dialog's title
     kCsvFiles,        ///< the file dialog's filter
     kExported,        ///< %1 the file
