@@ -48,9 +48,8 @@ void DrawTotals(QPainter& p, const QRectF& box, const RecordsSummary& s, UiLangu
         {words("연습 시간", "Practice"),
          PracticeTime(today.nTicks + s.nKeyTicksToday + s.nGameTicksToday + s.nExamTicksToday,
                       language),
-         PracticeTime(
-             period.nTicks + s.nKeyTicksPeriod + s.nGameTicksPeriod + s.nExamTicksPeriod,
-             language)},
+         PracticeTime(period.nTicks + s.nKeyTicksPeriod + s.nGameTicksPeriod + s.nExamTicksPeriod,
+                      language)},
         {words("단문 문장", "Sentences"), QString::number(s.today[0].nCount),
          QString::number(s.period[0].nCount)},
         {words("장문 줄", "Lines"), QString::number(s.today[1].nCount),
