@@ -61,11 +61,12 @@ enum class ExamKey { kUp, kDown, kLeft, kRight, kEnter, kEscape, kChoose, kCerti
 enum class ExamAction {
     kNone,
     kRepaint,
-    kNewTest,     ///< a passage is shown: empty the fields, the first one takes the keys
-    kAskAbandon,  ///< ask whether to abandon the test; Abandon() when the answer is yes
-    kLeave,       ///< back to the start screen
-    kSave,        ///< save the certificate
-    kPrint,       ///< print the certificate
+    kNewTest,             ///< a passage is shown: empty the fields, the first one takes the keys
+    kAskAbandon,          ///< ask whether to abandon the test; Abandon() when the answer is yes
+    kAskAbandonAndLeave,  ///< the same, and back to the start screen once it is abandoned
+    kLeave,               ///< back to the start screen
+    kSave,                ///< save the certificate
+    kPrint,               ///< print the certificate
 };
 enum class ExamEnd { kTime, kLeftWindow };
 
