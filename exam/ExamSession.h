@@ -100,9 +100,9 @@ public:
     ExamTickResult Tick(std::string_view typed, int nElapsed);
     /// A paint found the mark request: records it.
     void RecordMark() { m_run.RecordMark(); }
-    /// The learner confirmed abandoning: back to the chooser, nothing recorded. A test that
-    /// ended meanwhile stays ended.
-    void Abandon();
+    /// The learner confirmed abandoning: back to the chooser, nothing recorded; false when
+    /// the test ended meanwhile: it stays ended.
+    bool Abandon();
     /// The learner switched to another window: a running test ends.
     void OnLeftWindow();
     void SetName(const QString& name) { m_strName = name; }

@@ -131,10 +131,7 @@ void CExamView::AskToAbandon(bool bThenLeave) {
     const bool bYes =
         AskYesNo(QString::fromUtf8("검정을 그만두시겠습니까?\n그만둔 검정은 기록하지 않습니다."));
     m_bAsking = false;
-    if (bYes && m_session.Mode() == ExamMode::kRunning) {
-        m_session.Abandon();
-        if (bThenLeave) return PostToFrame(WM_SHOW_START);
-    }
+    if (bYes && m_session.Abandon() && bThenLeave) return PostToFrame(WM_SHOW_START);
     ShowFieldsForMode();
 }
 

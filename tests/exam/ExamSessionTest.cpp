@@ -204,9 +204,18 @@ TEST(ExamSessionTest, EscAbandonsOnlyOnceConfirmedAndKeepsNothing) {
     EXPECT_EQ(session.OnKey(ExamKey::kChoose), ExamAction::kAskAbandon);
     session.Tick("a", 500);  // the clock runs on while the learner is asked
     EXPECT_EQ(session.ElapsedTicks(), 500);
-    session.Abandon();
+    EXPECT_TRUE(session.Abandon());
     EXPECT_EQ(session.Mode(), ExamMode::kChoosing);
     EXPECT_TRUE(kept.records.empty());
+
+    // A test whose time runs out while the learner is asked ends and is kept.
+    session.OnKey(ExamKey::kEnter);
+    Type(session, {"a"});
+    EXPECT_EQ(session.OnKey(ExamKey::kEscape), ExamAction::kAskAbandon);
+    WaitForTheEnd(session, "a");
+    EXPECT_FALSE(session.Abandon());
+    EXPECT_EQ(session.Mode(), ExamMode::kResult);
+    EXPECT_EQ(kept.records.size(), 1u);
 }
 
 TEST(ExamSessionTest, KeysOfTheChooserTheResultAndTheCertificate) {
