@@ -76,5 +76,5 @@ private:
     int m_nPreviousTargetKpm;
     double m_dReachScale = 1;     ///< how much reach costs this learner (KeyReach.h)
     bool m_bFocusPassed = false;  ///< the focus passed in the lesson under way
-    CStrikeTimer m_timer;  ///< the same timing as the records'
+    CStrikeTimer m_timer;         ///< the same timing as the records'
 };
