@@ -132,16 +132,6 @@ void DrawPreview(QPainter& dc, const ExamCertificate& certificate) {
 
 }  // namespace
 
-std::optional<ExamChoice> ExamChoiceAt(QPoint point, const ExamChoice& current) {
-    if (kExamKoreanChoice.contains(point)) return ExamChoice{true, current.nMinutes};
-    if (kExamEnglishChoice.contains(point)) return ExamChoice{false, current.nMinutes};
-    for (size_t i = 0; i < kExamMinutes.size(); ++i) {
-        if (kExamMinuteChoices[i].contains(point))
-            return ExamChoice{current.bKorean, kExamMinutes[i]};
-    }
-    return std::nullopt;
-}
-
 void DrawExamHeader(QPainter& dc, const CExamSession& session) {
     const ExamChoice& choice = session.Choice();
     QString first, second;

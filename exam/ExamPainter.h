@@ -2,16 +2,11 @@
 // Draws what the typing test session holds onto its screen picture: the chooser, the
 // passage's rows, the result with its grade, the certificate with the name's field, the
 // clock and figures, and the line beside the screen's title.
-#include <QRect>
 #include <QString>
-#include <optional>
 
 #include "exam/ExamSession.h"
 
 class QPainter;
-
-/// The language or length shown at a point of the chooser, as the choice it makes.
-std::optional<ExamChoice> ExamChoiceAt(QPoint point, const ExamChoice& current);
 
 void DrawExamHeader(QPainter& dc, const CExamSession& session);
 void DrawExamChooser(QPainter& dc, const CExamSession& session);

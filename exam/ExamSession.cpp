@@ -221,8 +221,10 @@ void CExamSession::End(ExamEnd end) {
                     files.join(u','), end == ExamEnd::kLeftWindow});
 }
 
-void CExamSession::Abandon() {
-    if (m_mode == ExamMode::kRunning) m_mode = ExamMode::kChoosing;
+bool CExamSession::Abandon() {
+    if (m_mode != ExamMode::kRunning) return false;
+    m_mode = ExamMode::kChoosing;
+    return true;
 }
 
 void CExamSession::OnLeftWindow() {

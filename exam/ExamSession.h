@@ -61,11 +61,12 @@ enum class ExamKey { kUp, kDown, kLeft, kRight, kEnter, kEscape, kChoose, kCerti
 enum class ExamAction {
     kNone,
     kRepaint,
-    kNewTest,     ///< a passage is shown: empty the fields, the first one takes the keys
-    kAskAbandon,  ///< ask whether to abandon the test; Abandon() when the answer is yes
-    kLeave,       ///< back to the start screen
-    kSave,        ///< save the certificate
-    kPrint,       ///< print the certificate
+    kNewTest,             ///< a passage is shown: empty the fields, the first one takes the keys
+    kAskAbandon,          ///< ask whether to abandon the test; Abandon() when the answer is yes
+    kAskAbandonAndLeave,  ///< the same, and back to the start screen once it is abandoned
+    kLeave,               ///< back to the start screen
+    kSave,                ///< save the certificate
+    kPrint,               ///< print the certificate
 };
 enum class ExamEnd { kTime, kLeftWindow };
 
@@ -99,9 +100,9 @@ public:
     ExamTickResult Tick(std::string_view typed, int nElapsed);
     /// A paint found the mark request: records it.
     void RecordMark() { m_run.RecordMark(); }
-    /// The learner confirmed abandoning: back to the chooser, nothing recorded. A test that
-    /// ended meanwhile stays ended.
-    void Abandon();
+    /// The learner confirmed abandoning: back to the chooser, nothing recorded; false when
+    /// the test ended meanwhile: it stays ended.
+    bool Abandon();
     /// The learner switched to another window: a running test ends.
     void OnLeftWindow();
     void SetName(const QString& name) { m_strName = name; }

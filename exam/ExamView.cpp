@@ -1,15 +1,12 @@
 #include "exam/ExamView.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 
-#include "exam/CertificatePage.h"
+#include "exam/CertificateFiles.h"
+#include "exam/ExamInput.h"
 #include "exam/ExamLayout.h"
 #include "exam/ExamPainter.h"
 #include "graphics/BitmapResource.h"
@@ -19,7 +16,6 @@
 #include "platform/InputMode.h"
 #include "platform/MessageBox.h"
 #include "platform/Messages.h"
-#include "platform/Modal.h"
 #include "platform/Sound.h"
 #include "platform/TypingField.h"
 
@@ -31,18 +27,6 @@ int ButtonAt(QPoint point) {
     if (kExamSelectButton.contains(point)) return kSelectButton;
     if (kExamHomeButton.contains(point)) return kHomeButton;
     return kNoButton;
-}
-
-QString DefaultCertificatePath() {
-    const QString when = QDateTime::fromMSecsSinceEpoch(CurrentClock().WallMs())
-                             .toString(QStringLiteral("yyyyMMdd-HHmm"));
-    return QDir::home().filePath(QString::fromUtf8("타자검정-%1.pdf").arg(when));
-}
-
-QString PngBeside(const QString& pdfPath) {
-    QString stem = pdfPath;
-    if (stem.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) stem.chop(4);
-    return stem + QStringLiteral(".png");
 }
 
 }  // namespace
@@ -78,32 +62,7 @@ void CExamView::OnInitialUpdate() {
     ShowFieldsForMode();
 }
 
-NamedAreas CExamView::Areas() const {
-    NamedAreas areas;
-    switch (m_session.Mode()) {
-        case ExamMode::kChoosing:
-            areas.push_back({QString::fromUtf8("한글"), kExamKoreanChoice});
-            areas.push_back({QStringLiteral("English"), kExamEnglishChoice});
-            for (size_t i = 0; i < kExamMinutes.size(); ++i)
-                areas.push_back(
-                    {QString::fromUtf8("%1분").arg(kExamMinutes[i]), kExamMinuteChoices[i]});
-            break;
-        case ExamMode::kResult:
-            if (m_session.MayCertify())
-                areas.push_back({QString::fromUtf8("인증서"), kExamCertificateButton});
-            break;
-        case ExamMode::kCertificate:
-            areas.push_back({QString::fromUtf8("저장"), kCertificateSaveButton});
-            areas.push_back({QString::fromUtf8("인쇄"), kCertificatePrintButton});
-            areas.push_back({QString::fromUtf8("돌아가기"), kCertificateBackButton});
-            break;
-        default:
-            break;
-    }
-    areas.push_back({QString::fromUtf8("시작화면"), kExamHomeButton});
-    areas.push_back({QString::fromUtf8("검정선택"), kExamSelectButton});
-    return areas;
-}
+NamedAreas CExamView::Areas() const { return ExamAreas(m_session); }
 
 bool CExamView::IsTyping() const {
     return m_session.Mode() == ExamMode::kReady || m_session.Mode() == ExamMode::kRunning;
@@ -154,6 +113,8 @@ void CExamView::Do(ExamAction action) {
             return ShowFieldsForMode();
         case ExamAction::kAskAbandon:
             return AskToAbandon(false);
+        case ExamAction::kAskAbandonAndLeave:
+            return AskToAbandon(true);
         case ExamAction::kLeave:
             return PostToFrame(WM_SHOW_START);
         case ExamAction::kSave:
@@ -170,10 +131,7 @@ void CExamView::AskToAbandon(bool bThenLeave) {
     const bool bYes =
         AskYesNo(QString::fromUtf8("검정을 그만두시겠습니까?\n그만둔 검정은 기록하지 않습니다."));
     m_bAsking = false;
-    if (bYes && m_session.Mode() == ExamMode::kRunning) {
-        m_session.Abandon();
-        if (bThenLeave) return PostToFrame(WM_SHOW_START);
-    }
+    if (bYes && m_session.Abandon() && bThenLeave) return PostToFrame(WM_SHOW_START);
     ShowFieldsForMode();
 }
 
@@ -262,50 +220,12 @@ void CExamView::OnMouseMove(QPoint point) {
 
 void CExamView::OnLButtonDown(QPoint point) {
     m_sounds.Play("click.wav");
-    const ExamMode mode = m_session.Mode();
-    if (mode == ExamMode::kChoosing) {
-        if (const auto choice = ExamChoiceAt(point, m_session.Choice()))
-            return Do(m_session.Pick(*choice));
-    }
-    if (mode == ExamMode::kResult && kExamCertificateButton.contains(point))
-        return PressKey(ExamKey::kCertificate);
-    if (mode == ExamMode::kCertificate) {
-        if (kCertificateSaveButton.contains(point)) return PressKey(ExamKey::kEnter);
-        if (kCertificatePrintButton.contains(point)) return PressKey(ExamKey::kPrint);
-        if (kCertificateBackButton.contains(point)) return PressKey(ExamKey::kEscape);
-    }
-    const int nButton = ButtonAt(point);
-    if (nButton == kSelectButton) PressKey(ExamKey::kChoose);
-    if (nButton != kHomeButton) return;
-    if (mode == ExamMode::kRunning) return AskToAbandon(true);
-    PostToFrame(WM_SHOW_START);
+    Do(ClickExam(m_session, point));
 }
 
 void CExamView::keyPressEvent(QKeyEvent* pEvent) {
-    switch (pEvent->key()) {
-        case Qt::Key_Escape:
-            return PressKey(ExamKey::kEscape);
-        case Qt::Key_F2:
-            return PressKey(ExamKey::kChoose);
-        case Qt::Key_F3:
-            return PressKey(ExamKey::kCertificate);
-        case Qt::Key_F4:
-            return PressKey(ExamKey::kPrint);
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return PressKey(ExamKey::kEnter);
-        case Qt::Key_Up:
-            return PressKey(ExamKey::kUp);
-        case Qt::Key_Down:
-        case Qt::Key_Tab:
-            return PressKey(ExamKey::kDown);
-        case Qt::Key_Left:
-            return PressKey(ExamKey::kLeft);
-        case Qt::Key_Right:
-            return PressKey(ExamKey::kRight);
-        default:
-            CScreenView::keyPressEvent(pEvent);
-    }
+    if (const auto key = ExamKeyOf(pEvent->key())) return PressKey(*key);
+    CScreenView::keyPressEvent(pEvent);
 }
 
 // The name's field: Enter saves the certificate; every other key changes the name the small
@@ -335,48 +255,28 @@ void CExamView::SaveCertificate() {
         ShowMessageBox(QString::fromUtf8("인증서에 넣을 이름을 먼저 쳐 주세요."));
         return m_pName->SetFocus();
     }
-    QFileDialog dlg(this, QString::fromUtf8("인증서 저장"), DefaultCertificatePath(),
-                    QString::fromUtf8("PDF 파일 (*.pdf)"));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(QStringLiteral("pdf"));
-    ScaleToShownScreen(dlg);
-    if (RunModal(dlg) == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
-        SaveCertificateAs(dlg.selectedFiles().constFirst());
+    if (const auto pdfPath = AskCertificatePath(this)) SaveCertificateAs(*pdfPath);
     m_pName->SetFocus();
 }
 
 bool CExamView::SaveCertificateAs(const QString& pdfPath) {
     TakeName();
-    const ExamCertificate certificate = m_session.Certificate();
-    const QString pngPath = PngBeside(pdfPath);
-    QString reason;
-    const bool bSaved = WriteCertificatePdf(certificate, pdfPath, &reason) &&
-                        WriteCertificatePng(certificate, pngPath, &reason);
-    if (!bSaved) {
-        ShowMessageBox(reason);
-        return false;
-    }
-    m_strSaved = QString::fromUtf8("저장했습니다: %1").arg(QFileInfo(pdfPath).fileName());
-    InvalidateRect(kExamBand);
-    ShowMessageBox(QString::fromUtf8("인증서를 저장했습니다.\n%1\n%2").arg(pdfPath, pngPath),
+    const auto pngPath = WriteCertificateFiles(m_session.Certificate(), pdfPath);
+    if (!pngPath) return false;
+    ShowDone(QString::fromUtf8("저장했습니다: %1").arg(QFileInfo(pdfPath).fileName()));
+    ShowMessageBox(QString::fromUtf8("인증서를 저장했습니다.\n%1\n%2").arg(pdfPath, *pngPath),
                    MessageKind::Information);
     return true;
 }
 
 void CExamView::PrintCertificate() {
     TakeName();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPrintDialog dlg(&printer, this);
-    dlg.setWindowTitle(QString::fromUtf8("인증서 인쇄"));
-    ScaleToShownScreen(dlg);
-    if (RunModal(dlg) == QDialog::Accepted) {
-        if (::PrintCertificate(m_session.Certificate(), printer)) {
-            m_strSaved = QString::fromUtf8("인쇄로 보냈습니다.");
-            InvalidateRect(kExamBand);
-        } else {
-            ShowMessageBox(QString::fromUtf8("인증서를 인쇄하지 못했습니다."));
-        }
-    }
+    if (PrintCertificateAsked(this, m_session.Certificate()))
+        ShowDone(QString::fromUtf8("인쇄로 보냈습니다."));
     m_pName->SetFocus();
+}
+
+void CExamView::ShowDone(const QString& note) {
+    m_strSaved = note;
+    InvalidateRect(kExamBand);
 }

@@ -57,6 +57,8 @@ private:
     void AskToAbandon(bool bThenLeave);
     void SaveCertificate();
     void PrintCertificate();
+    /// What the last save or print did, under the certificate's buttons.
+    void ShowDone(const QString& note);
     void TakeName();
     /// The chooser, the rows, the result or the certificate, as the session stands.
     void DrawBand(QPainter& dc);

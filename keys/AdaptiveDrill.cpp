@@ -2,18 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "keys/KeyReach.h"
-#include "keys/StageLines.h"
 
 namespace {
 
-// A lesson's lines draw on at least this many items: real words first, the texts' and then
-// common ones, and single syllables after them where words are few.
-constexpr size_t kMinItems = 8;
-// Shares of a line's items: words of the weak keys, and real words where fillers are mixed in.
-constexpr double kWeakShare = 0.2, kWordShare = 0.5;
 // The target is this share of the learner's speed on their keys: a key passes when it is
 // nearly as fluent as the others, not only on a lucky run.
 constexpr double kTargetShare = 0.85;
@@ -21,21 +14,12 @@ constexpr double kTargetShare = 0.85;
 constexpr double kMaxRevision = 0.1;
 constexpr int kTargetRound = 5;
 
-template <typename T>
-const T& PickOf(std::mt19937& random, const std::vector<T>& items) {
-    return items[std::uniform_int_distribution<size_t>(0, items.size() - 1)(random)];
-}
-
-bool Chance(std::mt19937& random, double dShare) {
-    return std::bernoulli_distribution(dShare)(random);
-}
-
 }  // namespace
 
 CAdaptiveDrill::CAdaptiveDrill(const DrillCorpus& corpus, DrillState state, uint32_t nSeed)
     : m_corpus(corpus),
       m_state(std::move(state)),
-      m_random(nSeed),
+      m_lines(corpus, nSeed),
       m_nPreviousTargetKpm(m_state.nTargetKpm) {
     // Keys no longer in the corpus are dropped; the start keys are always there.
     std::string kept;
@@ -51,7 +35,7 @@ CAdaptiveDrill::CAdaptiveDrill(const DrillCorpus& corpus, DrillState state, uint
     const bool bGoesOn =
         m_state.nLessonLeft > 0 && (m_state.focus ? Drilled(m_state.focus) : !m_state.bPlaced);
     if (bGoesOn) {
-        CollectItems();
+        m_lines.Collect(m_state);
     } else {
         m_state.nLessonLeft = 0;
     }
@@ -66,24 +50,16 @@ int CAdaptiveDrill::KeysPassing() const {
                              [&](char key) { return Passes(key); }));
 }
 
-const KeyStat* CAdaptiveDrill::StatOf(char key) const {
-    const auto it = m_state.stats.find(key);
-    return it == m_state.stats.end() ? nullptr : &it->second;
-}
-
 double CAdaptiveDrill::KeyTargetKpm(char key) const {
     return m_state.nTargetKpm / LearnerReach(key, m_dReachScale);
 }
 
 bool CAdaptiveDrill::Passes(char key) const {
-    const KeyStat* pStat = StatOf(key);
+    const KeyStat* pStat = StatOf(m_state, key);
     return pStat && pStat->IsConfident(KeyTargetKpm(key));
 }
 
-bool CAdaptiveDrill::IsWeak(char key) const {
-    const KeyStat* pStat = StatOf(key);
-    return pStat && pStat->bWeak;
-}
+bool CAdaptiveDrill::IsWeak(char key) const { return IsWeakKey(m_state, key); }
 
 void CAdaptiveDrill::SetTargetKpm(int nKpm) {
     m_nPreviousTargetKpm = m_state.nTargetKpm = nKpm;
@@ -98,10 +74,9 @@ void CAdaptiveDrill::SetAutomaticTarget() {
 }
 
 std::string CAdaptiveDrill::NextLine() {
-    m_lineWords.clear();
     if (m_state.introduced.empty()) return std::string();  // no texts to take keys from
     if (LessonDone()) StartLesson();
-    const std::string line = m_items.empty() ? GroupLine() : ItemLine();
+    const std::string line = m_lines.Next(m_state);
     m_state.nLessonLeft = std::max(0, m_state.nLessonLeft - int(line.size()));
     return line;
 }
@@ -114,7 +89,7 @@ bool CAdaptiveDrill::LessonDone() const {
     if (m_state.focus == 0 || m_state.nLessonLeft > kLessonKeys / 2) return false;
     if (!Passes(m_state.focus)) return false;
     return std::all_of(m_state.introduced.begin(), m_state.introduced.end(), [&](char key) {
-        const KeyStat* pStat = StatOf(key);
+        const KeyStat* pStat = StatOf(m_state, key);
         return pStat && (pStat->bPassed || pStat->bWeak);
     });
 }
@@ -145,7 +120,7 @@ void CAdaptiveDrill::StartLesson() {
         if (IntroduceWhenReady()) m_newKey = m_state.introduced.back();
         m_state.focus = WeakestKey();
     }
-    CollectItems();
+    m_lines.Collect(m_state);
 }
 
 // The lesson that ended counts for its focus: a key that did not pass in kWeakLessons
@@ -201,7 +176,7 @@ char CAdaptiveDrill::ReturningWeakKey() const {
     char returning = 0;
     int nSince = kWeakRestLessons - 1;
     for (const char key : m_state.introduced) {
-        const KeyStat* pStat = StatOf(key);
+        const KeyStat* pStat = StatOf(m_state, key);
         if (!pStat || !pStat->bWeak) continue;
         const int nRested = m_state.nLessons - pStat->nAsideAt;
         if (nRested > nSince) {
@@ -223,7 +198,7 @@ char CAdaptiveDrill::WeakestKey() const {
     double dLeast = 0;
     for (const char key : m_state.introduced) {
         if (IsWeak(key) && !bAllWeak) continue;
-        const KeyStat* pStat = StatOf(key);
+        const KeyStat* pStat = StatOf(m_state, key);
         // 2: not passed once, 1: does not pass now, 0: passes.
         const int nRank = !pStat || !pStat->bPassed ? 2 : Passes(key) ? 0 : 1;
         const double d = pStat ? pStat->Confidence(KeyTargetKpm(key)) : 0;
@@ -234,110 +209,6 @@ char CAdaptiveDrill::WeakestKey() const {
         }
     }
     return weakest;
-}
-
-// The lesson's items: real words of the introduced keys that carry the focus (the texts'
-// words, no names; then common ones where those are few), filled up with syllables where
-// words are fewer still; and words of the weak keys, for the mix.
-void CAdaptiveDrill::CollectItems() {
-    m_items.clear();
-    const KeySet known = KeySetOf(m_state.introduced);
-    const char focus = m_state.focus;
-    const auto fits = [&](const DrillWord& word, char key) {
-        return !word.bName && (key == 0 || word.set.test(size_t(key))) &&
-               (word.set & ~known).none();
-    };
-    for (const DrillWord& word : m_corpus.words) {
-        if (fits(word, focus)) m_items.push_back(&word);
-    }
-    const bool bFewWords = m_items.size() < kMinItems && focus != 0;
-    for (const DrillWord& word : m_corpus.commonWords) {
-        if (bFewWords && fits(word, focus)) m_items.push_back(&word);
-    }
-    m_nWords = m_items.size();
-    if (m_items.size() < kMinItems && focus != 0) AddFillers(known);
-    if (m_items.size() < kMinItems / 2) m_items.clear();  // too few to vary: key groups
-    m_nWords = std::min(m_nWords, m_items.size());
-    std::vector<double> weights;
-    for (const DrillWord* pItem : m_items) {
-        const auto nFocus = std::count(pItem->keys.begin(), pItem->keys.end(), focus);
-        weights.push_back(focus == 0 ? 1.0 : double(nFocus) / double(pItem->keys.size()));
-    }
-    m_pickItem = {weights.begin(), weights.end()};
-    m_pickWord = {weights.begin(), weights.begin() + std::ptrdiff_t(m_nWords)};
-    CollectWeakItems(known);
-}
-
-// Words of the weak keys (other than the focus), for the mix: those that carry the focus
-// too where there are a few, so that the mix takes little from the lesson's own key.
-void CAdaptiveDrill::CollectWeakItems(const KeySet& known) {
-    m_weakItems.clear();
-    KeySet weak;
-    for (const char key : m_state.introduced) {
-        if (key != m_state.focus && IsWeak(key)) weak.set(size_t(key));
-    }
-    if (weak.none()) return;
-    std::vector<const DrillWord*> withFocus;
-    for (const DrillWord& word : m_corpus.words) {
-        if (word.bName || (word.set & weak).none() || (word.set & ~known).any()) continue;
-        m_weakItems.push_back(&word);
-        if (m_state.focus && word.set.test(size_t(m_state.focus))) withFocus.push_back(&word);
-    }
-    if (withFocus.size() >= kMinItems / 2) m_weakItems = std::move(withFocus);
-}
-
-// Single syllables that carry the focus, those of the texts (the most frequent first)
-// before made-up ones: each a valid, pronounceable syllable, never a run of them.
-void CAdaptiveDrill::AddFillers(const KeySet& known) {
-    for (const DrillWord& syllable : m_corpus.syllables) {
-        if (m_items.size() >= kMinItems) return;
-        if ((syllable.set & ~known).any() || !syllable.set.test(size_t(m_state.focus))) continue;
-        const bool bHave = std::any_of(m_items.begin(), m_items.end(), [&](const DrillWord* pItem) {
-            return pItem->keys == syllable.keys;
-        });
-        if (!bHave) m_items.push_back(&syllable);
-    }
-}
-
-// A weak key's word now and then; real words more often than fillers; among them, words
-// with more of the focus in them more often, so that a lesson strikes its key often.
-const DrillWord& CAdaptiveDrill::PickItem() {
-    if (!m_weakItems.empty() && Chance(m_random, kWeakShare)) return *PickOf(m_random, m_weakItems);
-    const bool bWords = m_nWords > 0 && m_nWords < m_items.size() && Chance(m_random, kWordShare);
-    return *m_items[size_t((bWords ? m_pickWord : m_pickItem)(m_random))];
-}
-
-// Items drawn at random, never the same twice in a row, as many as fit the line.
-std::string CAdaptiveDrill::ItemLine() {
-    std::string line;
-    const DrillWord* pLast = nullptr;
-    for (int nTries = 0; nTries < 40; ++nTries) {
-        const DrillWord& item = PickItem();
-        if (&item == pLast && m_items.size() > 1) continue;
-        if (line.size() + item.keys.size() + (line.empty() ? 0 : 1) > size_t(kLineKeys)) continue;
-        if (!line.empty()) line += ' ';
-        m_lineWords.push_back({int(line.size()), item.text});
-        line += item.keys;
-        pLast = &item;
-    }
-    return line;
-}
-
-// The focused key every other time, a weak key now and then, else any introduced key.
-char CAdaptiveDrill::GroupKey() {
-    if (m_state.focus != 0 && Chance(m_random, 0.5)) return m_state.focus;
-    std::string keys = m_state.introduced;
-    if (Chance(m_random, kWeakShare)) {
-        std::string weak;
-        std::copy_if(keys.begin(), keys.end(), std::back_inserter(weak),
-                     [&](char key) { return IsWeak(key); });
-        if (!weak.empty()) keys = weak;
-    }
-    return keys[std::uniform_int_distribution<size_t>(0, keys.size() - 1)(m_random)];
-}
-
-std::string CAdaptiveDrill::GroupLine() {
-    return ::GroupLine(m_random, [this](char) { return GroupKey(); });
 }
 
 void CAdaptiveDrill::OnKeyStroke(const KeyStroke& stroke) {

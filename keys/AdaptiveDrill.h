@@ -9,11 +9,10 @@
 // comes in every lesson's mix, and comes back as the focus for a lesson now and then. A learner's
 // first lesson, on the home row, measures their speed and places the target; after each lesson the
 // target follows their speed on the keys they have passed, unless they set it themselves.
-#include <random>
-
 #include "corpus/DrillCorpus.h"
 #include "keys/KeyRun.h"
 #include "keys/KeyStat.h"
+#include "keys/LessonLines.h"
 #include "keys/StrikeTimer.h"
 
 /// The keys of a lesson; its focus holds for the whole lesson (ended after half of it when
@@ -57,13 +56,8 @@ public:
     /// The key stepped aside and has not passed since.
     bool IsWeak(char key) const;
 
-    /// A word of the last line: where its keys start, and the word as written.
-    struct LineWord {
-        int nStart;
-        QString text;
-    };
     /// The words of the last line (its key groups have none).
-    const std::vector<LineWord>& LineWords() const { return m_lineWords; }
+    const std::vector<CLessonLines::LineWord>& LineWords() const { return m_lines.Words(); }
 
 private:
     bool LessonDone() const;
@@ -73,28 +67,14 @@ private:
     bool IntroduceWhenReady();
     char ReturningWeakKey() const;
     char WeakestKey() const;
-    const KeyStat* StatOf(char key) const;
-    void CollectItems();
-    void AddFillers(const KeySet& known);
-    void CollectWeakItems(const KeySet& known);
-    const DrillWord& PickItem();
-    std::string ItemLine();
-    std::string GroupLine();
-    char GroupKey();
     bool Drilled(char key) const { return m_state.introduced.find(key) != std::string::npos; }
 
     const DrillCorpus& m_corpus;
     DrillState m_state;
-    std::mt19937 m_random;
+    CLessonLines m_lines;
     char m_newKey = 0;
     int m_nPreviousTargetKpm;
-    double m_dReachScale = 1;               ///< how much reach costs this learner (KeyReach.h)
-    bool m_bFocusPassed = false;            ///< the focus passed in the lesson under way
-    std::vector<const DrillWord*> m_items;  ///< the corpus's items the lesson's lines draw ...
-    size_t m_nWords = 0;                    ///< ... real words first, then filler syllables
-    /// Draws an item (a real word) weighted by the share of the focus in its keys.
-    std::discrete_distribution<int> m_pickItem, m_pickWord;
-    std::vector<const DrillWord*> m_weakItems;  ///< words of the weak keys, for the mix
-    std::vector<LineWord> m_lineWords;
-    CStrikeTimer m_timer;  ///< the same timing as the records'
+    double m_dReachScale = 1;     ///< how much reach costs this learner (KeyReach.h)
+    bool m_bFocusPassed = false;  ///< the focus passed in the lesson under way
+    CStrikeTimer m_timer;         ///< the same timing as the records'
 };

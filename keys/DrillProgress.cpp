@@ -28,9 +28,8 @@ std::vector<StripKey> ProgressStrip(const CAdaptiveDrill& drill, int nMax) {
             item.progress = drill.Passes(key)   ? KeyProgress::Passing
                             : drill.IsWeak(key) ? KeyProgress::Weak
                                                 : KeyProgress::Learning;
-            const auto it = state.stats.find(key);
-            if (it != state.stats.end())
-                item.dNearTarget = std::min(1.0, KeyKpm(it->second) / drill.KeyTargetKpm(key));
+            if (const KeyStat* pStat = StatOf(state, key))
+                item.dNearTarget = std::min(1.0, KeyKpm(*pStat) / drill.KeyTargetKpm(key));
         }
         strip.push_back(item);
     }

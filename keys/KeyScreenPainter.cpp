@@ -60,7 +60,7 @@ void DrawButtons(QPainter& dc, const CKeySession& session, int nHover, const QRe
 void DrawWords(QPainter& dc, const CAdaptiveDrill& drill) {
     dc.setFont(UiFont(11, false));
     dc.setPen(kWordInk);
-    for (const CAdaptiveDrill::LineWord& word : drill.LineWords()) {
+    for (const CLessonLines::LineWord& word : drill.LineWords()) {
         const QRect rc(CellRect(word.nStart).left() + 2, kCellTop + kCellHeight + 1, 160, 14);
         dc.drawText(rc, Qt::AlignLeft | Qt::AlignVCenter, word.text);
     }

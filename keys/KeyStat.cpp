@@ -32,3 +32,13 @@ double KeyStat::Confidence(double dTargetKpm) const {
 }
 
 bool KeyStat::IsConfident(double dTargetKpm) const { return Confidence(dTargetKpm) >= 1; }
+
+const KeyStat* StatOf(const DrillState& state, char key) {
+    const auto it = state.stats.find(key);
+    return it == state.stats.end() ? nullptr : &it->second;
+}
+
+bool IsWeakKey(const DrillState& state, char key) {
+    const KeyStat* pStat = StatOf(state, key);
+    return pStat && pStat->bWeak;
+}

@@ -58,3 +58,8 @@ struct DrillState {
     /// The classic stages passed on the layout, a bit for each (1 << int(Stage)).
     unsigned nPassedStages = 0;
 };
+
+/// The key's figures in the state; nullptr before its first strike.
+const KeyStat* StatOf(const DrillState& state, char key);
+/// The key stepped aside and has not passed since.
+bool IsWeakKey(const DrillState& state, char key);

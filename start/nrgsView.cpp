@@ -2,9 +2,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -19,6 +16,7 @@
 #include "start/AboutDlg.h"
 #include "start/ButtonKeys.h"
 #include "start/Config.h"
+#include "start/KeepSettings.h"
 #include "start/ProgramSounds.h"
 #include "start/SaveConfigOrWarn.h"
 #include "start/SetupDlg.h"
@@ -256,7 +254,7 @@ void CNrgsView::RunSetupDialog() {
     CSetupDlg dlg;
     dlg.m_bSound = g_bSound ? 1 : 0;
     dlg.m_strRepeat = std::to_string(g_nRepeat);
-    dlg.m_nScreenSize = ScreenSizeInUse();
+    dlg.m_nScreenSize = ScreenSizeInUse(m_settings, Scale());
     const int nWordRun = m_settings.WordRunLength();
     dlg.m_strWordRun = std::to_string(nWordRun);
     dlg.m_bSystemIm = CTypingField::UsesSystemInputMethod() ? 1 : 0;
@@ -264,64 +262,18 @@ void CNrgsView::RunSetupDialog() {
     if (dlg.m_bOK) {
         g_bSound = dlg.m_bSound;
         g_nRepeat = BoundedRepeat(std::atol(dlg.m_strRepeat.c_str()));
-        KeepWordRunLength(std::atoi(dlg.m_strWordRun.c_str()), nWordRun);
-        KeepSoundAndRun();
-        KeepSystemInputMethod(dlg.m_bSystemIm != 0);
+        KeepWordRunLength(m_settings, std::atoi(dlg.m_strWordRun.c_str()), nWordRun);
+        KeepSoundAndRun(m_settings);
+        KeepSystemInputMethod(m_settings, dlg.m_bSystemIm != 0);
     }
     SaveConfigOrWarn();  // writes only what changed
-    if (dlg.m_bOK && dlg.m_nScreenSize != ScreenSizeInUse()) ChangeScreenSize(dlg.m_nScreenSize);
-}
-
-int CNrgsView::ScreenSizeInUse() const {
-    const int nChosen = m_settings.ScreenSize();
-    if (nChosen != CProgramSettings::kUnchosen) return nChosen;
-    // Not chosen yet: the size of the list nearest to the one the window has.
-    const int nNow = static_cast<int>(std::lround(Scale() * 100));
-    const auto& sizes = CProgramSettings::kScreenSizes;
-    return *std::min_element(sizes.begin(), sizes.end() - 1, [nNow](int a, int b) {
-        return std::abs(a - nNow) < std::abs(b - nNow);
-    });
+    if (dlg.m_bOK && dlg.m_nScreenSize != ScreenSizeInUse(m_settings, Scale()))
+        ChangeScreenSize(dlg.m_nScreenSize);
 }
 
 void CNrgsView::ChangeScreenSize(int nSize) {
-    m_settings.SetScreenSize(nSize);
-    if (!m_settings.Save()) {
-        ShowMessageBox(QString::fromUtf8("화면 크기를 %1에 저장하지 못했습니다.")
-                           .arg(QString::fromLatin1(CProgramSettings::kFileName)));
-    }
+    KeepScreenSize(m_settings, nSize);
     emit screenSizeChosen(nSize);
-}
-
-void CNrgsView::KeepWordRunLength(int nWords, int nWas) {
-    if (nWords == nWas) return;  // an unchanged setting writes nothing
-    m_settings.SetWordRunLength(nWords);
-    if (!m_settings.Save()) {
-        ShowMessageBox(QString::fromUtf8("낱말연습 낱말 수를 %1에 저장하지 못했습니다.")
-                           .arg(QString::fromLatin1(CProgramSettings::kFileName)));
-    }
-}
-
-void CNrgsView::KeepSoundAndRun() {
-    // Not the learner's own (one learner alone): "nrgs.cfg" holds them, as it always did.
-    if (!m_settings.Sound() || !m_settings.ShortRun()) return;
-    if (m_settings.Sound() == g_bSound && m_settings.ShortRun() == g_nRepeat) return;
-    m_settings.SetSound(g_bSound);
-    m_settings.SetShortRun(g_nRepeat);
-    if (!m_settings.Save()) {
-        ShowMessageBox(QString::fromUtf8("소리와 단문연습 문장 수를 %1에 저장하지 못했습니다.")
-                           .arg(QString::fromLatin1(CProgramSettings::kFileName)));
-    }
-}
-
-// Fields made from now on follow the choice: every practice screen makes its own when opened.
-void CNrgsView::KeepSystemInputMethod(bool bSystem) {
-    if (bSystem == CTypingField::UsesSystemInputMethod()) return;
-    CTypingField::SetSystemInputMethod(bSystem);
-    m_settings.SetSystemInputMethod(bSystem);
-    if (!m_settings.Save()) {
-        ShowMessageBox(QString::fromUtf8("입력기 설정을 %1에 저장하지 못했습니다.")
-                           .arg(QString::fromLatin1(CProgramSettings::kFileName)));
-    }
 }
 
 void CNrgsView::RunAboutDialog() {

@@ -71,18 +71,10 @@ private:
     void HighlightButton(int nCode);
     void RunSetupDialog();
     void RunAboutDialog();
-    /// The window size the settings show: the chosen one, else the nearest to the window's.
-    int ScreenSizeInUse() const;
     /// Keeps the learner's choice in the program's settings and sizes the window to it.
     void ChangeScreenSize(int nSize);
-    /// Keeps a changed word-run length in the program's settings.
-    void KeepWordRunLength(int nWords, int nWas);
-    /// Keeps sound and the short run's length as the learner's, when they are the learner's
-    /// own and changed.
-    void KeepSoundAndRun();
     /// Lights the learner's name while the pointer is on it.
     void LightLearnerName(bool bLit);
-    void KeepSystemInputMethod(bool bSystem);
 
     CProgramSettings& m_settings;
     int m_nLastHover = kNone;

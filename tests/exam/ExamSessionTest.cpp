@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "exam/ExamInput.h"
+#include "exam/ExamLayout.h"
 #include "exam/ExamSession.h"
 #include "keyboard/KeyLayout.h"
 
@@ -202,9 +204,18 @@ TEST(ExamSessionTest, EscAbandonsOnlyOnceConfirmedAndKeepsNothing) {
     EXPECT_EQ(session.OnKey(ExamKey::kChoose), ExamAction::kAskAbandon);
     session.Tick("a", 500);  // the clock runs on while the learner is asked
     EXPECT_EQ(session.ElapsedTicks(), 500);
-    session.Abandon();
+    EXPECT_TRUE(session.Abandon());
     EXPECT_EQ(session.Mode(), ExamMode::kChoosing);
     EXPECT_TRUE(kept.records.empty());
+
+    // A test whose time runs out while the learner is asked ends and is kept.
+    session.OnKey(ExamKey::kEnter);
+    Type(session, {"a"});
+    EXPECT_EQ(session.OnKey(ExamKey::kEscape), ExamAction::kAskAbandon);
+    WaitForTheEnd(session, "a");
+    EXPECT_FALSE(session.Abandon());
+    EXPECT_EQ(session.Mode(), ExamMode::kResult);
+    EXPECT_EQ(kept.records.size(), 1u);
 }
 
 TEST(ExamSessionTest, KeysOfTheChooserTheResultAndTheCertificate) {
@@ -258,4 +269,55 @@ TEST(ExamSessionTest, WithoutPassagesTheChooserSaysSo) {
     EXPECT_EQ(session.OnKey(ExamKey::kEnter), ExamAction::kRepaint);
     EXPECT_EQ(session.Mode(), ExamMode::kChoosing);
     EXPECT_FALSE(session.Notice().isEmpty());
+}
+
+// Each click as the session stands, from the chooser through a test to its certificate: what
+// it asks of the screen and where the session is after it. The panel's two buttons are there
+// in every mode; 시작화면 during a test asks first.
+TEST(ExamSessionTest, AClickAsksWhatItsChoiceOrButtonStandsFor) {
+    Kept kept;
+    CExamSession session(Links(kept), kEnglishMinute);
+    const QPoint nowhere(20, 20);
+    const struct {
+        const char* what;
+        QPoint at;
+        ExamAction action;
+        ExamMode after;
+    } clicks[] = {
+        {"한글", kExamKoreanChoice.center(), ExamAction::kRepaint, ExamMode::kChoosing},
+        {"5분", kExamMinuteChoices[2].center(), ExamAction::kRepaint, ExamMode::kChoosing},
+        {"English", kExamEnglishChoice.center(), ExamAction::kRepaint, ExamMode::kChoosing},
+        {"1분", kExamMinuteChoices[0].center(), ExamAction::kRepaint, ExamMode::kChoosing},
+        {"검정선택 in the chooser", kExamSelectButton.center(), ExamAction::kNone,
+         ExamMode::kChoosing},
+        {"nowhere", nowhere, ExamAction::kNone, ExamMode::kChoosing},
+        {"시작화면 in the chooser", kExamHomeButton.center(), ExamAction::kLeave,
+         ExamMode::kChoosing},
+    };
+    for (const auto& c : clicks) {
+        EXPECT_EQ(ClickExam(session, c.at), c.action) << c.what;
+        EXPECT_EQ(session.Mode(), c.after) << c.what;
+    }
+    EXPECT_EQ(session.Choice(), kEnglishMinute);
+
+    session.OnKey(ExamKey::kEnter);
+    EXPECT_EQ(ClickExam(session, kExamHomeButton.center()), ExamAction::kLeave) << "not started";
+    EXPECT_EQ(ClickExam(session, kExamSelectButton.center()), ExamAction::kRepaint);
+    EXPECT_EQ(session.Mode(), ExamMode::kChoosing);
+
+    session.OnKey(ExamKey::kEnter);
+    Type(session, {"a"});
+    EXPECT_EQ(ClickExam(session, kExamKoreanChoice.center()), ExamAction::kNone);
+    EXPECT_EQ(ClickExam(session, kExamSelectButton.center()), ExamAction::kAskAbandon);
+    EXPECT_EQ(ClickExam(session, kExamHomeButton.center()), ExamAction::kAskAbandonAndLeave);
+    EXPECT_EQ(session.Mode(), ExamMode::kRunning);
+
+    WaitForTheEnd(session, "a");
+    EXPECT_EQ(ClickExam(session, kExamCertificateButton.center()), ExamAction::kRepaint);
+    EXPECT_EQ(session.Mode(), ExamMode::kCertificate);
+    EXPECT_EQ(ClickExam(session, kCertificateSaveButton.center()), ExamAction::kSave);
+    EXPECT_EQ(ClickExam(session, kCertificatePrintButton.center()), ExamAction::kPrint);
+    EXPECT_EQ(ClickExam(session, kCertificateBackButton.center()), ExamAction::kRepaint);
+    EXPECT_EQ(session.Mode(), ExamMode::kResult);
+    EXPECT_EQ(ClickExam(session, kExamHomeButton.center()), ExamAction::kLeave);
 }
