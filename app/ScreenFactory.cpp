@@ -28,7 +28,8 @@ CScreenView* CScreenFactory::Create(Screen screen, QWidget* pParent) {
                 {m_pRecorder, HangulLayout(), GameSetNameOfKey, &m_recordsChoices, m_strLearner},
                 ProgramSounds());
         case Screen::Keys:
-            return new CKeyView(pParent, ProgramKeyLinks(m_pRecorder, m_drillStore),
+            return new CKeyView(pParent,
+                                ClassKeyLinks(ProgramKeyLinks(m_pRecorder, m_drillStore), m_pClass),
                                 ProgramSounds());
         case Screen::Words: {
             WordSessionLinks links = ProgramWordLinks(m_pRecorder, m_drillStore);
