@@ -301,9 +301,12 @@ TEST_F(KeySessionTest, AStagePassesAtTheAccuracyAndTheTargetAndIsKeptWithTheLayo
         EXPECT_EQ(session->IsStagePassed(Stage::LowerRow), c.bPassed) << c.nTarget << c.nMisses;
         // The class hears of a stage the first time it passes, not again.
         session->Do(KeyCommand::Again);
+        for (int i = 0; i < c.nMisses; ++i) Strike(*session, false);
         while (!session->IsFinished()) Strike(*session);
         ASSERT_EQ(m_classEvents.size(), c.bPassed ? 1u : 0u);
-        if (c.bPassed) EXPECT_TRUE(m_classEvents[0].endsWith(QStringLiteral("(en)")));
+        if (c.bPassed) {
+            EXPECT_TRUE(m_classEvents[0].endsWith(QStringLiteral("(en)")));
+        }
         EXPECT_EQ(m_store.m_states["en"].nPassedStages,
                   c.bPassed ? 1u << int(Stage::LowerRow) : 0u);
         EXPECT_EQ(session->StageReport().contains(QString::fromUtf8("통과!")), c.bPassed);
