@@ -27,7 +27,7 @@ void Bind(QSqlQuery& query, const ClassRecord& r) {
 // The outbox's two tables, made when missing.
 QStringList TableSql() {
     const QString columns = QStringLiteral(
-        "(seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, learner TEXT, "
+        "(seq INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, learner TEXT, "
         "kind TEXT, at TEXT, seconds REAL, strokes INTEGER, typed INTEGER, errors INTEGER, "
         "speed INTEGER, label TEXT, keys TEXT");
     return {QStringLiteral("CREATE TABLE IF NOT EXISTS class_outbox ") + columns + u')',
@@ -85,10 +85,14 @@ bool COutbox::Add(const ClassRecord& record) {
 
 bool AddToOutbox(QSqlDatabase& db, const std::vector<ClassRecord>& records, QSqlError* pError) {
     if (records.empty()) return true;
+    // The tables are made the first time only: a write of records pays for no more.
     QSqlQuery query(db);
-    bool bOk = true;
-    for (const QString& sql : TableSql()) bOk = bOk && query.exec(sql);
-    bOk = bOk && query.prepare(AddSql());
+    bool bOk = query.prepare(AddSql());
+    if (!bOk) {
+        bOk = true;
+        for (const QString& sql : TableSql()) bOk = bOk && query.exec(sql);
+        bOk = bOk && query.prepare(AddSql());
+    }
     for (auto it = records.begin(); bOk && it != records.end(); ++it) {
         Bind(query, *it);
         bOk = query.exec();

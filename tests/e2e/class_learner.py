@@ -114,13 +114,17 @@ def body(server_program, lang):
                      lambda: server.ids() == local_ids(s) and len(local_ids(s)) == 2)
             wait_for("the outbox emptied", lambda: outbox(s) == 0)
             s.close()
-            # A server that accepts and never answers holds up nothing.
+            # A server that accepts and never answers holds up nothing: the line typed wakes
+            # the sender, which is still waiting for the server's answer as the window closes.
             expect(server.ask("silent") == "ok", "the class file was not pointed at the silent server")
             s.start()
+            type_a_line(s, COP_LINES[0])
+            wait_for("the line in the outbox", lambda: outbox(s) == 1)
             begun = time.time()
             s.close()
             took = time.time() - begun
             expect(took < SILENT_EXIT, "the program took %.1f s to end with a silent server" % took)
+            print("ended %.2f s after its window was closed, the server silent" % took)
         finally:
             server.close()
     return run_body
