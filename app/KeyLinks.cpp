@@ -1,5 +1,6 @@
 #include "app/KeyLinks.h"
 
+#include "class/ClassLink.h"
 #include "corpus/ShippedCorpus.h"
 #include "keyboard/KeyLayout.h"
 #include "keys/DrillStore.h"
@@ -28,5 +29,28 @@ KeySessionLinks ProgramKeyLinks(CRecorder* pRecorder, IDrillStore& store) {
         links.writeRecords = [pRecorder] { pRecorder->WriteSoon(); };
     }
     links.tell = [](const QString& text) { ShowMessageBox(text); };
+    return links;
+}
+
+KeySessionLinks ClassKeyLinks(KeySessionLinks links, CClassLink* pClass) {
+    if (!pClass) return links;
+    const auto event = [](const char* kind) {
+        ClassRecord record;
+        record.strKind = QString::fromLatin1(kind);
+        record.at = QDateTime::currentDateTime().toOffsetFromUtc(
+            QDateTime::currentDateTime().offsetFromUtc());
+        return record;
+    };
+    links.stagePassed = [pClass, event](const QString& stage) {
+        ClassRecord record = event("stage");
+        record.strLabel = stage;
+        pClass->AddEvent(record);
+    };
+    links.drillKeys = [pClass, event](const QString& introduced, const QString& weakest) {
+        ClassRecord record = event("drill");
+        record.strKeys = introduced.left(200);
+        record.strLabel = weakest.left(200);
+        pClass->AddEvent(record);
+    };
     return links;
 }

@@ -15,3 +15,6 @@ std::string IntroducedKeys(IDrillStore& store, const CKeyLayout& layout);
 
 /// pRecorder: the run's records; none keeps none.
 KeySessionLinks ProgramKeyLinks(CRecorder* pRecorder, IDrillStore& store);
+/// The links, with the stages passed and the drill's keys told to the class of pClass (a
+/// record of each, sent in the background); as they are without one.
+KeySessionLinks ClassKeyLinks(KeySessionLinks links, class CClassLink* pClass);

@@ -5,6 +5,7 @@
 #include "app/ProgramSettings.h"
 #include "app/ScreenFactory.h"
 #include "app/nrgs.h"
+#include "class/ClassLink.h"
 #include "keys/DrillStore.h"
 #include "learners/CurrentLearner.h"
 #include "learners/Learners.h"
@@ -22,9 +23,11 @@ QString OwnFile(const char* name) {
     return QDir::current().absoluteFilePath(LearnerFile(QString::fromLatin1(name)));
 }
 
-// Problems told in the window, and the waiting file's progress shown while it is taken.
-std::unique_ptr<CRecorder> MakeRecorder() {
-    auto pRecorder = std::make_unique<CRecorder>(OwnFile("records.db"), TellInWindow);
+// Problems told in the window, and the waiting file's progress shown while it is taken; what
+// it writes goes to the class's outbox too, in the same transaction.
+std::unique_ptr<CRecorder> MakeRecorder(std::shared_ptr<CClassLink> pClass) {
+    auto pRecorder =
+        std::make_unique<CRecorder>(OwnFile("records.db"), TellInWindow, std::move(pClass));
     ShowWaitingProgress(*pRecorder);
     return pRecorder;
 }
@@ -45,16 +48,22 @@ CLearnerRun::CLearnerRun(CLearners* pLearners, int nId, CProgramSettings& settin
     for (const char* name : {kDrillFileName, CProgramSettings::kFileName})
         RemoveSaveLeftovers(OwnFile(name).toStdString());
     settings.Load(OwnFile(CProgramSettings::kFileName));
-    m_pRecorder = MakeRecorder();
+    // The class's sender starts with the learner, as them and from their own outbox.
+    m_pClass =
+        std::make_shared<CClassLink>(OwnFile("records.db"), ClassLearnerName(CurrentLearnerName()));
+    if (m_nId != 0 || !pLearners)
+        m_pClass->Use(LoadClassConfig(), true);  // not while nobody is chosen
+    m_pRecorder = MakeRecorder(m_pClass);
     m_pDrillFile = std::make_unique<CDrillFile>(OwnFile(kDrillFileName).toStdString());
     m_pScreens = std::make_unique<CScreenFactory>(m_pRecorder.get(), *m_pDrillFile, settings,
-                                                  CurrentLearnerName());
+                                                  CurrentLearnerName(), m_pClass.get());
 }
 
 CLearnerRun::~CLearnerRun() {
     m_pScreens.reset();
     m_pDrillFile.reset();
     m_pRecorder.reset();
+    m_pClass.reset();  // the sender stops at once: what is unsent waits in the outbox
 }
 
 void UseLearnerSettings(CProgramSettings& settings, bool bKeep) {

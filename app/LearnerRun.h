@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+class CClassLink;
 class CDrillFile;
 class CLearners;
 class CProgramSettings;
@@ -23,12 +24,15 @@ public:
     int Id() const { return m_nId; }
     CScreenFactory& Screens() { return *m_pScreens; }
     CRecorder& Recorder() { return *m_pRecorder; }
+    /// The learner's link to the class the computer is in (sending nothing without one).
+    CClassLink& Class() { return *m_pClass; }
     /// What there is to tell of the learner's folder (missing, unusable); empty when nothing.
     const QString& Problem() const { return m_strProblem; }
 
 private:
     int m_nId;
     QString m_strProblem;
+    std::shared_ptr<CClassLink> m_pClass;  ///< also the recorder's, so it outlives it
     std::unique_ptr<CRecorder> m_pRecorder;
     std::unique_ptr<CDrillFile> m_pDrillFile;
     std::unique_ptr<CScreenFactory> m_pScreens;

@@ -83,6 +83,7 @@ void CNrgsApp::SwitchLearner(int nId) {
     m_pRun = std::make_unique<CLearnerRun>(m_pLearners.get(), nId, m_settings);
     UseLearnerSettings(m_settings, true);
     m_pFrame->EnterLearner(m_pRun->Screens(), m_settings.ScreenSize(), CurrentLearnerName());
+    m_pFrame->GetStartView()->SetClassLink(&m_pRun->Class());
     if (!m_pRun->Problem().isEmpty()) ShowMessageBox(m_pRun->Problem());
 }
 
@@ -110,6 +111,7 @@ bool CNrgsApp::InitInstance() {
     // Nobody chosen yet: the chooser asks before anything of a learner's is opened.
     m_pRun = std::make_unique<CLearnerRun>(m_pLearners.get(), nLearner, m_settings);
     m_pFrame = std::make_unique<CMainFrame>(m_pRun->Screens(), m_settings);
+    m_pFrame->GetStartView()->SetClassLink(&m_pRun->Class());
     if (m_pLearners) {
         m_pFrame->SetLearnerChooser([this](QWidget* pParent, bool bCanCancel) {
             return new CLearnerView(

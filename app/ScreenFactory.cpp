@@ -50,7 +50,8 @@ CScreenView* CScreenFactory::Create(Screen screen, QWidget* pParent) {
             return taught ? new CTeacherView(*taught, m_settings.Language(), pParent) : nullptr;
         }
         case Screen::Keys:
-            return new CKeyView(pParent, ProgramKeyLinks(m_pRecorder, m_drillStore),
+            return new CKeyView(pParent,
+                                ClassKeyLinks(ProgramKeyLinks(m_pRecorder, m_drillStore), m_pClass),
                                 ProgramSounds());
         case Screen::Words: {
             WordSessionLinks links = ProgramWordLinks(m_pRecorder, m_drillStore);

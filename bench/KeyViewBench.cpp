@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "app/KeyLinks.h"
+#include "class/ClassLink.h"
 #include "engine/TextReader.h"
 #include "keyboard/KeyLayout.h"
 #include "keyboard/KeyPlace.h"
@@ -48,15 +49,30 @@ std::vector<QString> KoreanLines() {
     return lines;
 }
 
+// The class the computer is in for argument 2: the server NRGS_BENCH_CLASS_SERVER names (a
+// libpq connection string: the test server, or a socket that never answers), else a port
+// that refuses.
+ClassConfig BenchClass() {
+    ClassConfig config{QStringLiteral("bench"), {}};
+    const QString server = qEnvironmentVariable("NRGS_BENCH_CLASS_SERVER",
+                                                QStringLiteral("host=127.0.0.1 port=9 user=pc"));
+    ParseConnInfo(server, config.server, nullptr);
+    return config;
+}
+
 // Each iteration presses the key expected (a wrong one every eighth time) as the X server
 // sends it, then lets the screen repaint what changed. Argument 1: with the records kept,
-// the struck keys summed and written every few seconds as in the program.
+// the struck keys summed and written every few seconds as in the program; 2: the same in a
+// class, every write of keys also put in the outbox and a sender trying the server.
 void BM_KeyPressToScreen(benchmark::State& state) {
     CTempWorkDir work;
     CTestClock clock;
     CSoundRecorder sounds;
     CFakeFrame frame;
-    CRecorder recorder(work.Path() + QStringLiteral("/records.db"), nullptr);
+    const QString records = work.Path() + QStringLiteral("/records.db");
+    auto pClass = std::make_shared<CClassLink>(records, QStringLiteral("bench"));
+    if (state.range(0) == 2) pClass->Use(BenchClass());
+    CRecorder recorder(records, nullptr, pClass);
     if (state.range(0)) recorder.Database();  // opened as by an earlier visit, not in a press
     CDrillFile store;
     SetInputMode(InputMode::Hangul);
@@ -143,7 +159,7 @@ void BM_NewAdaptiveLesson(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_NewAdaptiveLesson)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeyPressToScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyPressToScreen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QueueKeyStroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyScreenFullRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildKoreanCorpus)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "class/ClassLink.h"
 #include "keyboard/KeyPlace.h"
 #include "platform/Sound.h"
 #include "records/db/Recorder.h"
@@ -130,15 +131,27 @@ std::vector<KeyDayTally> SampleKeySums(int64_t nDay, const std::string& layout, 
     return rows;
 }
 
+// Argument 1: in a class, the sums also put in the outbox in the same transaction (the
+// server refusing, so the outbox only grows).
 void BM_WriteKeySums(benchmark::State& state) {
     QTemporaryDir dir;
-    CRecordsDb db(dir.filePath(QStringLiteral("records.db")));
+    const QString path = dir.filePath(QStringLiteral("records.db"));
+    CRecordsDb db(path);
+    auto pClass = std::make_shared<CClassLink>(path, QStringLiteral("bench"));
+    if (state.range(0)) {
+        ClassConfig config{QStringLiteral("bench"), {}};
+        ParseConnInfo(QStringLiteral("host=127.0.0.1 port=9 user=pc"), config.server, nullptr);
+        pClass->Use(config);
+        db.SetFollower(pClass);
+    }
     db.Open();
     const std::vector<KeyDayTally> rows =
         SampleKeySums(LocalDay(QDateTime::currentMSecsSinceEpoch()), "2", 20);
     for (auto _ : state) benchmark::DoNotOptimize(db.Append({}, rows));
 }
 BENCHMARK(BM_WriteKeySums)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

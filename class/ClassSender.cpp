@@ -6,6 +6,7 @@
 CClassSender::CClassSender(ClassSenderOptions options)
     : m_options(std::move(options)),
       m_backoff(m_options.firstWait, m_options.longestWait),
+      m_bWoken(m_options.startAfter.count() == 0),
       m_thread([this] { Run(); }) {}
 
 CClassSender::~CClassSender() { Stop(); }
@@ -46,6 +47,7 @@ void CClassSender::Failed(const QString& problem) {
 }
 
 void CClassSender::Run() {
+    if (!Pause(m_options.startAfter, true)) return;
     COutbox outbox(m_options.strOutbox);
     CPgConnection connection(&m_bStop);
     while (!m_bStop) {

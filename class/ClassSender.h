@@ -16,6 +16,9 @@
 struct ClassSenderOptions {
     PgParams server;    ///< how to reach the server, as libpq takes it
     QString strOutbox;  ///< the outbox's file
+    /// Nothing is opened before this time has passed (the program starts as quickly as
+    /// without a class), unless a record is added sooner.
+    std::chrono::milliseconds startAfter{0};
     std::chrono::milliseconds connectTimeout{std::chrono::seconds(10)};
     std::chrono::milliseconds sendTimeout{std::chrono::seconds(30)};
     std::chrono::milliseconds firstWait{std::chrono::seconds(2)};

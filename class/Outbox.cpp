@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <atomic>
 
 namespace {
@@ -23,6 +24,24 @@ void Bind(QSqlQuery& query, const ClassRecord& r) {
         query.addBindValue(value);
 }
 
+// The outbox's two tables, made when missing.
+QStringList TableSql() {
+    const QString columns = QStringLiteral(
+        "(seq INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, learner TEXT, "
+        "kind TEXT, at TEXT, seconds REAL, strokes INTEGER, typed INTEGER, errors INTEGER, "
+        "speed INTEGER, label TEXT, keys TEXT");
+    return {QStringLiteral("CREATE TABLE IF NOT EXISTS class_outbox ") + columns + u')',
+            QStringLiteral("CREATE TABLE IF NOT EXISTS class_set_aside ") + columns +
+                QStringLiteral(", why TEXT)")};
+}
+
+QString AddSql() {
+    return QStringLiteral(
+               "INSERT OR IGNORE INTO class_outbox (%1) VALUES "
+               "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        .arg(QLatin1String(kColumns));
+}
+
 ClassRecord Read(const QSqlQuery& q) {
     return {q.value(0).toString(), q.value(1).toString(),
             q.value(2).toString(), QDateTime::fromString(q.value(3).toString(), Qt::ISODateWithMs),
@@ -40,14 +59,8 @@ COutbox::COutbox(const QString& path) : m_strConnection(NewConnectionName()) {
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     m_bOpen = db.open();
     if (!m_bOpen) m_strProblem = db.lastError().text();
-    const QString columns = QStringLiteral(
-        "(seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, learner TEXT, "
-        "kind TEXT, at TEXT, seconds REAL, strokes INTEGER, typed INTEGER, errors INTEGER, "
-        "speed INTEGER, label TEXT, keys TEXT");
-    m_bOpen = m_bOpen && Exec(QStringLiteral("PRAGMA journal_mode=WAL")) &&
-              Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS class_outbox ") + columns + u')') &&
-              Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS class_set_aside ") + columns +
-                   QStringLiteral(", why TEXT)"));
+    m_bOpen = m_bOpen && Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    for (const QString& sql : TableSql()) m_bOpen = m_bOpen && Exec(sql);
 }
 
 COutbox::~COutbox() {
@@ -63,14 +76,29 @@ bool COutbox::Exec(const QString& sql) {
 }
 
 bool COutbox::Add(const ClassRecord& record) {
-    QSqlQuery query(QSqlDatabase::database(m_strConnection, false));
-    query.prepare(QStringLiteral("INSERT OR IGNORE INTO class_outbox (%1) VALUES "
-                                 "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(QLatin1String(kColumns)));
-    Bind(query, record);
-    if (query.exec()) return true;
-    m_strProblem = query.lastError().text();
+    QSqlDatabase db = QSqlDatabase::database(m_strConnection, false);
+    QSqlError error;
+    if (AddToOutbox(db, {record}, &error)) return true;
+    m_strProblem = error.text();
     return false;
+}
+
+bool AddToOutbox(QSqlDatabase& db, const std::vector<ClassRecord>& records, QSqlError* pError) {
+    if (records.empty()) return true;
+    // The tables are made the first time only: a write of records pays for no more.
+    QSqlQuery query(db);
+    bool bOk = query.prepare(AddSql());
+    if (!bOk) {
+        bOk = true;
+        for (const QString& sql : TableSql()) bOk = bOk && query.exec(sql);
+        bOk = bOk && query.prepare(AddSql());
+    }
+    for (auto it = records.begin(); bOk && it != records.end(); ++it) {
+        Bind(query, *it);
+        bOk = query.exec();
+    }
+    if (!bOk && pError) *pError = query.lastError();
+    return bOk;
 }
 
 std::vector<ClassRecord> COutbox::Oldest(int n) {

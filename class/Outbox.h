@@ -7,6 +7,9 @@
 #include <QString>
 #include <vector>
 
+class QSqlDatabase;
+class QSqlError;
+
 #include "class/ClassRecord.h"
 
 class COutbox {
@@ -39,3 +42,8 @@ private:
     QString m_strProblem;
     bool m_bOpen = false;
 };
+
+/// Keeps records to send in the outbox tables of db, made when missing, inside whatever
+/// transaction db has open (a write of the learner's records); an id already waiting is kept
+/// once. False, with the database's error, when it could not.
+bool AddToOutbox(QSqlDatabase& db, const std::vector<ClassRecord>& records, QSqlError* pError);

@@ -1,5 +1,6 @@
 #include "keys/KeySession.h"
 
+#include <QStringList>
 #include <QtCore/qnamespace.h>
 
 #include <algorithm>
@@ -59,7 +60,21 @@ bool CKeySession::Tick(int64_t nNowMs) {
 }
 
 void CKeySession::Close() {
-    if (!m_bLeft) SaveDrill(Tell::kNever);
+    if (m_bLeft) return;
+    SaveDrill(Tell::kNever);
+    TellDrillKeys();
+}
+
+// The keys by their legends; the weakest are those introduced that have not passed since,
+// at most five, in the order they came.
+void CKeySession::TellDrillKeys() {
+    if (!m_pDrill || !m_links.drillKeys || m_pDrill->State().introduced.empty()) return;
+    QStringList introduced, weakest;
+    for (const char key : m_pDrill->State().introduced) {
+        introduced << KeyName(key);
+        if (!m_pDrill->Passes(key) && weakest.size() < 5) weakest << KeyName(key);
+    }
+    m_links.drillKeys(introduced.join(u' '), weakest.join(u' '));
 }
 
 KeyOutcome CKeySession::ChooseStage(Stage stage) {
@@ -87,6 +102,7 @@ KeyOutcome CKeySession::SetKorean(bool bKorean) {
 
 KeyOutcome CKeySession::Leave() {
     SaveDrill(Tell::kAlways);
+    TellDrillKeys();
     m_bLeft = true;
     if (m_links.writeRecords) m_links.writeRecords();
     return {KeyOutcome::kLeave};
@@ -195,4 +211,7 @@ void CKeySession::JudgeStage() {
     std::string reason;
     if (!m_links.pStore->Save(m_layout.Id(), state, &reason))
         qWarning("stage passed but not kept: %s", reason.c_str());
+    if (m_links.stagePassed)
+        m_links.stagePassed(QString::fromUtf8("%1 (%2)").arg(
+            QString::fromUtf8(StageName(m_stage)), QString::fromStdString(m_layout.Id())));
 }

@@ -59,6 +59,10 @@ struct KeySessionLinks {
     std::function<void()> writeRecords;
     /// Tells the learner something that went wrong.
     std::function<void(const QString&)> tell;
+    /// Tells the class a classic stage was passed the first time (its name and layout).
+    std::function<void(const QString& stage)> stagePassed;
+    /// Tells the class the drill's keys as the screen is left: those introduced, the weakest.
+    std::function<void(const QString& introduced, const QString& weakest)> drillKeys;
 };
 
 /// The adaptive drill's state is kept at least this often while the learner strikes keys,
@@ -134,6 +138,8 @@ private:
     KeyOutcome Again();
     void JudgeStage();
     QString MostMissedText() const;
+    /// The drill's keys to the class, when it has any.
+    void TellDrillKeys();
 
     KeySessionLinks m_links;
     std::string m_strHangulId;

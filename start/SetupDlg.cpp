@@ -1,9 +1,16 @@
 #include "start/SetupDlg.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/ProgramSettings.h"
+#include "class/ClassLink.h"
+#include "class/ClassSettings.h"
 
 namespace {
 constexpr int kSoundCheck = 1000;
@@ -11,6 +18,11 @@ constexpr int kRepeatEdit = 1001;
 constexpr int kScreenSizeList = 1002;
 constexpr int kWordRunEdit = 1003;
 constexpr int kSystemImCheck = 1004;
+constexpr int kClassCodeEdit = 1005;
+constexpr int kClassButton = 1006;
+constexpr int kClassStatus = 1007;
+constexpr int kClassCodeLabel = 1008;
+constexpr int kStatusEveryMs = 500;
 constexpr int kMinRepeat = 1;  // 0 would ask to go on after every sentence
 constexpr int kMaxRepeat = 999;
 
@@ -18,16 +30,75 @@ QString ScreenSizeName(int nSize) {
     return nSize == CProgramSettings::kFit ? QString::fromUtf8("맞춤")
                                            : QStringLiteral("%1%").arg(nSize);
 }
+
+// The class's part speaks English where the user's first language is English (LANGUAGE,
+// LC_MESSAGES, LANG), Korean everywhere else.
+ClassLanguage SystemClassLanguage() {
+    const QStringList languages = QLocale::system().uiLanguages();
+    return !languages.isEmpty() && languages.first().startsWith(QLatin1String("en"))
+               ? ClassLanguage::kEnglish
+               : ClassLanguage::kKorean;
+}
 }  // namespace
 
-CSetupDlg::CSetupDlg(QWidget* pParent) : CDialog(142, pParent) {}
+CSetupDlg::CSetupDlg(QWidget* pParent, CClassLink* pClass)
+    : CDialog(142, pParent),
+      m_pClass(pClass),
+      m_pClassSettings(std::make_unique<CClassSettings>(UserClassConfig(), FindClassConfig(),
+                                                        SystemClassLanguage())) {}
+
+CSetupDlg::~CSetupDlg() = default;
 
 bool CSetupDlg::OnInitDialog() {
     if (auto* pList = qobject_cast<QComboBox*>(GetDlgItem(kScreenSizeList))) {
         for (const int nSize : CProgramSettings::kScreenSizes)
             pList->addItem(ScreenSizeName(nSize));
     }
+    if (auto* pLabel = qobject_cast<QLabel*>(GetDlgItem(kClassCodeLabel)))
+        pLabel->setText(m_pClassSettings->CodeLabel());
+    ShowClass();
+    m_pStatusTimer = new QTimer(this);
+    connect(m_pStatusTimer, &QTimer::timeout, this, [this] { ShowClass(); });
+    m_pStatusTimer->start(kStatusEveryMs);
     return CDialog::OnInitDialog();
+}
+
+QString CSetupDlg::TypedCode() const {
+    const auto* pEdit = qobject_cast<QLineEdit*>(GetDlgItem(kClassCodeEdit));
+    return pEdit ? pEdit->text() : QString();
+}
+
+void CSetupDlg::ShowClass() {
+    const CClassSettings& settings = *m_pClassSettings;
+    if (auto* pEdit = qobject_cast<QLineEdit*>(GetDlgItem(kClassCodeEdit))) {
+        const bool bWasEditable = pEdit->isEnabled();
+        pEdit->setEnabled(settings.CodeEditable());
+        if (!settings.CodeEditable())
+            pEdit->setText(settings.CodeText());
+        else if (!bWasEditable)
+            pEdit->clear();
+    }
+    if (auto* pButton = qobject_cast<QPushButton*>(GetDlgItem(kClassButton))) {
+        pButton->setText(settings.ButtonText());
+        pButton->setEnabled(settings.ButtonEnabled());
+    }
+    ClassLive live;
+    if (m_pClass) {
+        live.status = m_pClass->SenderStatus();
+        live.nWaiting = settings.Config() ? m_pClass->Waiting() : -1;
+    }
+    if (auto* pStatus = qobject_cast<QLabel*>(GetDlgItem(kClassStatus)))
+        pStatus->setText(settings.StatusLine(live).replace(u'\n', QChar::LineSeparator));
+}
+
+void CSetupDlg::UseClass() {
+    if (m_pClass) m_pClass->Use(m_pClassSettings->Config());
+}
+
+void CSetupDlg::OnCommand(int nId) {
+    if (nId != kClassButton) return CDialog::OnCommand(nId);
+    if (m_pClassSettings->Press(TypedCode())) UseClass();
+    ShowClass();
 }
 
 void CSetupDlg::DoDataExchange(bool bSave) {
@@ -48,6 +119,9 @@ void CSetupDlg::DoDataExchange(bool bSave) {
 }
 
 void CSetupDlg::OnOK() {
+    // A code typed and not joined yet is joined first; a wrong one keeps the dialog open.
+    if (!m_pClassSettings->Confirm(TypedCode())) return ShowClass();
+    if (m_pClass && m_pClassSettings->Config() != m_pClass->Config()) UseClass();
     // Set before the controls are saved: a refused value leaves the dialog open with
     // m_bOK already true, until it is confirmed again or cancelled.
     m_bOK = true;

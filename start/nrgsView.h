@@ -10,6 +10,7 @@
 #include "graphics/Dib.h"
 #include "platform/ScreenView.h"
 
+class CClassLink;
 class CProgramSettings;
 
 class CNrgsView : public CScreenView {
@@ -49,6 +50,8 @@ public:
     /// The learner's name, shown under the seal (empty: none shown, as for one learner
     /// alone); a click on it or F2 opens the chooser of learners, when bChooser.
     void SetLearner(const QString& name, bool bChooser);
+    /// The learner's link to a class, which 환경설정 joins, leaves and shows.
+    void SetClassLink(CClassLink* pClass) { m_pClass = pClass; }
 
 signals:
     /// The learner chose a size for the window (one of CProgramSettings::kScreenSizes); it is
@@ -77,6 +80,7 @@ private:
     void LightLearnerName(bool bLit);
 
     CProgramSettings& m_settings;
+    CClassLink* m_pClass = nullptr;
     int m_nLastHover = kNone;
     int m_nHover = kNone;
     bool m_bPlain = true;  ///< no highlight picture on the screen

@@ -30,9 +30,10 @@ QString OffReason(DbFailure failure, const QString& error) {
 
 }  // namespace
 
-CRecorder::CRecorder(QString strPath, Notifier notify)
+CRecorder::CRecorder(QString strPath, Notifier notify, std::shared_ptr<IBatchFollower> follower)
     : m_strPath(std::move(strPath)),
       m_notify(std::move(notify)),
+      m_pFollower(std::move(follower)),
       m_strWaitingPath(WaitingPath(m_strPath)) {
     if (QFileInfo::exists(m_strWaitingPath)) StartTakingWaitingFile();
 }
@@ -161,13 +162,17 @@ DbStatus CRecorder::Read(const Reader& read) {
 }
 
 CRecordsDb& CRecorder::File() {
-    if (!m_pDb) m_pDb = std::make_unique<CRecordsDb>(m_strPath);  // nothing opened yet
+    if (!m_pDb) {
+        m_pDb = std::make_unique<CRecordsDb>(m_strPath);  // nothing opened yet
+        m_pDb->SetFollower(m_pFollower);
+    }
     return *m_pDb;
 }
 
 void CRecorder::StartTakingWaitingFile() {
     m_pTaker = QThread::create([this] {
         TakeOptions options;
+        options.follower = m_pFollower;
         options.stop = [this] { return m_bStopTaking.load(); };
         // This run's records go first: the next chunk waits until they are written.
         options.pause = [this] {

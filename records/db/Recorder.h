@@ -32,7 +32,9 @@ public:
 
     /// Nothing is opened (and no SQL driver loaded) until the first record or read, unless
     /// records wait from an earlier run: a thread starts taking them at once.
-    CRecorder(QString strPath, Notifier notify);
+    /// follower: written with every batch of records, in the same transaction (the class's
+    /// outbox); nullptr for nothing.
+    CRecorder(QString strPath, Notifier notify, std::shared_ptr<IBatchFollower> follower = {});
     /// Stops taking the waiting file (what is not taken stays in it) and writes what waits;
     /// what another copy keeps from the file goes to the waiting file.
     ~CRecorder() override;
@@ -95,6 +97,7 @@ private:
 
     QString m_strPath;
     Notifier m_notify;
+    std::shared_ptr<IBatchFollower> m_pFollower;
     std::unique_ptr<CRecordsDb> m_pDb;
     QString m_strWaitingPath;
     Progress m_progress;

@@ -342,10 +342,13 @@ bool CRecordsDb::Insert(const RecordBatch& batch, bool bOnce, size_t* pWritten, 
         return false;
     }
     RecordBatch fresh;
+    const RecordBatch& written = bOnce ? fresh : batch;
     const bool bOk = (!bOnce || TakeNewIds(m_db, batch, fresh, pError)) &&
-                     InsertRecords(m_db, bOnce ? fresh : batch, pError);
+                     InsertRecords(m_db, written, pError) &&
+                     (!m_pFollower || m_pFollower->Write(m_db, written, pError));
     if (bOk && query.exec(QStringLiteral("COMMIT"))) {
-        if (pWritten) *pWritten = (bOnce ? fresh : batch).Size();
+        if (pWritten) *pWritten = written.Size();
+        if (m_pFollower) m_pFollower->Committed();
         return true;
     }
     if (bOk) *pError = query.lastError();

@@ -5,6 +5,7 @@
 // another copy of the program is left alone and tried again later, without waiting.
 #include <QSqlDatabase>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "records/core/RecordBatch.h"
@@ -29,6 +30,19 @@ int64_t LocalDay(int64_t nWhenMs);
 /// Today's local date by the program's clock, as a Julian day.
 int64_t LocalToday();
 
+/// What else a write of records puts in the records file, in the same transaction, so that
+/// a crash never leaves the one without the other (the class's outbox). It may be called on
+/// any thread that writes records.
+class IBatchFollower {
+public:
+    virtual ~IBatchFollower() = default;
+    /// Inside the transaction, with the records newly written: false, with the error, rolls
+    /// the whole write back.
+    virtual bool Write(QSqlDatabase& db, const RecordBatch& written, QSqlError* pError) = 0;
+    /// After the transaction that Write joined was committed.
+    virtual void Committed() = 0;
+};
+
 class CRecordsDb {
 public:
     explicit CRecordsDb(QString strPath);
@@ -52,6 +66,11 @@ public:
     /// started (kDamaged), a locked one is kBusy, anything else kOff.
     DbStatus ReadFailed(const QSqlError& error);
 
+    /// Makes every later write take follower along; nullptr for none.
+    void SetFollower(std::shared_ptr<IBatchFollower> follower) {
+        m_pFollower = std::move(follower);
+    }
+
     QSqlDatabase& Database() { return m_db; }
     /// Where the last damaged file was moved; empty when none was.
     const QString& MovedAsideTo() const { return m_strMovedTo; }
@@ -69,6 +88,7 @@ private:
     void Close();
 
     QString m_strPath;
+    std::shared_ptr<IBatchFollower> m_pFollower;
     QString m_strConnection;
     QSqlDatabase m_db;
     QString m_strMovedTo;

@@ -133,7 +133,9 @@ public:
           m_strLock(WaitingLockPath(waitingPath).toStdString()),
           m_strSide(UnreadableWaitingPath(waitingPath).toStdString()),
           m_db(dbPath),
-          m_options(options) {}
+          m_options(options) {
+        m_db.SetFollower(options.follower);
+    }
 
     WaitingTaken Run() {
         CFileLock take(m_strLock, kWaitingTakeSlot);

@@ -7,6 +7,9 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class IBatchFollower;
 
 struct WaitingTaken {
     size_t nWritten = 0;      ///< records newly written to the records file
@@ -22,6 +25,8 @@ struct TakeOptions {
     std::function<void()> pause;    ///< called between chunks: may wait to let others write
     /// Told after each chunk: bytes of the file taken so far, of all it held at the start.
     std::function<void(int64_t nDone, int64_t nAll)> progress;
+    /// Written with each chunk's new records, in the same transaction (the class's outbox).
+    std::shared_ptr<IBatchFollower> follower;
 };
 
 /// Takes the waiting file into the records file at dbPath through a connection of its own,

@@ -30,6 +30,10 @@ protected:
         };
         links.writeRecords = [this] { ++m_nRecordWrites; };
         links.tell = [this](const QString& text) { m_told.push_back(text); };
+        links.stagePassed = [this](const QString& stage) { m_classEvents.push_back(stage); };
+        links.drillKeys = [this](const QString& introduced, const QString& weakest) {
+            m_classEvents.push_back(introduced + u'|' + weakest);
+        };
         return std::make_unique<CKeySession>(std::move(links), "2", bKorean);
     }
 
@@ -47,6 +51,7 @@ protected:
     std::vector<std::string> m_recordedLayouts;
     int m_nRecordWrites = 0;
     std::vector<QString> m_told;
+    std::vector<QString> m_classEvents;  ///< stages passed, the drill's keys told the class
     int64_t m_nNow = 1000;
     char m_firstExpected = 0;
 };
@@ -287,12 +292,21 @@ TEST_F(KeySessionTest, AStagePassesAtTheAccuracyAndTheTargetAndIsKeptWithTheLayo
     };
     for (const auto& c : cases) {
         m_store.m_states.clear();
+        m_classEvents.clear();
         m_store.m_states["en"].nTargetKpm = c.nTarget;
         auto session = Open();
         session->ChooseStage(Stage::LowerRow);
         for (int i = 0; i < c.nMisses; ++i) Strike(*session, false);
         while (!session->IsFinished()) Strike(*session);
         EXPECT_EQ(session->IsStagePassed(Stage::LowerRow), c.bPassed) << c.nTarget << c.nMisses;
+        // The class hears of a stage the first time it passes, not again.
+        session->Do(KeyCommand::Again);
+        for (int i = 0; i < c.nMisses; ++i) Strike(*session, false);
+        while (!session->IsFinished()) Strike(*session);
+        ASSERT_EQ(m_classEvents.size(), c.bPassed ? 1u : 0u);
+        if (c.bPassed) {
+            EXPECT_TRUE(m_classEvents[0].endsWith(QStringLiteral("(en)")));
+        }
         EXPECT_EQ(m_store.m_states["en"].nPassedStages,
                   c.bPassed ? 1u << int(Stage::LowerRow) : 0u);
         EXPECT_EQ(session->StageReport().contains(QString::fromUtf8("통과!")), c.bPassed);
@@ -304,6 +318,24 @@ TEST_F(KeySessionTest, AStagePassesAtTheAccuracyAndTheTargetAndIsKeptWithTheLayo
             EXPECT_FALSE(session->IsStagePassed(Stage::LowerRow)) << "each layout its own";
         }
     }
+}
+
+// Leaving the drill tells the class its keys by their legends: those introduced, and the
+// weakest (introduced, not passed since); a classic stage tells nothing.
+TEST_F(KeySessionTest, LeavingTheDrillTellsTheClassItsKeys) {
+    DrillState& state = m_store.m_states["en"];
+    state.bPlaced = true;
+    state.introduced = "asdfjk;";
+    for (const char key : std::string("asdfj")) state.stats[key] = {200, 0, 30, 0, true};
+    auto session = Open();
+    session->Do(KeyCommand::Leave);
+    EXPECT_TRUE(m_classEvents.empty());
+    session = Open();
+    session->ChooseStage(Stage::Adaptive);
+    session->Do(KeyCommand::Leave);
+    session->Close();  // after leaving: nothing more
+    ASSERT_EQ(m_classEvents.size(), 1u);
+    EXPECT_EQ(m_classEvents[0], QStringLiteral("a s d f j k ;|k ;"));
 }
 
 // The focus against its own target, the target revised after the lesson (here, as the drill
