@@ -5,7 +5,7 @@
 
 #include "class/ClassCode.h"
 
-CClassSettings::CClassSettings(QString userFile, QString found, ClassLanguage language)
+CClassSettings::CClassSettings(QString userFile, QString found, UiLanguage language)
     : m_strUserFile(std::move(userFile)), m_language(language) {
     Read(found);
 }
@@ -20,7 +20,7 @@ void CClassSettings::Read(const QString& found) {
 }
 
 QString CClassSettings::Text(const char* korean, const char* english) const {
-    return QString::fromUtf8(m_language == ClassLanguage::kKorean ? korean : english);
+    return InLanguage(m_language, korean, english);
 }
 
 QString CClassSettings::CodeLabel() const { return Text("반 코드", "Class code"); }
@@ -58,7 +58,7 @@ bool CClassSettings::Join(const QString& typed) {
     ClassConfig config;
     QString problem;
     if (!ParseClassCode(typed, config, &problem)) {
-        m_strProblem = m_language == ClassLanguage::kKorean
+        m_strProblem = m_language == UiLanguage::kKorean
                            ? problem
                            : QStringLiteral(
                                  "This class code is not right; please check it "

@@ -8,8 +8,7 @@
 
 #include "class/ClassConfig.h"
 #include "class/ClassSender.h"
-
-enum class ClassLanguage { kKorean, kEnglish };
+#include "engine/UiLanguage.h"
 
 /// What the sender and the outbox say, for the status line.
 struct ClassLive {
@@ -22,7 +21,7 @@ public:
     enum class Source { kNone, kJoined, kSchool };
 
     /// userFile: where a code joined here is kept; found: the class file in use (FindClassConfig).
-    CClassSettings(QString userFile, QString found, ClassLanguage language);
+    CClassSettings(QString userFile, QString found, UiLanguage language);
 
     Source From() const { return m_source; }
     /// The class in use; nullopt for none (or a file that cannot be read).
@@ -58,7 +57,7 @@ private:
     QString ProblemText(const QString& problem) const;
 
     QString m_strUserFile;
-    ClassLanguage m_language;
+    UiLanguage m_language;
     Source m_source = Source::kNone;
     std::optional<ClassConfig> m_config;
     QString m_strProblem;  ///< shown on the status line until the next press

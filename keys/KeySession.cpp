@@ -1,8 +1,8 @@
 #include "keys/KeySession.h"
 
-#include <QStringList>
 #include <QtCore/qnamespace.h>
 
+#include <QStringList>
 #include <algorithm>
 
 #include "keys/StageLines.h"

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -30,22 +29,13 @@ QString ScreenSizeName(int nSize) {
     return nSize == CProgramSettings::kFit ? QString::fromUtf8("맞춤")
                                            : QStringLiteral("%1%").arg(nSize);
 }
-
-// The class's part speaks English where the user's first language is English (LANGUAGE,
-// LC_MESSAGES, LANG), Korean everywhere else.
-ClassLanguage SystemClassLanguage() {
-    const QStringList languages = QLocale::system().uiLanguages();
-    return !languages.isEmpty() && languages.first().startsWith(QLatin1String("en"))
-               ? ClassLanguage::kEnglish
-               : ClassLanguage::kKorean;
-}
 }  // namespace
 
-CSetupDlg::CSetupDlg(QWidget* pParent, CClassLink* pClass)
+CSetupDlg::CSetupDlg(QWidget* pParent, CClassLink* pClass, UiLanguage language)
     : CDialog(142, pParent),
       m_pClass(pClass),
-      m_pClassSettings(std::make_unique<CClassSettings>(UserClassConfig(), FindClassConfig(),
-                                                        SystemClassLanguage())) {}
+      m_pClassSettings(
+          std::make_unique<CClassSettings>(UserClassConfig(), FindClassConfig(), language)) {}
 
 CSetupDlg::~CSetupDlg() = default;
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/UiLanguage.h"
 #include "platform/Dialog.h"
 #include "words/RunLength.h"
 
@@ -16,8 +17,9 @@ class QTimer;
 class CSetupDlg : public CDialog {
 public:
     /// pClass: the learner's link to a class, which the class's part joins, leaves and shows;
-    /// nullptr hides nothing but changes nothing either.
-    explicit CSetupDlg(QWidget* pParent = nullptr, CClassLink* pClass = nullptr);
+    /// nullptr hides nothing but changes nothing either. language: the class's part's words.
+    explicit CSetupDlg(QWidget* pParent = nullptr, CClassLink* pClass = nullptr,
+                       UiLanguage language = UiLanguage::kKorean);
     ~CSetupDlg() override;
 
     bool m_bOK = false;       ///< true when closed with 설정, false when cancelled

@@ -251,7 +251,7 @@ void CNrgsView::showEvent(QShowEvent* pEvent) {
 }
 
 void CNrgsView::RunSetupDialog() {
-    CSetupDlg dlg(nullptr, m_pClass);
+    CSetupDlg dlg(nullptr, m_pClass, m_settings.Language());
     dlg.m_bSound = g_bSound ? 1 : 0;
     dlg.m_strRepeat = std::to_string(g_nRepeat);
     dlg.m_nScreenSize = ScreenSizeInUse(m_settings, Scale());

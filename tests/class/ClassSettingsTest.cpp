@@ -22,7 +22,7 @@ protected:
         qunsetenv("XDG_CONFIG_HOME");
         qunsetenv("XDG_CONFIG_DIRS");
     }
-    CClassSettings Settings(ClassLanguage language = ClassLanguage::kKorean) const {
+    CClassSettings Settings(UiLanguage language = UiLanguage::kKorean) const {
         return CClassSettings(UserClassConfig(), FindClassConfig(), language);
     }
     void SchoolFile() const {
@@ -91,7 +91,7 @@ TEST_F(ClassSettingsTest, OkJoinsACodeTypedAndKeepsTheDialogOpenOnAWrongOne) {
 
 TEST_F(ClassSettingsTest, TheSchoolsClassCannotBeLeftHereAndShowsUnderALeftOne) {
     SchoolFile();
-    CClassSettings school = Settings(ClassLanguage::kEnglish);
+    CClassSettings school = Settings(UiLanguage::kEnglish);
     EXPECT_EQ(school.From(), CClassSettings::Source::kSchool);
     EXPECT_FALSE(school.CodeEditable());
     EXPECT_FALSE(school.ButtonEnabled());
@@ -155,7 +155,7 @@ TEST_F(ClassSettingsTest, TheStatusLineSaysWhatTheSenderKnows) {
         EXPECT_TRUE(korean.startsWith(QString::fromUtf8("학교에서 정한 반 3학년 1반 (nrgs)\n")))
             << korean.toStdString();
         EXPECT_TRUE(korean.contains(QString::fromUtf8(c.korean))) << korean.toStdString();
-        const QString english = Settings(ClassLanguage::kEnglish).StatusLine(c.live);
+        const QString english = Settings(UiLanguage::kEnglish).StatusLine(c.live);
         EXPECT_TRUE(english.contains(QString::fromUtf8(c.english))) << english.toStdString();
     }
     EXPECT_FALSE(Settings().StatusLine({status(true, ""), -1}).contains(QString::fromUtf8("보낼")));

@@ -88,8 +88,6 @@ def body(server_program, lang):
     def run_body(s):
         xdg = os.path.join(s.work, "xdg")
         os.environ["XDG_CONFIG_HOME"] = xdg
-        if lang == "en":
-            os.environ["LANGUAGE"] = "en_US"  # the program's messages only
         server = Server(server_program, xdg)
         try:
             s.write_text("cop.nrg", COP_LINES)
@@ -134,4 +132,5 @@ if __name__ == "__main__":
     program, server_program, shots = sys.argv[1:4]
     percent = int(sys.argv[4]) if len(sys.argv) > 4 else None
     lang = sys.argv[5] if len(sys.argv) > 5 else "ko"
-    sys.exit(session.run_script(program, shots, percent, body(server_program, lang)))
+    sys.exit(session.run_script(program, shots, percent, body(server_program, lang),
+                                   "language=en\n" if lang == "en" else ""))
