@@ -5,6 +5,7 @@
 
 #include "game/GameLayout.h"
 #include "game/GamePainter.h"
+#include "game/GamePanels.h"
 #include "game/GameRules.h"
 #include "graphics/BitmapResource.h"
 #include "platform/Clock.h"
