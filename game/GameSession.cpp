@@ -185,6 +185,9 @@ void CGameSession::Resume(int64_t nNowMs) {
 
 int CGameSession::FrameMs(double dPixels) const {
     if (!m_bursts.empty()) return kShortestFrameMs;
+    // An empty sky shows no change until the next word comes.
+    if (m_words.empty() && !m_pool.empty())
+        return static_cast<int>(std::max<int64_t>(kShortestFrameMs, m_nNextSpawnMs - m_nGameMs));
     const double dPixelsASecond = FallStep(1000) * dPixels;
     if (dPixelsASecond <= 0) return kLongestFrameMs;
     return std::clamp(static_cast<int>(1000.0 / dPixelsASecond), kShortestFrameMs, kLongestFrameMs);
