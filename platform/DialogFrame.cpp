@@ -55,9 +55,12 @@ bool OpenboxRuns(xcb_connection_t* pConnection, xcb_window_t root) {
 }  // namespace
 
 void KeepCloseBoxOnly(QWidget& dialog) {
+    // Off an X server (Wayland, or the tests' offscreen windows) another platform decides the
+    // frame; offscreen answers as X11 with no connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     auto* pX11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!pX11) return;  // no X server: another platform decides the frame
-    xcb_connection_t* pConnection = pX11->connection();
+    xcb_connection_t* pConnection = pX11 ? pX11->connection() : nullptr;
+    if (!pConnection) return;
     const auto window = static_cast<xcb_window_t>(dialog.winId());
     const xcb_screen_t* pScreen = xcb_setup_roots_iterator(xcb_get_setup(pConnection)).data;
     if (!pScreen || !OpenboxRuns(pConnection, pScreen->root)) return;
