@@ -1,5 +1,6 @@
 #include "game/GamePainter.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -18,12 +19,13 @@ const QColor kTypedInk(0, 70, 200);
 double DevicePixels(const QPainter& dc) { return dc.deviceTransform().m11(); }
 
 // The part of a word the learner has typed shows in blue, underlined, the rest in black.
-void DrawWord(QPainter& dc, const FallingWord& word, bool bSlowed, const QString& typed) {
-    const QRect rc = CGameSession::WordRect(word);
+void DrawWordBox(QPainter& dc, const FallingWord& word, bool bSlowed, int nTyped) {
+    const QRect rc(QPoint(0, 0), CGameSession::WordRect(word).size());
+    dc.setRenderHint(QPainter::Antialiasing);
+    dc.setFont(PracticeFontAt(DevicePixels(dc)));
     dc.setPen(bSlowed ? QPen(kSlowTint, 1.5) : Qt::NoPen);
     dc.setBrush(GameWordColour(word.special));
     dc.drawRoundedRect(QRectF(rc).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    const int nTyped = TypedPart(word.text, typed);
     const QString done = word.text.first(nTyped);
     const QRect text = rc.adjusted(kWordPadding, 0, 0, 0);
     const int nDoneWidth = dc.fontMetrics().horizontalAdvance(done);
@@ -37,6 +39,8 @@ void DrawWord(QPainter& dc, const FallingWord& word, bool bSlowed, const QString
                 word.text.mid(nTyped));
 }
 
+// Each fill below covers fewer than 96 spans (rows, or runs of a row): from there Qt shares a
+// fill among threads and waits for them, which woke them every frame of a burst.
 // A cleared word bursts into a ring of sparks in its colour; a landed one flashes red.
 void DrawBurst(QPainter& dc, const GameBurst& burst, int64_t nGameMs) {
     const double dLeft = std::clamp(double(burst.nEndMs - nGameMs) / kBurstMs, 0.0, 1.0);
@@ -44,21 +48,22 @@ void DrawBurst(QPainter& dc, const GameBurst& burst, int64_t nGameMs) {
     QColor colour = burst.bLanded ? QColor(255, 70, 70) : GameWordColour(burst.special);
     colour.setAlphaF(float(dLeft));
     if (burst.bLanded) {
-        dc.setPen(Qt::NoPen);
-        dc.setBrush(colour);
-        dc.drawRoundedRect(QRectF(burst.rc).adjusted(0, 0, 0, 6 * dGrown), 4, 4);
+        const QRectF flash = QRectF(burst.rc).adjusted(0, 0, 0, 6 * dGrown);
+        const double dHalf = flash.height() / 2;
+        dc.fillRect(flash.adjusted(0, 0, 0, -dHalf), colour);
+        dc.fillRect(flash.adjusted(0, dHalf, 0, 0), colour);
         return;
     }
     const QPointF centre = QRectF(burst.rc).center();
     const double dRx = burst.rc.width() / 2.0 + kBurstSpread * dGrown;
     const double dRy = burst.rc.height() / 2.0 + kBurstSpread * dGrown;
-    dc.setPen(QPen(colour, 2));
-    dc.setBrush(Qt::NoBrush);
-    dc.drawEllipse(centre, dRx * (0.5 + dGrown / 2), dRy * (0.5 + dGrown / 2));
-    for (int i = 0; i < 8; ++i) {
-        const double dAngle = i * 3.14159265 / 4;
-        const QPointF dir(std::cos(dAngle) * dRx, std::sin(dAngle) * dRy);
-        dc.drawPoint(centre + dir);
+    const double dSpread = 0.5 + dGrown / 2;
+    dc.setPen(Qt::NoPen);
+    dc.setBrush(colour);
+    for (int i = 0; i < 12; ++i) {
+        const double dAngle = i * 3.14159265 / 6;
+        const QPointF dir(std::cos(dAngle) * dRx * dSpread, std::sin(dAngle) * dRy * dSpread);
+        dc.drawEllipse(centre + dir, 2.0, 2.0);
     }
 }
 
@@ -86,20 +91,44 @@ QColor GameWordColour(ESpecial special) {
     return Qt::white;
 }
 
-void DrawFallingWords(QPainter& dc, const CGameFlow& flow, const QRect& clip) {
+const QImage& CWordPictures::Picture(const FallingWord& word, bool bSlowed, int nTyped,
+                                     double dScale) {
+    if (m_pictures.size() > kKept) m_pictures.clear();  // most are of words long gone
+    Kept& kept = m_pictures[word.nId];
+    if (kept.image.isNull() || kept.bSlowed != bSlowed || kept.nTyped != nTyped ||
+        kept.dScale != dScale) {
+        const QSizeF size = QSizeF(CGameSession::WordRect(word).size()) * dScale;
+        kept = {QImage(size.toSize(), QImage::Format_ARGB32_Premultiplied), bSlowed, nTyped,
+                dScale};
+        kept.image.fill(Qt::transparent);
+        QPainter dc(&kept.image);
+        dc.scale(dScale, dScale);
+        DrawWordBox(dc, word, bSlowed, nTyped);
+    }
+    return kept.image;
+}
+
+void DrawFallingWords(QPainter& dc, const CGameFlow& flow, const QRect& clip,
+                      CWordPictures& pictures) {
     const CGameSession* pGame = flow.FallingGame();
     if (!pGame || !clip.intersects(kPlayArea)) return;
     dc.save();
     dc.setRenderHint(QPainter::Antialiasing);
-    dc.setFont(PracticeFontAt(DevicePixels(dc)));
     for (const GameBurst& burst : pGame->Bursts()) {
         if (burst.rc.adjusted(-kBurstSpread, -kBurstSpread, kBurstSpread, kBurstSpread)
                 .intersects(clip))
             DrawBurst(dc, burst, pGame->GameMs());
     }
+    // Each word is its picture copied pixel for pixel.
+    const double dScale = DevicePixels(dc);
+    dc.resetTransform();
     for (const FallingWord& word : pGame->Words()) {
-        if (CGameSession::WordRect(word).intersects(clip))
-            DrawWord(dc, word, pGame->IsSlowed(), flow.Typed());
+        const QRect rc = CGameSession::WordRect(word);
+        if (!rc.intersects(clip)) continue;
+        const int nTyped = TypedPart(word.text, flow.Typed());
+        const QPointF at = QPointF(rc.topLeft()) * dScale;
+        dc.drawImage(QPoint(qRound(at.x()), qRound(at.y())),
+                     pictures.Picture(word, pGame->IsSlowed(), nTyped, dScale));
     }
     dc.restore();
 }

@@ -232,7 +232,7 @@ int CGameView::FocusedArea() const { return m_flow.Buttons().empty() ? -1 : m_fl
 void CGameView::OnDraw(QPainter& dc) {
     const QRect clip = dc.clipBoundingRect().toAlignedRect();
     DrawSky(dc);
-    DrawFallingWords(dc, m_flow, clip);
+    DrawFallingWords(dc, m_flow, clip, m_wordPictures);
     DrawGameFigures(dc, m_flow, clip);
     DrawGamePanel(dc, m_flow, clip);
 }
