@@ -37,7 +37,12 @@ QRect CGameSession::WordRect(const FallingWord& word) {
 
 GameEvents CGameSession::Advance(int64_t nNowMs) {
     GameEvents events;
-    const int64_t nStepMs = std::clamp<int64_t>(nNowMs - m_nLastMs, 0, kLongestStepMs);
+    // A stalled machine costs no lives: a step moves words kLongestStepMs at most. An empty
+    // sky, whose frames wait for the next word, goes on to that word's time at once.
+    int64_t nLongestMs = kLongestStepMs;
+    if (m_words.empty() && !m_pool.empty())
+        nLongestMs = std::max(nLongestMs, m_nNextSpawnMs - m_nGameMs);
+    const int64_t nStepMs = std::clamp<int64_t>(nNowMs - m_nLastMs, 0, nLongestMs);
     m_nLastMs = nNowMs;
     if (m_bPaused || IsOver()) return events;
     m_nGameMs += nStepMs;

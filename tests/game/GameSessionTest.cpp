@@ -224,4 +224,6 @@ TEST_F(GameSessionTest, FramesComeAsOftenAsTheyShowAChange) {
     ASSERT_TRUE(PlayUntil(game, [&] { return game.Bursts().empty(); }));
     EXPECT_EQ(game.FrameMs(1.0), SpawnGapMs(1) - (game.GameMs() % SpawnGapMs(1)))
         << "the empty sky sleeps until the next word";
+    game.Advance(m_nNow += game.FrameMs(1.0));
+    EXPECT_EQ(game.Words().size(), 1u) << "which comes when that frame does";
 }
