@@ -2,10 +2,11 @@
 """How often the program wakes on each screen left idle, and how soon a wrong key's ring shows,
 in a real window on a virtual X server.
 
-Wake-ups: the main thread's context switches (from /proc/PID/task/PID/status) over a few
-seconds with nobody typing, on every screen: start, short and long practice, key practice,
-word practice (chooser, typing, summary), the game (chooser, paused, over), the records and
-the settings dialog.
+Wake-ups: the voluntary context switches of all the program's threads (from
+/proc/PID/task/*/status) over a few seconds with nobody typing, on every screen: start, short
+and long practice, key practice, word practice (chooser, typing, summary), the game (chooser,
+paused, over), the records and the settings dialog; and over 10 s of the game while words
+fall, beside them in the same run.
 
 Key → ring: a key that cannot be right (1) is sent with XTest and the ring strip under the
 field is read back from the X server until the ring shows; Backspace takes it away again and
@@ -27,7 +28,7 @@ from session import keys  # noqa: E402
 
 WORDS_BUTTON = (26, 149, 138, 187)
 SHORT_BUTTON = (147, 149, 259, 187)
-LONG_BUTTON = (335, 149, 451, 188)
+LONG_BUTTON = e2e.LONG_BUTTON
 RECORDS_BUTTON = (488, 149, 568, 188)
 GAME_BUTTON = (255, 209, 330, 250)
 KEYS_BUTTON = (280, 300, 320, 340)
@@ -62,19 +63,25 @@ def cpu_seconds(pid):
 
 
 def switches(pid):
+    """The times the program's threads went to sleep (voluntary context switches), each
+    followed by a wake-up: Qt's painting and X threads wake as well as the main thread."""
     total = 0
-    with open("/proc/%d/task/%d/status" % (pid, pid)) as f:
-        for line in f:
-            if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                total += int(line.split()[1])
+    for task in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/status" % (pid, task)) as f:
+                for line in f:
+                    if line.startswith("voluntary_ctxt_switches"):
+                        total += int(line.split()[1])
+        except FileNotFoundError:
+            pass  # a thread that ended meanwhile
     return total
 
 
-def wakeups(s, screen, rows):
+def wakeups(s, screen, rows, seconds=SECONDS):
     time.sleep(1.0)  # whatever opening the screen started has settled
     pid = s.process.pid
     n0, c0, t0 = switches(pid), cpu_seconds(pid), time.time()
-    time.sleep(SECONDS)
+    time.sleep(seconds)
     n1, c1, t1 = switches(pid), cpu_seconds(pid), time.time()
     rows.append((screen, (n1 - n0) / (t1 - t0), 100 * (c1 - c0) / (t1 - t0)))
     print("%-28s %6.1f wake-ups/s %5.1f %% CPU" % rows[-1], flush=True)
@@ -210,7 +217,7 @@ def measure(s, rings):
     keys("Tab Tab Tab Return")
     s.wait_gone("^단문연습 문장선택$")
     s.until("words fall", lambda x: x.region(GAME_PLAY) != chooser.region(GAME_PLAY))
-    wakeups(s, "game: words falling (not idle)", rows)
+    wakeups(s, "game: words falling (not idle)", rows, 10.0)
     keys("Escape")
     time.sleep(0.5)
     wakeups(s, "game: paused", rows)

@@ -87,6 +87,14 @@ public:
     /// The game in play, paused or over; nullptr before the first.
     const CGameSession* Game() const { return m_pGame.get(); }
     CGameSession* Game() { return m_pGame.get(); }
+    /// The game whose figures the screen shows: none in the chooser, after a game too.
+    const CGameSession* ShownGame() const {
+        return m_phase == EGamePhase::Choose ? nullptr : m_pGame.get();
+    }
+    /// The game whose words show: only one in play, for a pause is no time to read ahead.
+    const CGameSession* FallingGame() const {
+        return m_phase == EGamePhase::Play ? m_pGame.get() : nullptr;
+    }
     EGameSet Set() const { return m_set; }
     const std::vector<GameScore>& Best() const { return m_best; }
     /// The ended game's score is among the best shown: its row there; -1 otherwise.

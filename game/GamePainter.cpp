@@ -1,7 +1,6 @@
 #include "game/GamePainter.h"
 
-#include <QDateTime>
-#include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -14,33 +13,19 @@
 
 namespace {
 
-const QColor kPanel(16, 22, 40, 235), kPanelEdge(120, 150, 210, 160);
 const QColor kHeart(255, 90, 120), kHeartGone(70, 70, 90), kSlowTint(120, 190, 255);
-const QColor kMissedInk(255, 150, 150), kTypedInk(0, 70, 200);
-
-QColor WordColour(ESpecial special) {
-    switch (special) {
-        case ESpecial::Slow:
-            return QColor(150, 205, 255);
-        case ESpecial::Clear:
-            return QColor(255, 196, 90);
-        case ESpecial::Life:
-            return QColor(255, 160, 200);
-        case ESpecial::None:
-            break;
-    }
-    return Qt::white;
-}
+const QColor kTypedInk(0, 70, 200);
 
 double DevicePixels(const QPainter& dc) { return dc.deviceTransform().m11(); }
 
 // The part of a word the learner has typed shows in blue, underlined, the rest in black.
-void DrawWord(QPainter& dc, const FallingWord& word, bool bSlowed, const QString& typed) {
-    const QRect rc = CGameSession::WordRect(word);
+void DrawWordBox(QPainter& dc, const FallingWord& word, bool bSlowed, int nTyped) {
+    const QRect rc(QPoint(0, 0), CGameSession::WordRect(word).size());
+    dc.setRenderHint(QPainter::Antialiasing);
+    dc.setFont(PracticeFontAt(DevicePixels(dc)));
     dc.setPen(bSlowed ? QPen(kSlowTint, 1.5) : Qt::NoPen);
-    dc.setBrush(WordColour(word.special));
+    dc.setBrush(GameWordColour(word.special));
     dc.drawRoundedRect(QRectF(rc).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    const int nTyped = TypedPart(word.text, typed);
     const QString done = word.text.first(nTyped);
     const QRect text = rc.adjusted(kWordPadding, 0, 0, 0);
     const int nDoneWidth = dc.fontMetrics().horizontalAdvance(done);
@@ -54,28 +39,31 @@ void DrawWord(QPainter& dc, const FallingWord& word, bool bSlowed, const QString
                 word.text.mid(nTyped));
 }
 
+// Each fill below covers fewer than 96 spans (rows, or runs of a row): from there Qt shares a
+// fill among threads and waits for them, which woke them every frame of a burst.
 // A cleared word bursts into a ring of sparks in its colour; a landed one flashes red.
 void DrawBurst(QPainter& dc, const GameBurst& burst, int64_t nGameMs) {
     const double dLeft = std::clamp(double(burst.nEndMs - nGameMs) / kBurstMs, 0.0, 1.0);
     const double dGrown = 1.0 - dLeft;
-    QColor colour = burst.bLanded ? QColor(255, 70, 70) : WordColour(burst.special);
+    QColor colour = burst.bLanded ? QColor(255, 70, 70) : GameWordColour(burst.special);
     colour.setAlphaF(float(dLeft));
     if (burst.bLanded) {
-        dc.setPen(Qt::NoPen);
-        dc.setBrush(colour);
-        dc.drawRoundedRect(QRectF(burst.rc).adjusted(0, 0, 0, 6 * dGrown), 4, 4);
+        const QRectF flash = QRectF(burst.rc).adjusted(0, 0, 0, 6 * dGrown);
+        const double dHalf = flash.height() / 2;
+        dc.fillRect(flash.adjusted(0, 0, 0, -dHalf), colour);
+        dc.fillRect(flash.adjusted(0, dHalf, 0, 0), colour);
         return;
     }
     const QPointF centre = QRectF(burst.rc).center();
     const double dRx = burst.rc.width() / 2.0 + kBurstSpread * dGrown;
     const double dRy = burst.rc.height() / 2.0 + kBurstSpread * dGrown;
-    dc.setPen(QPen(colour, 2));
-    dc.setBrush(Qt::NoBrush);
-    dc.drawEllipse(centre, dRx * (0.5 + dGrown / 2), dRy * (0.5 + dGrown / 2));
-    for (int i = 0; i < 8; ++i) {
-        const double dAngle = i * 3.14159265 / 4;
-        const QPointF dir(std::cos(dAngle) * dRx, std::sin(dAngle) * dRy);
-        dc.drawPoint(centre + dir);
+    const double dSpread = 0.5 + dGrown / 2;
+    dc.setPen(Qt::NoPen);
+    dc.setBrush(colour);
+    for (int i = 0; i < 12; ++i) {
+        const double dAngle = i * 3.14159265 / 6;
+        const QPointF dir(std::cos(dAngle) * dRx * dSpread, std::sin(dAngle) * dRy * dSpread);
+        dc.drawEllipse(centre + dir, 2.0, 2.0);
     }
 }
 
@@ -87,163 +75,60 @@ void DrawHeart(QPainter& dc, QPointF at, bool bFull) {
     dc.fillPath(heart, bFull ? kHeart : kHeartGone);
 }
 
-void DrawPanelFrame(QPainter& dc, const QRect& panel, const QString& title) {
-    dc.setPen(QPen(kPanelEdge, 1));
-    dc.setBrush(kPanel);
-    dc.drawRoundedRect(QRectF(panel).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-    dc.setFont(UiFont(16, true));
-    dc.setPen(kButtonOn);
-    dc.drawText(QRect(panel.left(), panel.top() + 8, panel.width(), 24), Qt::AlignCenter, title);
-}
-
-void DrawButtons(QPainter& dc, const CGameFlow& flow) {
-    const std::vector<QRect> buttons = flow.Buttons();
-    dc.setFont(UiFont(13, true));
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        const bool bOn = static_cast<int>(i) == flow.Selected();
-        dc.setPen(Qt::NoPen);
-        dc.setBrush(bOn ? kButtonOn : kButton);
-        dc.drawRoundedRect(QRectF(buttons[i]).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
-        dc.setPen(bOn ? Qt::black : kInk);
-        dc.drawText(buttons[i], Qt::AlignCenter, flow.ButtonLabel(static_cast<int>(i)));
-    }
-}
-
-void DrawHint(QPainter& dc, const QRect& panel, int nBottom, const char* hint) {
-    dc.setFont(UiFont(11));
-    dc.setPen(kDimInk);
-    dc.drawText(QRect(panel.left(), nBottom - 20, panel.width(), 16), Qt::AlignCenter,
-                QString::fromUtf8(hint));
-}
-
-// Beside the sets: the level the game starts at, and what each coloured word does.
-void DrawChooserSide(QPainter& dc, const CGameFlow& flow) {
-    const QRect& side = kChooserSide;
-    dc.setFont(UiFont(13, true));
-    dc.setPen(kButtonOn);
-    dc.drawText(QRect(side.left(), side.top(), side.width(), 20), Qt::AlignLeft | Qt::AlignVCenter,
-                QString::fromUtf8("시작 단계"));
-    dc.setFont(UiFont(15, true));
-    dc.setPen(kInk);
-    dc.drawText(QRect(side.left(), side.top() + 24, side.width(), 24),
-                Qt::AlignLeft | Qt::AlignVCenter,
-                QString::fromUtf8("◀  %1  ▶").arg(flow.StartLevel()));
-    dc.setFont(UiFont(11));
-    dc.setPen(kDimInk);
-    dc.drawText(QRect(side.left(), side.top() + 50, side.width(), 16),
-                Qt::AlignLeft | Qt::AlignVCenter,
-                QString::fromUtf8("← → 로 1~%1단계").arg(kHighestStartLevel));
-    dc.setFont(UiFont(13, true));
-    dc.setPen(kButtonOn);
-    dc.drawText(QRect(side.left(), side.top() + 80, side.width(), 20),
-                Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("색 있는 낱말"));
-    const struct {
-        ESpecial special;
-        const char* what;
-    } kinds[] = {{ESpecial::Slow, "5초 동안 모두 느리게"},
-                 {ESpecial::Clear, "떨어지는 낱말을 모두 지움"},
-                 {ESpecial::Life, "목숨 하나를 되찾음"}};
-    dc.setFont(UiFont(12));
-    int y = side.top() + 104;
-    for (const auto& kind : kinds) {
-        dc.setPen(Qt::NoPen);
-        dc.setBrush(WordColour(kind.special));
-        dc.drawRoundedRect(QRectF(side.left(), y + 3, 22, 14), 3, 3);
-        dc.setPen(kInk);
-        dc.drawText(QRect(side.left() + 30, y, side.width() - 30, 20),
-                    Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kind.what));
-        y += 22;
-    }
-}
-
-void DrawChooser(QPainter& dc, const CGameFlow& flow) {
-    DrawPanelFrame(dc, kChooserPanel, QString::fromUtf8("낱말 모음을 고르세요"));
-    DrawButtons(dc, flow);
-    DrawChooserSide(dc, flow);
-    DrawHint(dc, kChooserPanel, kChooserPanel.bottom(),
-             "↑↓ 낱말 모음 · ←→ 시작 단계 · Enter 시작 · Esc 시작화면");
-}
-
-void DrawFigureRows(QPainter& dc, const CGameSession& game) {
-    const QString rows[][2] = {
-        {QString::fromUtf8("점수"), QString::number(game.Score())},
-        {QString::fromUtf8("단계"), QString::number(game.Level())},
-        {QString::fromUtf8("맞힌 낱말"), QString::number(game.Cleared())},
-        {QString::fromUtf8("타수"), QString::fromUtf8("%1타/분").arg(game.Speed())},
-        {QString::fromUtf8("정확도"),
-         game.Typed() ? QString::fromUtf8("%1%").arg(game.Accuracy()) : QStringLiteral("-")},
-    };
-    int y = kOverFigures.top();
-    for (const auto& row : rows) {
-        dc.setFont(UiFont(13));
-        dc.setPen(kDimInk);
-        dc.drawText(QRect(kOverFigures.left(), y, 90, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                    row[0]);
-        dc.setFont(UiFont(14, true));
-        dc.setPen(kInk);
-        dc.drawText(QRect(kOverFigures.left() + 90, y, 150, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                    row[1]);
-        y += 22;
-    }
-    QStringList missed;
-    for (const QString& word : game.Missed()) missed << word;
-    dc.setFont(UiFont(12));
-    dc.setPen(kDimInk);
-    dc.drawText(QRect(kOverFigures.left(), y + 4, 240, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                QString::fromUtf8("놓친 낱말"));
-    dc.setPen(kMissedInk);
-    dc.drawText(QRect(kOverFigures.left(), y + 22, 250, 52), Qt::TextWordWrap | Qt::AlignTop,
-                missed.join(QStringLiteral(", ")));
-}
-
-void DrawBest(QPainter& dc, const CGameFlow& flow) {
-    dc.setFont(UiFont(13, true));
-    dc.setPen(kButtonOn);
-    dc.drawText(QRect(kOverBest.left(), kOverBest.top(), kOverBest.width(), 18), Qt::AlignLeft,
-                QString::fromUtf8("최고 점수"));
-    int y = kOverBest.top() + 22;
-    const auto& best = flow.Best();
-    for (size_t i = 0; i < best.size() && i < size_t(kBestShown); ++i) {
-        const bool bThis = static_cast<int>(i) == flow.BestRow();
-        const QFont& font = UiFont(12, bThis);
-        dc.setFont(font);
-        dc.setPen(bThis ? kButtonOn : kInk);
-        const QString date =
-            QDateTime::fromMSecsSinceEpoch(best[i].nAtMs).toString(QStringLiteral("yyyy-MM-dd"));
-        const QString set =
-            QFontMetrics(font).elidedText(GameSetNameOfKey(best[i].set), Qt::ElideRight, 86);
-        const int x = kOverBest.left();
-        dc.drawText(QRect(x, y, 18, 16), Qt::AlignRight, QString::number(i + 1));
-        dc.drawText(QRect(x + 22, y, 50, 16), Qt::AlignRight, QString::number(best[i].nScore));
-        dc.drawText(QRect(x + 80, y, 90, 16), Qt::AlignLeft, set);
-        dc.drawText(QRect(x + 170, y, kOverBest.width() - 170, 16), Qt::AlignRight, date);
-        y += 16;
-    }
-    if (best.empty()) {
-        dc.setFont(UiFont(12));
-        dc.setPen(kDimInk);
-        dc.drawText(QRect(kOverBest.left(), y, kOverBest.width(), 16), Qt::AlignLeft,
-                    QString::fromUtf8("기록을 남길 수 없습니다"));
-    }
-}
-
 }  // namespace
 
-void DrawFallingWords(QPainter& dc, const CGameFlow& flow, const QRect& clip) {
-    const CGameSession* pGame = flow.Game();
-    // Paused or over, the words are hidden: a pause is no time to read them ahead.
-    if (!pGame || flow.Phase() != EGamePhase::Play || !clip.intersects(kPlayArea)) return;
+QColor GameWordColour(ESpecial special) {
+    switch (special) {
+        case ESpecial::Slow:
+            return QColor(150, 205, 255);
+        case ESpecial::Clear:
+            return QColor(255, 196, 90);
+        case ESpecial::Life:
+            return QColor(255, 160, 200);
+        case ESpecial::None:
+            break;
+    }
+    return Qt::white;
+}
+
+const QImage& CWordPictures::Picture(const FallingWord& word, bool bSlowed, int nTyped,
+                                     double dScale) {
+    if (m_pictures.size() > kKept) m_pictures.clear();  // most are of words long gone
+    Kept& kept = m_pictures[word.nId];
+    if (kept.image.isNull() || kept.bSlowed != bSlowed || kept.nTyped != nTyped ||
+        kept.dScale != dScale) {
+        const QSizeF size = QSizeF(CGameSession::WordRect(word).size()) * dScale;
+        kept = {QImage(size.toSize(), QImage::Format_ARGB32_Premultiplied), bSlowed, nTyped,
+                dScale};
+        kept.image.fill(Qt::transparent);
+        QPainter dc(&kept.image);
+        dc.scale(dScale, dScale);
+        DrawWordBox(dc, word, bSlowed, nTyped);
+    }
+    return kept.image;
+}
+
+void DrawFallingWords(QPainter& dc, const CGameFlow& flow, const QRect& clip,
+                      CWordPictures& pictures) {
+    const CGameSession* pGame = flow.FallingGame();
+    if (!pGame || !clip.intersects(kPlayArea)) return;
     dc.save();
     dc.setRenderHint(QPainter::Antialiasing);
-    dc.setFont(PracticeFontAt(DevicePixels(dc)));
     for (const GameBurst& burst : pGame->Bursts()) {
         if (burst.rc.adjusted(-kBurstSpread, -kBurstSpread, kBurstSpread, kBurstSpread)
                 .intersects(clip))
             DrawBurst(dc, burst, pGame->GameMs());
     }
+    // Each word is its picture copied pixel for pixel.
+    const double dScale = DevicePixels(dc);
+    dc.resetTransform();
     for (const FallingWord& word : pGame->Words()) {
-        if (CGameSession::WordRect(word).intersects(clip))
-            DrawWord(dc, word, pGame->IsSlowed(), flow.Typed());
+        const QRect rc = CGameSession::WordRect(word);
+        if (!rc.intersects(clip)) continue;
+        const int nTyped = TypedPart(word.text, flow.Typed());
+        const QPointF at = QPointF(rc.topLeft()) * dScale;
+        dc.drawImage(QPoint(qRound(at.x()), qRound(at.y())),
+                     pictures.Picture(word, pGame->IsSlowed(), nTyped, dScale));
     }
     dc.restore();
 }
@@ -251,8 +136,8 @@ void DrawFallingWords(QPainter& dc, const CGameFlow& flow, const QRect& clip) {
 void DrawGameFigures(QPainter& dc, const CGameFlow& flow, const QRect& clip) {
     dc.save();
     dc.setRenderHint(QPainter::Antialiasing);
-    const CGameSession* pGame = flow.Game();
-    if (pGame && flow.Phase() != EGamePhase::Choose && clip.intersects(kGameHud)) {
+    const CGameSession* pGame = flow.ShownGame();
+    if (pGame && clip.intersects(kGameHud)) {
         dc.setFont(UiFont(14, true));
         dc.setPen(pGame->IsSlowed() ? kSlowTint : kInk);
         dc.drawText(
@@ -262,15 +147,13 @@ void DrawGameFigures(QPainter& dc, const CGameFlow& flow, const QRect& clip) {
             DrawHeart(dc, QPointF(kGameHud.right() - 92 + i * 20, kGameHud.center().y()),
                       i < pGame->Lives());
     }
-    if (pGame && flow.Phase() != EGamePhase::Choose && clip.intersects(kGameNotice)) {
+    if (pGame && clip.intersects(kGameNotice)) {
         dc.setFont(UiFont(9));
         dc.setPen(kDimInk);
         dc.drawText(kGameNotice, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                     flow.Notice());
     }
     if (clip.intersects(kGameSetArea)) {
-        // The chooser, after a game too, names no set and counts no words yet.
-        if (flow.Phase() == EGamePhase::Choose) pGame = nullptr;
         dc.setFont(UiFont(12, true));
         dc.setPen(kInk);
         const QString set = pGame ? GameSetName(flow.Set()) : QString::fromUtf8("낱말 모음 고르기");
@@ -289,31 +172,6 @@ void DrawGameFigures(QPainter& dc, const CGameFlow& flow, const QRect& clip) {
                     QString::fromUtf8("Enter·Space 입력"));
         dc.drawText(kGameHintArea.adjusted(0, 22, -10, -4), Qt::AlignRight | Qt::AlignVCenter,
                     QString::fromUtf8("Esc 멈춤 · 한/영 전환"));
-    }
-    dc.restore();
-}
-
-void DrawGamePanel(QPainter& dc, const CGameFlow& flow, const QRect& clip) {
-    dc.save();
-    dc.setRenderHint(QPainter::Antialiasing);
-    switch (flow.Phase()) {
-        case EGamePhase::Choose:
-            if (clip.intersects(kChooserPanel)) DrawChooser(dc, flow);
-            break;
-        case EGamePhase::Pause:
-            if (!clip.intersects(kPausePanel)) break;
-            DrawPanelFrame(dc, kPausePanel, QString::fromUtf8("잠깐 멈춤"));
-            DrawButtons(dc, flow);
-            break;
-        case EGamePhase::Over:
-            if (!clip.intersects(kOverPanel)) break;
-            DrawPanelFrame(dc, kOverPanel, QString::fromUtf8("게임 끝"));
-            DrawFigureRows(dc, *flow.Game());
-            DrawBest(dc, flow);
-            DrawButtons(dc, flow);
-            break;
-        case EGamePhase::Play:
-            break;
     }
     dc.restore();
 }

@@ -18,7 +18,7 @@ inline constexpr int kWordsPerLevel = 10;
 inline constexpr int kTopLevel = 20;
 /// The levels a game may start at.
 inline constexpr int kHighestStartLevel = 5;
-/// Frames come no closer than this, and no further apart while a game is played.
+/// Frames come no closer than this, and while words fall no further apart.
 inline constexpr int kShortestFrameMs = 16, kLongestFrameMs = 100;
 
 /// Fall speed in pixels a second: at level 1 a word crosses the area in about 13 s, and

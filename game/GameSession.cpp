@@ -37,7 +37,12 @@ QRect CGameSession::WordRect(const FallingWord& word) {
 
 GameEvents CGameSession::Advance(int64_t nNowMs) {
     GameEvents events;
-    const int64_t nStepMs = std::clamp<int64_t>(nNowMs - m_nLastMs, 0, kLongestStepMs);
+    // A stalled machine costs no lives: a step moves words kLongestStepMs at most. An empty
+    // sky, whose frames wait for the next word, goes on to that word's time at once.
+    int64_t nLongestMs = kLongestStepMs;
+    if (m_words.empty() && !m_pool.empty())
+        nLongestMs = std::max(nLongestMs, m_nNextSpawnMs - m_nGameMs);
+    const int64_t nStepMs = std::clamp<int64_t>(nNowMs - m_nLastMs, 0, nLongestMs);
     m_nLastMs = nNowMs;
     if (m_bPaused || IsOver()) return events;
     m_nGameMs += nStepMs;
@@ -185,6 +190,9 @@ void CGameSession::Resume(int64_t nNowMs) {
 
 int CGameSession::FrameMs(double dPixels) const {
     if (!m_bursts.empty()) return kShortestFrameMs;
+    // An empty sky shows no change until the next word comes.
+    if (m_words.empty() && !m_pool.empty())
+        return static_cast<int>(std::max<int64_t>(kShortestFrameMs, m_nNextSpawnMs - m_nGameMs));
     const double dPixelsASecond = FallStep(1000) * dPixels;
     if (dPixelsASecond <= 0) return kLongestFrameMs;
     return std::clamp(static_cast<int>(1000.0 / dPixelsASecond), kShortestFrameMs, kLongestFrameMs);

@@ -77,7 +77,8 @@ public:
     int64_t GameMs() const { return m_nGameMs; }
 
     /// The milliseconds until the next frame shows a change, at nPixels device pixels a unit:
-    /// a burst moves every frame, falling words as soon as they have moved a pixel.
+    /// a burst moves every frame, falling words as soon as they have moved a pixel, and an
+    /// empty sky waits for the next word.
     int FrameMs(double dPixels) const;
 
     /// A word's box in the screen's coordinates.

@@ -5,6 +5,7 @@
 
 #include "game/GameLayout.h"
 #include "game/GamePainter.h"
+#include "game/GamePanels.h"
 #include "game/GameRules.h"
 #include "graphics/BitmapResource.h"
 #include "platform/Clock.h"
@@ -32,6 +33,10 @@ int FiguresDigest(const CGameFlow& flow) {
 CGameView::CGameView(QWidget* pParent, GameLinks links, const CSounds& sounds)
     : CScreenView(pParent), m_flow(std::move(links)), m_sounds(sounds) {
     setFocusPolicy(Qt::StrongFocus);
+    // A frame repaints the boxes the words left and took, each on its own: the box round
+    // them all was most of the sky, at 200 % big enough for Qt to share its fill among
+    // threads, which woke them every frame.
+    PaintRectByRect();
     AttachBitmapResource(m_dibBack, kBackgroundPicture);
     m_pField = new CTypingField(this);
     m_pField->Create(kGameField);
@@ -152,12 +157,16 @@ void CGameView::PaceFrames() {
     }
 }
 
-// The words the field's text begins are shown typed that far, as the learner types.
+// The words the field's text begins are shown typed that far, as the learner types. The
+// change is a stroke at once: with the sky empty the next frame may be seconds away.
 void CGameView::FollowField() {
     const QString typed = FromCp949(m_pField->GetText());
     if (typed == m_flow.Typed()) return;
     m_flow.SetTyped(typed);
     for (const QRect& rc : MovingParts()) InvalidateRect(rc);
+    if (!m_pField->GetModify()) return;
+    m_pField->SetModify(false);
+    Show(m_flow.Frame(CurrentClock().NowMs(), true));
 }
 
 bool CGameView::FieldKey(int nQtKey, Qt::KeyboardModifiers modifiers) {
@@ -223,7 +232,7 @@ int CGameView::FocusedArea() const { return m_flow.Buttons().empty() ? -1 : m_fl
 void CGameView::OnDraw(QPainter& dc) {
     const QRect clip = dc.clipBoundingRect().toAlignedRect();
     DrawSky(dc);
-    DrawFallingWords(dc, m_flow, clip);
+    DrawFallingWords(dc, m_flow, clip, m_wordPictures);
     DrawGameFigures(dc, m_flow, clip);
     DrawGamePanel(dc, m_flow, clip);
 }

@@ -8,6 +8,7 @@
 #include <QRegion>
 
 #include "game/GameFlow.h"
+#include "game/GamePainter.h"
 #include "graphics/Dib.h"
 #include "platform/ScreenView.h"
 
@@ -61,6 +62,7 @@ private:
 
     CDib m_dibBack;
     QImage m_imgSky;
+    CWordPictures m_wordPictures;
     CGameFlow m_flow;
     const CSounds& m_sounds;
     CTypingField* m_pField = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/Codec.h"
 #include "platform/DialogControls.h"
 #include "platform/DialogEdit.h"
+#include "platform/DialogFrame.h"
 #include "platform/DialogTemplate.h"
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
@@ -139,12 +140,10 @@ void CDialog::PlaceBesideOwner() {
     // The template places the dialog relative to its owner's client area.
     QWidget* pOwner = ModalOwner(*this);
     if (!pOwner) return;
-    if (!parentWidget()) {
-        winId();
-        if (windowHandle() && pOwner->windowHandle()) {
-            windowHandle()->setTransientParent(pOwner->windowHandle());
-        }
-    }
+    winId();
+    if (!parentWidget() && windowHandle() && pOwner->windowHandle())
+        windowHandle()->setTransientParent(pOwner->windowHandle());
+    KeepCloseBoxOnly(*this);
     // A template at (0, 0) leaves the place open: such dialogs (the choosers and the
     // continue prompt) are centred over the picture, where the learner is looking.
     const QRect area = PictureArea(*pOwner);

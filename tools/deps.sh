@@ -3,17 +3,19 @@
 # the desktop files' validators, a virtual X server with its key, mouse and screenshot tools
 # and a window of another program (and python3), and a PDF reader's text tools are for the
 # tests, dpkg-dev and file for the Debian package; libpq-dev is the class's client library,
-# postgresql and openssl the class's tests' throwaway server and its certificates.
+# postgresql and openssl the class's tests' throwaway server and its certificates; libxcb1-dev
+# lets the dialogs ask the window manager for their frame, and openbox is the window manager
+# the dialogs' test runs them under.
 # Sourced by ./run and ./test; runs apt-get as root, or through sudo.
 nrgs_packages=(
     cmake g++ make pkg-config clang-format
-    qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite libhangul-dev libpq-dev
+    qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite libhangul-dev libpq-dev libxcb1-dev
     postgresql openssl
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-unifont fonts-nanum qt6-translations-l10n
     desktop-file-utils appstream
-    xvfb xauth xdotool imagemagick x11-utils poppler-utils
+    xvfb xauth xdotool imagemagick x11-utils poppler-utils openbox
     python3 dpkg-dev file
 )
 

@@ -125,6 +125,8 @@ TEST_F(GameFlowTest, NoFramesWhilePausedOrHidden) {
     m_flow.Hide(m_nNow);
     EXPECT_EQ(m_flow.Phase(), EGamePhase::Pause);
     EXPECT_FALSE(m_flow.NeedsFrames());
+    EXPECT_EQ(m_flow.FallingGame(), nullptr) << "a pause hides the words";
+    EXPECT_NE(m_flow.ShownGame(), nullptr) << "and keeps the figures";
     EXPECT_EQ(m_flow.Frame(m_nNow += 60000).what, GameAction::kNothing);
     m_flow.Press(0, m_nNow);  // 계속하기
     m_flow.Frame(m_nNow += 16);
@@ -151,6 +153,7 @@ TEST_F(GameFlowTest, AnEndedGameKeepsItsScoreOnceAndShowsTheBest) {
     EXPECT_EQ(m_flow.Press(0, m_nNow).what, GameAction::kAll);
     EXPECT_EQ(m_flow.Phase(), EGamePhase::Choose);
     EXPECT_EQ(m_flow.Selected(), static_cast<int>(EGameSet::EnglishShort));
+    EXPECT_EQ(m_flow.ShownGame(), nullptr) << "the chooser names no set and counts no words";
 }
 
 TEST_F(GameFlowTest, ButtonsLieInsideTheirPanels) {

@@ -204,15 +204,26 @@ TEST_F(GameSessionTest, AnEmptySetDropsNothing) {
 }
 
 // Frames come when they show a change: every 16 ms while a burst plays, else once the words
-// have fallen a device pixel (20 pixels a second at level 1: 50 ms at 100 %, 25 ms at 200 %).
+// have fallen a device pixel (20 pixels a second at level 1: 50 ms at 100 %, 25 ms at 200 %),
+// and with nothing in the sky when the next word comes.
 TEST_F(GameSessionTest, FramesComeAsOftenAsTheyShowAChange) {
     CGameSession game(kWords, 7, m_nNow);
+    EXPECT_EQ(game.FrameMs(1.0), kShortestFrameMs) << "the first word is due at once";
+    game.Advance(m_nNow += kFrameMs);
+    ASSERT_EQ(game.Words().size(), 1u);
     EXPECT_EQ(game.FrameMs(1.0), 50);
     EXPECT_EQ(game.FrameMs(2.0), 25);
     EXPECT_EQ(game.FrameMs(0.1), kLongestFrameMs);
     CGameSession fast(kWords, 7, m_nNow, 20);
+    fast.Advance(m_nNow + kFrameMs);
     EXPECT_EQ(fast.FrameMs(4.0), kShortestFrameMs);
     ASSERT_TRUE(PlayUntil(game, [&] { return !game.Words().empty(); }));
     game.Submit(game.Words().front().text, m_nNow);
+    ASSERT_TRUE(game.Words().empty());
     EXPECT_EQ(game.FrameMs(1.0), kShortestFrameMs) << "the cleared word's burst";
+    ASSERT_TRUE(PlayUntil(game, [&] { return game.Bursts().empty(); }));
+    EXPECT_EQ(game.FrameMs(1.0), SpawnGapMs(1) - (game.GameMs() % SpawnGapMs(1)))
+        << "the empty sky sleeps until the next word";
+    game.Advance(m_nNow += game.FrameMs(1.0));
+    EXPECT_EQ(game.Words().size(), 1u) << "which comes when that frame does";
 }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "engine/Figures.h"
 #include "game/GameLayout.h"
 #include "game/GameView.h"
 #include "platform/InputMode.h"
@@ -106,6 +107,20 @@ TEST_F(GameViewTest, TypedWordsAreSubmittedByEnterOrSpace) {
         EXPECT_EQ(m_sound.m_played,
                   c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
     }
+}
+
+// Every change of the field is a stroke as it happens, not at the next frame, which may be
+// seconds away while the sky is empty.
+TEST_F(GameViewTest, EachChangeOfTheFieldIsAStrokeAtOnce) {
+    StartEnglishShort();
+    ASSERT_TRUE(Frames([&] { return !Game().Words().empty(); }));
+    const int64_t nPlayed = Game().GameMs();
+    for (const char ch : {'c', 'a', 't'}) {
+        Key(&m_pView->Field(), Qt::Key_A + (ch - 'a'), QString(QLatin1Char(ch)));
+        Flush();
+    }
+    EXPECT_EQ(m_pView->Field().GetText(), "cat");
+    EXPECT_EQ(Game().Speed(), PerMinute(3, static_cast<double>(nPlayed)));
 }
 
 TEST_F(GameViewTest, AFrameRepaintsOnlyWhatMoved) {
