@@ -98,22 +98,18 @@ QString CClassSettings::StatusLine(const ClassLive& live) const {
                        : Text("반 %1", "Class %1");
     line = line.arg(m_config->strClass);
     if (!host.isEmpty()) line += QStringLiteral(" (%1)").arg(host);
+    // What waits goes on the class's line, so that the server's line fits the dialog's width.
+    if (live.nWaiting >= 0)
+        line += QStringLiteral(" · ") +
+                Text("보낼 기록 %1개", "waiting to send: %1").arg(live.nWaiting);
     return line + u'\n' + ServerLine(live);
 }
 
 QString CClassSettings::ServerLine(const ClassLive& live) const {
-    QString line;
-    if (!live.status)
-        line = Text("보내지 않음", "not sending");
-    else if (live.status->bReached)
-        line = Text("서버에 연결됨", "server reached");
-    else if (!live.status->strProblem.isEmpty())
-        line = ProblemText(live.status->strProblem);
-    else
-        line = Text("서버에 연결하는 중", "connecting to the server");
-    if (live.nWaiting < 0) return line;
-    return line + QStringLiteral(" · ") +
-           Text("보낼 기록 %1개", "waiting to send: %1").arg(live.nWaiting);
+    if (!live.status) return Text("보내지 않음", "not sending");
+    if (live.status->bReached) return Text("서버에 연결됨", "server reached");
+    if (!live.status->strProblem.isEmpty()) return ProblemText(live.status->strProblem);
+    return Text("서버에 연결하는 중", "connecting to the server");
 }
 
 // libpq speaks English, and not to learners: what it says, told as what to do about it.

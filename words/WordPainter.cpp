@@ -136,8 +136,8 @@ void DrawWordChooser(QPainter& dc, const CWordSession& session) {
 
 namespace {
 
-// Words with their speeds laid out in rows of at most nWidth pixels, at most nRows rows; the
-// words that did not fit are left out and counted.
+// Missed words laid out by name (a missed word's speed tells nothing) in rows of at most
+// nWidth pixels, at most nRows rows; the words that did not fit are left out and counted.
 struct WordRows {
     QStringList rows;
     int nLeft = 0;
@@ -150,7 +150,7 @@ WordRows LayOut(const std::vector<WordResult>& words, const QFontMetrics& metric
     WordRows laid;
     QString row = first;
     for (size_t i = 0; i < words.size(); ++i) {
-        const QString word = WordWithSpeed(words[i]);
+        const QString& word = words[i].word;
         const QString longer = row.isEmpty() || row == first ? row + word : row + gap + word;
         const bool bLastRow = std::ssize(laid.rows) == nRows - 1;
         // The last row keeps room for "외 N개" while more words follow.

@@ -122,19 +122,17 @@ TEST_F(ClassSettingsTest, TheStatusLineSaysWhatTheSenderKnows) {
         const char* korean;
         const char* english;
     } cases[] = {
-        {{std::nullopt, 0}, "보내지 않음 · 보낼 기록 0개", "not sending · waiting to send: 0"},
-        {{status(false, ""), 3}, "서버에 연결하는 중 · 보낼 기록 3개", "connecting to the server"},
-        {{status(true, ""), 0},
-         "서버에 연결됨 · 보낼 기록 0개",
-         "server reached · waiting to send: 0"},
+        {{std::nullopt, 0}, "\n보내지 않음", "\nnot sending"},
+        {{status(false, ""), 3}, "\n서버에 연결하는 중", "connecting to the server"},
+        {{status(true, ""), 0}, "\n서버에 연결됨", "\nserver reached"},
         {{status(false,
                  "connection to server on socket \"/x/.s.PGSQL.5432\" failed: Connection "
                  "refused"),
           12},
-         "서버가 연결을 받지 않습니다 (꺼져 있거나 주소가 다름) · 보낼 기록 12개",
+         "서버가 연결을 받지 않습니다 (꺼져 있거나 주소가 다름)",
          "the server refuses connections"},
         {{status(false, "서버가 응답하지 않습니다."), 1},
-         "서버가 응답하지 않습니다 ·",
+         "\n서버가 응답하지 않습니다",
          "the server does not answer"},
         {{status(false, "could not translate host name \"db\" to address"), 1},
          "서버 주소를 찾을 수 없습니다",
@@ -152,11 +150,19 @@ TEST_F(ClassSettingsTest, TheStatusLineSaysWhatTheSenderKnows) {
     };
     for (const auto& c : cases) {
         const QString korean = Settings().StatusLine(c.live);
-        EXPECT_TRUE(korean.startsWith(QString::fromUtf8("학교에서 정한 반 3학년 1반 (nrgs)\n")))
+        EXPECT_TRUE(korean.startsWith(QString::fromUtf8("학교에서 정한 반 3학년 1반 (nrgs)")))
             << korean.toStdString();
         EXPECT_TRUE(korean.contains(QString::fromUtf8(c.korean))) << korean.toStdString();
         const QString english = Settings(UiLanguage::kEnglish).StatusLine(c.live);
         EXPECT_TRUE(english.contains(QString::fromUtf8(c.english))) << english.toStdString();
     }
+    // What waits is told on the class's line, and only when it is known.
+    EXPECT_TRUE(
+        Settings()
+            .StatusLine({status(false, ""), 3})
+            .contains(QString::fromUtf8("학교에서 정한 반 3학년 1반 (nrgs) · 보낼 기록 3개\n")));
+    EXPECT_TRUE(Settings(UiLanguage::kEnglish)
+                    .StatusLine({status(false, ""), 3})
+                    .contains(QStringLiteral("(nrgs) · waiting to send: 3\n")));
     EXPECT_FALSE(Settings().StatusLine({status(true, ""), -1}).contains(QString::fromUtf8("보낼")));
 }
