@@ -145,6 +145,8 @@ void DrawFooter(QPainter& dc, const CTeacherSession& session, QDate today) {
                     .arg(TeacherPeriodName(model.Period(), language))
                     .arg(range.from.toString(QStringLiteral("M/d")))
                     .arg(range.to.addDays(-1).toString(QStringLiteral("M/d"))));
+    // With no rows (none sent yet, or the server not read) there is nobody to tell of.
+    if (model.Rows().empty()) return;
     const int nIdle = model.IdleCount();
     dc.setPen(nIdle ? kIdleColour : kDimText);
     dc.drawText(inner, Qt::AlignLeft | Qt::AlignBottom,

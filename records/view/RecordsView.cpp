@@ -142,10 +142,15 @@ void CRecordsView::OnDraw(QPainter& dc) {
     if (m_hover == Kind::kExport) m_dibExport.Draw(dc, rcExport.topLeft(), rcExport.size());
     if (m_hover == Kind::kHome) m_dibHome.Draw(dc, rcHome.topLeft(), rcHome.size());
     // The keys to press, unless there is something to say of the file.
+    QString hint = m_model.KeyHint();
+    if (m_links.bClassTab) {  // a teacher's C, named at the end of the first row
+        const qsizetype nBreak = hint.indexOf(u'\n');
+        hint.insert(nBreak < 0 ? hint.size() : nBreak, QString::fromUtf8("   C 반"));
+    }
     dc.setPen(m_model.Notice().isEmpty() ? kDimText : kTitleText);
     dc.setFont(RecordsFont(11));
     dc.drawText(kRecordsHintBox, Qt::AlignCenter | Qt::TextWordWrap,
-                m_model.Notice().isEmpty() ? m_model.KeyHint() : m_model.Notice());
+                m_model.Notice().isEmpty() ? hint : m_model.Notice());
 }
 
 void CRecordsView::DrawCharts(QPainter& dc) {
