@@ -9,6 +9,9 @@ namespace {
 
 // The records file and the SQL driver are not opened while the program starts.
 constexpr std::chrono::seconds kStartAfter{3};
+// The window's thread waits this long at most for a records file another connection holds;
+// an event it cannot keep then waits in the link for the next try.
+constexpr int kWindowBusyMs = 100;
 
 }  // namespace
 
@@ -45,15 +48,19 @@ void CClassLink::AddEvent(ClassRecord record) {
     record.strId = NewClassRecordId();
     record.strLearner = m_strLearner;
     m_events.push_back(std::move(record));
-    if (m_events.size() == 1) QTimer::singleShot(0, &m_context, [this] { KeepEvents(); });
+    QTimer::singleShot(0, &m_context, [this] { KeepEvents(); });
 }
 
 void CClassLink::KeepEvents() {
-    if (m_events.empty()) return;
-    if (!m_pOutbox) m_pOutbox = std::make_unique<COutbox>(m_strRecords);
-    for (const ClassRecord& record : m_events) m_pOutbox->Add(record);
-    m_events.clear();
+    if (m_events.empty() || !OpenOutbox()) return;
+    std::erase_if(m_events, [this](const ClassRecord& record) { return m_pOutbox->Add(record); });
     Committed();
+}
+
+bool CClassLink::OpenOutbox() {
+    if (!m_pOutbox || !m_pOutbox->IsOpen())
+        m_pOutbox = std::make_unique<COutbox>(m_strRecords, kWindowBusyMs);
+    return m_pOutbox->IsOpen();
 }
 
 std::optional<CClassSender::Status> CClassLink::SenderStatus() const {
@@ -62,10 +69,7 @@ std::optional<CClassSender::Status> CClassLink::SenderStatus() const {
     return m_pSender->CurrentStatus();
 }
 
-int CClassLink::Waiting() {
-    if (!m_pOutbox) m_pOutbox = std::make_unique<COutbox>(m_strRecords);
-    return m_pOutbox->IsOpen() ? m_pOutbox->Count() : -1;
-}
+int CClassLink::Waiting() { return OpenOutbox() ? m_pOutbox->Count() : -1; }
 
 bool CClassLink::Write(QSqlDatabase& db, const RecordBatch& written, QSqlError* pError) {
     return !m_bOn || AddToOutbox(db, ClassRecordsOf(written, m_strLearner), pError);

@@ -45,7 +45,11 @@ public:
     void Committed() override;
 
 private:
+    /// Keeps the events waiting in the outbox; one the file does not take now waits for the
+    /// next event or the end of the link.
     void KeepEvents();
+    /// The window's thread's outbox, opened again when it could not be.
+    bool OpenOutbox();
     ClassSenderOptions SenderOptions(const ClassConfig& config, bool bStarting) const;
 
     QString m_strRecords;
@@ -54,7 +58,7 @@ private:
     std::atomic_bool m_bOn{false};
     mutable std::mutex m_mutex;  ///< the sender, woken from whichever thread wrote records
     std::unique_ptr<CClassSender> m_pSender;
-    std::unique_ptr<COutbox> m_pOutbox;  ///< the main thread's, opened when first needed
+    std::unique_ptr<COutbox> m_pOutbox;  ///< the window's thread's, opened when first needed
     std::vector<ClassRecord> m_events;   ///< events to keep once the caller has returned
     QObject m_context;                   ///< ends a pending keep with the link
 };

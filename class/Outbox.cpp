@@ -53,10 +53,10 @@ ClassRecord Read(const QSqlQuery& q) {
 
 }  // namespace
 
-COutbox::COutbox(const QString& path) : m_strConnection(NewConnectionName()) {
+COutbox::COutbox(const QString& path, int nBusyMs) : m_strConnection(NewConnectionName()) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_strConnection);
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(nBusyMs));
     m_bOpen = db.open();
     if (!m_bOpen) m_strProblem = db.lastError().text();
     m_bOpen = m_bOpen && Exec(QStringLiteral("PRAGMA journal_mode=WAL"));

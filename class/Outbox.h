@@ -14,7 +14,8 @@ class QSqlError;
 
 class COutbox {
 public:
-    explicit COutbox(const QString& path);
+    /// nBusyMs: how long a write waits for the file when another connection holds it.
+    explicit COutbox(const QString& path, int nBusyMs = 5000);
     ~COutbox();
     COutbox(const COutbox&) = delete;
     COutbox& operator=(const COutbox&) = delete;

@@ -5,6 +5,7 @@
 // in the outbox across a restart of the program.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -130,6 +131,37 @@ TEST_F(ClassRecordPathTest, ARecordWaitsInTheOutboxWhileTheServerIsDownAndAcross
     auto pLink = Link(QStringLiteral("down_pc"));
     EXPECT_TRUE(WaitUntil([&] { return Rows(QStringLiteral("down_pc")).size() == 1; }));
     EXPECT_TRUE(WaitUntil([&] { return pLink->Waiting() == 0; }));
+}
+
+// An event the records file does not take at once (another connection holds it) is not lost,
+// nor does the window wait for the file: it stays in the link and is kept with the next.
+TEST_F(ClassRecordPathTest, AnEventTheHeldFileRefusesIsKeptWithTheNext) {
+    TestServer().AddRoles(QStringLiteral("path"), {QStringLiteral("held_pc")});
+    auto pLink = Link(QStringLiteral("held_pc"));
+    ASSERT_EQ(pLink->Waiting(), 0);
+    const auto stage = [](const char* label) {
+        ClassRecord record;
+        record.strKind = QStringLiteral("stage");
+        record.at = QDateTime::currentDateTime();
+        record.strLabel = QString::fromUtf8(label);
+        return record;
+    };
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hold"));
+        db.setDatabaseName(Db());
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        pLink->AddEvent(stage("F1"));
+        QCoreApplication::processEvents();  // the keep runs and finds the file held
+        EXPECT_EQ(pLink->Waiting(), 0);
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hold"));
+    pLink->AddEvent(stage("F2"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitUntil([&] { return Rows(QStringLiteral("held_pc")).size() == 2; }));
 }
 
 // Without a class nothing is kept for one, and the records are written as before.
