@@ -5,9 +5,6 @@
 // game score or test, each with its id, only ever added to (every copy adds under the lock of
 // slot kWaitingFileSlot), taken into the records file once (records/WaitingJournal.h).
 #include <QString>
-#include <functional>
-#include <string>
-#include <string_view>
 
 #include "records/core/RecordBatch.h"
 
@@ -25,13 +22,3 @@ inline constexpr int kWaitingTakeSlot = 1;
 /// id (the key sums get new ones), all or none, flushed to the disk. False, and why in
 /// Korean, when it could not be written.
 bool AddToWaitingFile(const QString& path, const RecordBatch& batch, QString* pReason = nullptr);
-
-/// One line of the waiting file: a record, with its id, added to into. False when the line
-/// is no record: no JSON object, a field missing or of the wrong type, a time before 2000 or
-/// from 2100, a count out of its bounds. A line of an earlier version has no id: oldId gives
-/// one, the same every time for the same line at the same place.
-bool ReadWaitingLine(std::string_view line, RecordBatch& into,
-                     const std::function<std::string()>& oldId);
-/// The id of a line of an earlier version, from its bytes and how many equal lines come
-/// before it.
-std::string OldLineId(std::string_view line, int nEarlierEqual);

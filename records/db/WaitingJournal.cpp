@@ -17,6 +17,7 @@
 #include "platform/FileLock.h"
 #include "records/db/RecordsDb.h"
 #include "records/db/WaitingFile.h"
+#include "records/db/WaitingLines.h"
 
 namespace {
 
