@@ -31,18 +31,27 @@ struct CFiftyLearners {
     QTemporaryDir dir;
 };
 
+void OpenLastLearner(CLearners& learners) {
+    QString problem;
+    learners.Open(QString(), &problem);
+}
+
+// The chooser at the program's size, shown and painted whole.
+void ShowWhole(CLearnerView& view) {
+    view.resize(CScreenView::kWidth, CScreenView::kHeight);
+    view.OnInitialUpdate();
+    view.show();
+    QApplication::processEvents();
+}
+
 void LearnerChooserOpens(benchmark::State& state) {
     CFiftyLearners fifty;
     for (auto _ : state) {
         CLearners learners(fifty.dir.path());
-        QString problem;
-        learners.Open(QString(), &problem);
+        OpenLastLearner(learners);
         CLearnerView view(
             learners, false, [](int) {}, [] {});
-        view.resize(CScreenView::kWidth, CScreenView::kHeight);
-        view.OnInitialUpdate();
-        view.show();
-        QApplication::processEvents();  // shown and painted whole
+        ShowWhole(view);
         benchmark::DoNotOptimize(view.OffscreenPicture().constBits());
     }
 }
@@ -51,14 +60,10 @@ BENCHMARK(LearnerChooserOpens)->Unit(benchmark::kMillisecond);
 void LearnerChooserKey(benchmark::State& state) {
     CFiftyLearners fifty;
     CLearners learners(fifty.dir.path());
-    QString problem;
-    learners.Open(QString(), &problem);
+    OpenLastLearner(learners);
     CLearnerView view(
         learners, false, [](int) {}, [] {});
-    view.resize(CScreenView::kWidth, CScreenView::kHeight);
-    view.OnInitialUpdate();
-    view.show();
-    QApplication::processEvents();
+    ShowWhole(view);
     int nKey = Qt::Key_Down;
     for (auto _ : state) {
         if (view.Chooser().Highlighted() == kLearners - 1) nKey = Qt::Key_Up;
@@ -74,8 +79,7 @@ void LearnerSwitch(benchmark::State& state) {
     const QString before = QDir::currentPath();
     QDir::setCurrent(fifty.dir.path());
     CLearners learners(fifty.dir.path());
-    QString problem;
-    learners.Open(QString(), &problem);
+    OpenLastLearner(learners);
     CProgramSettings settings;
     auto pRun = std::make_unique<CLearnerRun>(&learners, 1, settings);
     CMainFrame frame(pRun->Screens(), settings);

@@ -24,13 +24,14 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import session as e2e  # noqa: E402
+import game  # noqa: E402
 from session import keys  # noqa: E402
 
 WORDS_BUTTON = (26, 149, 138, 187)
 SHORT_BUTTON = (147, 149, 259, 187)
 LONG_BUTTON = e2e.LONG_BUTTON
 RECORDS_BUTTON = (488, 149, 568, 188)
-GAME_BUTTON = (255, 209, 330, 250)
+GAME_BUTTON = game.GAME_BUTTON
 KEYS_BUTTON = (280, 300, 320, 340)
 SHORT_MARKS = (70, 126, 530, 140)
 WORD_MARKS = (176, 216, 426, 228)
@@ -46,14 +47,10 @@ def settled(s, rect, shot):
 
 
 def catalogue():
-    groups = [("[단문한글]", [("낱말", "wordsk.nrg")]), ("[단문영어]", [("words", "wordse.nrg")]),
-              ("[장문한글]", [("글", "wordsk.nrg")]), ("[장문영어]", [("text", "wordse.nrg")])]
-    lines = ["1", "30"]
-    for header, entries in groups:
-        lines.append(header)
-        for title, name in entries:
-            lines += [title, name]
-    return ("\r\n".join(lines) + "\r\n").encode("cp949")
+    return e2e.catalogue_bytes([("[단문한글]", [("낱말", "wordsk.nrg")]),
+                                ("[단문영어]", [("words", "wordse.nrg")]),
+                                ("[장문한글]", [("글", "wordsk.nrg")]),
+                                ("[장문영어]", [("text", "wordse.nrg")])])
 
 
 def cpu_seconds(pid):

@@ -25,30 +25,30 @@ ClassRecord Piece(const std::string& id, const QString& learner, const char* kin
     return r;
 }
 
+// A typed piece (a line or a word) with its figures; its ticks are 10 ms units.
+template <typename Typed>
+ClassRecord TypedPiece(const Typed& typed, const QString& learner, const char* kind) {
+    ClassRecord r = Piece(typed.strId, learner, kind, typed.nWhenMs, typed.nTicks / 100.0);
+    r.nStrokes = typed.nStrokes;
+    r.nTyped = typed.nJudged;
+    r.nErrors = typed.nErrors;
+    r.nSpeed = typed.nSpeed;
+    return r;
+}
+
 void AddLines(const RecordBatch& batch, const QString& learner, std::vector<ClassRecord>& out) {
     for (const PracticeRecord& line : batch.records) {
         if (line.bEmpty) continue;
         const char* kind = line.practice == Practice::kShort  ? "sentence"
                            : line.practice == Practice::kLong ? "line"
                                                               : "word";
-        ClassRecord r = Piece(line.strId, learner, kind, line.nWhenMs, line.nTicks / 100.0);
-        r.nStrokes = line.nStrokes;
-        r.nTyped = line.nJudged;
-        r.nErrors = line.nErrors;
-        r.nSpeed = line.nSpeed;
-        out.push_back(std::move(r));
+        out.push_back(TypedPiece(line, learner, kind));
     }
 }
 
 void AddWords(const RecordBatch& batch, const QString& learner, std::vector<ClassRecord>& out) {
-    for (const WordRecord& word : batch.words.words) {
-        ClassRecord r = Piece(word.strId, learner, "word", word.nWhenMs, word.nTicks / 100.0);
-        r.nStrokes = word.nStrokes;
-        r.nTyped = word.nJudged;
-        r.nErrors = word.nErrors;
-        r.nSpeed = word.nSpeed;
-        out.push_back(std::move(r));
-    }
+    for (const WordRecord& word : batch.words.words)
+        out.push_back(TypedPiece(word, learner, "word"));
 }
 
 void AddGames(const RecordBatch& batch, const QString& learner, std::vector<ClassRecord>& out) {

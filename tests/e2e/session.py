@@ -268,6 +268,17 @@ class Session:
         return self.config_lines()
 
 
+def catalogue_bytes(groups):
+    """The catalogue file listing the groups: [(header, [(title, file name)])], 30 sentences
+    a run, in code page 949 with CR LF as the program reads it."""
+    lines = ["1", "30"]
+    for header, entries in groups:
+        lines.append(header)
+        for title, name in entries:
+            lines += [title, name]
+    return ("\r\n".join(lines) + "\r\n").encode("cp949")
+
+
 def expect(condition, what):
     if not condition:
         raise Failure(what)

@@ -30,14 +30,9 @@ LAND_KEYS = "s k f k space"          # 나라
 
 
 def catalogue():
-    groups = [("[단문한글]", [("낱말", "wordsk.nrg")]), ("[단문영어]", [("words", "wordse.nrg")]),
-              ("[장문한글]", []), ("[장문영어]", [])]
-    lines = ["1", "30"]
-    for header, entries in groups:
-        lines.append(header)
-        for title, name in entries:
-            lines += [title, name]
-    return ("\r\n".join(lines) + "\r\n").encode("cp949")
+    return session.catalogue_bytes([("[단문한글]", [("낱말", "wordsk.nrg")]),
+                                    ("[단문영어]", [("words", "wordse.nrg")]),
+                                    ("[장문한글]", []), ("[장문영어]", [])])
 
 
 def has_ring(shot):
