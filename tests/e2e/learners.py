@@ -303,18 +303,12 @@ def side_by_side(s):
 def main():
     program, shots = sys.argv[1], sys.argv[2]
     percent = int(sys.argv[3]) if len(sys.argv) > 3 else 100
-    s = session.open_session(program, shots, percent)
-    try:
+
+    def body(s):
         learners_session(s)
         if percent == 100:
             side_by_side(s)
-    except Failure as failure:
-        print("FAILED:", failure, "(screenshots in %s)" % shots)
-        return 1
-    finally:
-        s.kill()
-    print("passed; screenshots in", shots)
-    return 0
+    return session.run_script(program, shots, percent, body)
 
 
 if __name__ == "__main__":
