@@ -82,7 +82,13 @@ bool ProbeReadOnly(QSqlDatabase& probe, const QString& path, QSqlError& error) {
         query.next();
         if (!ReadToEnd(query, error)) return false;
     }
-    if (IsInWalMode(path)) return true;
+    // A file in WAL mode at the current version opens without a write: its first pages will
+    // do. One still to be brought up to date is written at once, a step a transaction, so it
+    // is read whole first: a damaged one is then moved aside as it was.
+    if (!RunQuery(query, QStringLiteral("PRAGMA user_version"), {}, error)) return false;
+    const bool bCurrent = query.next() && query.value(0).toInt() == CurrentSchemaVersion();
+    if (!ReadToEnd(query, error)) return false;
+    if (bCurrent && IsInWalMode(path)) return true;
     if (!RunQuery(query, QStringLiteral("PRAGMA quick_check"), {}, error)) return false;
     if (query.next() && query.value(0).toString() != QStringLiteral("ok")) {
         error = QSqlError(QString(), query.value(0).toString(), QSqlError::StatementError,
@@ -93,7 +99,8 @@ bool ProbeReadOnly(QSqlDatabase& probe, const QString& path, QSqlError& error) {
 }
 
 // Reads the file through a connection that cannot write: its tables' first pages, and every
-// page of a file not yet in WAL mode. A damaged file is found before anything touches it.
+// page of a file not yet in WAL mode or not yet up to date. A damaged file is found before
+// anything touches it.
 bool IsDamaged(const QString& path, const QString& connection) {
     if (!QFileInfo(path).isFile()) return false;
     const QString name = connection + QStringLiteral("-probe");
