@@ -24,7 +24,9 @@ protected:
     QString Db() const { return m_dir.filePath(QStringLiteral("records.db")); }
     std::shared_ptr<CClassLink> Link(const QString& role) const {
         auto pLink = std::make_shared<CClassLink>(Db(), QString::fromUtf8("보라"));
-        pLink->Use(ClassConfig{QStringLiteral("path"), TestServer().As(role)});
+        // As the program starts it: the sender opens the records file only once a record is
+        // written or a moment has passed, never racing the recorder's first opening.
+        pLink->Use(ClassConfig{QStringLiteral("path"), TestServer().As(role)}, true);
         return pLink;
     }
     static PracticeRecord Line(int nSpeed) {
